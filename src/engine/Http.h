@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// What a finished request produced. A transport failure (no connection, TLS, timeout, body over the cap,
+/// too many redirects) is reported in networkError and never mixed up with an HTTP status and body.
+struct HttpResult {
+    std::string networkError; // empty when a response arrived
+    long status = 0;          // HTTP status; 0 when there was no response (file: URLs give 200)
+    std::string body;
+    [[nodiscard]] bool Ok() const { return networkError.empty() && status >= 200 && status < 300; }
+};
+
+struct HttpOptions {
+    std::size_t maxBodyBytes = 64u * 1024u * 1024u;
+    long maxRedirects = 5;
+    long timeoutSeconds = 0; // 0: no overall timeout; the request stays pending until abandoned
+};
+
+/// One GET in flight. Held by whoever waits for it; abandoning (or dropping the last handle) cancels it.
+class HttpRequest {
+public:
+    virtual ~HttpRequest() = default;
+    [[nodiscard]] virtual bool IsDone() const = 0;
+    /// Valid once IsDone().
+    [[nodiscard]] virtual const HttpResult& Result() const = 0;
+    [[nodiscard]] virtual const std::string& Url() const = 0;
+    virtual void Abandon() = 0;
+};
+
+/// HTTP GET for http, https and file addresses on libcurl's multi interface, polled once a frame.
+class Http {
+public:
+    Http();
+    ~Http();
+    Http(const Http&) = delete;
+    Http& operator=(const Http&) = delete;
+
+    [[nodiscard]] std::shared_ptr<HttpRequest> Get(const std::string& url, const HttpOptions& options = {});
+    /// Advances every transfer without blocking; called once a frame by the loop.
+    void Poll();
+    [[nodiscard]] std::size_t Pending() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace engine {
+
+/// The integer preference store, kept in `prefs.json` in the data directory. Every change is
+/// written through at once, atomically, so a crash never leaves a broken or stale file.
+class Prefs {
+public:
+    /// Loads `file` when it exists; an unreadable file is kept aside and the store starts empty.
+    explicit Prefs(std::filesystem::path file);
+
+    [[nodiscard]] int GetInt(const std::string& key, int defaultValue = 0) const;
+    void SetInt(const std::string& key, int value);
+    [[nodiscard]] bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    /// Writes the store now (SetInt already does; kept for the app's pause and shutdown).
+    void Save();
+
+    [[nodiscard]] const std::map<std::string, int>& All() const { return _values; }
+    [[nodiscard]] const std::filesystem::path& File() const { return _file; }
+
+private:
+    std::filesystem::path _file;
+    std::map<std::string, int> _values;
+};
+
+} // namespace engine
