@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,13 @@ public:
     virtual void Update() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+
+    // Calls scheduled under a method name, so they can be cancelled and logged by name. They fire on the
+    // first frame at or after the delay and are dropped when the node is destroyed. (Scheduler.cpp)
+    void Invoke(const std::string& method, float delaySeconds, std::function<void()> fn);
+    void CancelInvoke(const std::string& method);
+    void CancelInvoke();
+    [[nodiscard]] bool IsInvoking(const std::string& method) const;
 
     /// A copy of this component with its settings; null when the class cannot be copied.
     [[nodiscard]] virtual std::unique_ptr<Component> Clone() const;

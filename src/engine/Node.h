@@ -145,6 +145,7 @@ private:
     bool _live = false;      // part of the tree under a world root
     bool _worldRoot = false;
     bool _pendingDestroy = false;
+    bool _orphaned = false; // released by SetParent(nullptr); freed by FlushDestroyed
     LifeToken<Node> _life{this};
 
     void RefreshHierarchy(); // recompute activity/liveness here and below, firing lifecycle calls

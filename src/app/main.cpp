@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::printf("mystery %s\n", MYSTERY_VERSION);
+    return 0;
+}
