@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Replaces `path` with `bytes` so that a crash at any moment leaves either the old or the new file:
+/// the bytes go to a temporary file beside it, which is flushed to disk and renamed over `path`, then the
+/// directory is flushed. On failure the old file is left as it was, a warning names the file, and the
+/// result is false. (A failed flush of the directory after the rename is only a warning: the new text is
+/// already in place.)
+[[nodiscard]] bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+/// The whole content of a regular file, or nothing when it cannot be read (no warning: a missing file
+/// is an ordinary case for the callers).
+[[nodiscard]] std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+} // namespace engine
