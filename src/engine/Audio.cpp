@@ -76,38 +76,31 @@ std::optional<std::filesystem::path> Audio::SoundFile(const std::string& name) {
     return file;
 }
 
-const Audio::Clip* Audio::FindClip(const std::string& name) {
-    auto [it, inserted] = _clips.try_emplace(name);
-    Clip& clip = it->second;
+template <typename Entry, typename Load>
+const Entry* Audio::FindLoaded(std::map<std::string, Entry>& cache, const std::string& name, const char* kind,
+                               Load load) {
+    auto [it, inserted] = cache.try_emplace(name);
+    Entry& entry = it->second;
     if (inserted) {
         std::optional<std::filesystem::path> file = SoundFile(name);
-        clip.found = file.has_value();
+        entry.found = file.has_value();
         if (file && _open) {
-            clip.chunk.reset(Mix_LoadWAV(file->c_str()));
-            if (!clip.chunk) {
-                Log::Warning("could not load sound " + file->string() + ": " + Mix_GetError());
-                clip.found = false;
+            entry.data.reset(load(file->c_str()));
+            if (!entry.data) {
+                Log::Warning(std::string("could not load ") + kind + " " + file->string() + ": " + Mix_GetError());
+                entry.found = false;
             }
         }
     }
-    return clip.found ? &clip : nullptr;
+    return entry.found ? &entry : nullptr;
+}
+
+const Audio::Clip* Audio::FindClip(const std::string& name) {
+    return FindLoaded(_clips, name, "sound", [](const char* file) { return Mix_LoadWAV(file); });
 }
 
 const Audio::Track* Audio::FindTrack(const std::string& name) {
-    auto [it, inserted] = _tracks.try_emplace(name);
-    Track& track = it->second;
-    if (inserted) {
-        std::optional<std::filesystem::path> file = SoundFile(name);
-        track.found = file.has_value();
-        if (file && _open) {
-            track.music.reset(Mix_LoadMUS(file->c_str()));
-            if (!track.music) {
-                Log::Warning("could not load music " + file->string() + ": " + Mix_GetError());
-                track.found = false;
-            }
-        }
-    }
-    return track.found ? &track : nullptr;
+    return FindLoaded(_tracks, name, "music", [](const char* file) { return Mix_LoadMUS(file); });
 }
 
 void Audio::Update(float dt) {
@@ -161,12 +154,12 @@ void Audio::Start(int id, Playback& playback) {
     playback.updatedSinceStart = !_inUpdate;
     Record(playback.name, false, playback.loop, playback.volume);
     const Clip* clip = FindClip(playback.name);
-    if (!_open || clip == nullptr || !clip->chunk) return;
-    int channel = Mix_PlayChannel(-1, clip->chunk.get(), playback.loop ? -1 : 0);
+    if (!_open || clip == nullptr || !clip->data) return;
+    int channel = Mix_PlayChannel(-1, clip->data.get(), playback.loop ? -1 : 0);
     if (channel < 0) {
         // Every channel is busy: make room rather than drop the sound.
         _channelOwner.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(_channelOwner.size()) * 2)), 0);
-        channel = Mix_PlayChannel(-1, clip->chunk.get(), playback.loop ? -1 : 0);
+        channel = Mix_PlayChannel(-1, clip->data.get(), playback.loop ? -1 : 0);
     }
     if (channel < 0) {
         Log::Warning("could not play sound \"" + playback.name + "\": " + Mix_GetError());
@@ -246,8 +239,8 @@ bool Audio::PlayMusic(const std::string& name, bool loop) {
     _music.running = true;
     _music.updatedSinceStart = true;
     Record(name, true, loop, 1);
-    if (_open && track->music) {
-        if (Mix_PlayMusic(track->music.get(), loop ? -1 : 0) == 0) {
+    if (_open && track->data) {
+        if (Mix_PlayMusic(track->data.get(), loop ? -1 : 0) == 0) {
             _music.mixing = true;
             ApplyMusicPause();
         } else {

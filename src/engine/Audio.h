@@ -90,10 +90,14 @@ private:
     struct MusicDeleter {
         void operator()(_Mix_Music* music) const;
     };
-    struct Clip {
+    /// A sound file looked up once: whether it exists, and its decoded data (null without a device).
+    template <typename T, typename Deleter>
+    struct Loaded {
         bool found = false;
-        std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk; // null without a device
+        std::unique_ptr<T, Deleter> data;
     };
+    using Clip = Loaded<Mix_Chunk, ChunkDeleter>;
+    using Track = Loaded<_Mix_Music, MusicDeleter>;
     struct Playback {
         std::string name;
         float volume = 1;
@@ -103,10 +107,6 @@ private:
         bool heldByHand = false; // Pause(id)
         bool updatedSinceStart = false;
         int channel = -1;       // mixer channel, -1 without a device
-    };
-    struct Track {
-        bool found = false;
-        std::unique_ptr<_Mix_Music, MusicDeleter> music; // null without a device
     };
     struct Music {
         std::string name;
@@ -120,6 +120,8 @@ private:
     /// The clip or track of `name`, loaded once; null (after one warning) when there is no such file.
     const Clip* FindClip(const std::string& name);
     const Track* FindTrack(const std::string& name);
+    template <typename Entry, typename Load>
+    const Entry* FindLoaded(std::map<std::string, Entry>& cache, const std::string& name, const char* kind, Load load);
     [[nodiscard]] std::optional<std::filesystem::path> SoundFile(const std::string& name);
     void Start(int id, Playback& playback);
     void Halt(Playback& playback);
