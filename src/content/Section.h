@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "content/JsonMapping.h"
+
+/// One question of a stage: the illustration, question, hint, answer rectangle, answer words and pictures.
+/// Picture fields are file names ("s1_1.png"); the screens drop ".png" and load them from a folder of their own.
+/// The answer rectangle is in illustration pixels, origin top-left, y down: (AnswerX, AnswerY) is its centre
+/// and AnswerW x AnswerH its full size.
+struct Section {
+    /// 1-based position of the section over all stages; numbered at start-up, never read from the document.
+    std::int32_t TurnID = 0;
+
+    std::string Illust;
+    std::int32_t SectionID = 0;
+    std::string SectionName;
+    std::string Question;
+    std::string QuestionImage;
+    /// Hint text, or the name of a hint picture.
+    std::string Hint;
+    /// Explanation shown with the answer.
+    std::string Answer;
+    std::string AnswerImage;
+    std::string BadAnswer;
+    std::string BadAnswerImage;
+    std::int32_t AnswerX = 0;
+    std::int32_t AnswerY = 0;
+    std::int32_t AnswerW = 0;
+    std::int32_t AnswerH = 0;
+    std::string ResultText;
+    std::string ResultImage;
+    /// Correct choice (1 to 4) of a quiz section.
+    std::int32_t CorrectId = 0;
+    /// Word-entry answer; empty for a section answered by tapping.
+    std::string Correct;
+    /// Number of the correct item of an item section.
+    std::int32_t CorrectNumber = 0;
+    std::string W1;
+    std::string W2;
+    std::string W3;
+    std::string W4;
+    std::string W5;
+    std::string W6;
+    std::string W7;
+    std::string W8;
+    std::string W9;
+    std::string W10;
+    std::string W11;
+    std::string W12;
+    std::string W13;
+    std::string W14;
+    std::int32_t ItemZoom = 0;
+    std::string ItemImage1st;
+    std::string ItemImage2nd;
+    std::string ItemImage3rd;
+    std::string ItemImage4th;
+    std::string ItemImage5th;
+    std::string Evidence;
+    std::int32_t Section5_data = 0;
+};
+
+template <>
+const JsonMapping<Section>& JsonMapping<Section>::Of();

@@ -1,0 +1,47 @@
+#include "content/Status.h"
+
+template <>
+const JsonMapping<Status>& JsonMapping<Status>::Of() {
+    static const JsonMapping mapping{
+        {"isReview", &Status::IsReview},
+        {"review_mode", &Status::ReviewMode},
+        {"version", &Status::Version},
+        {"share_link", &Status::ShareLink},
+        {"share_msg", &Status::ShareMsg},
+        {"stage_count", &Status::StageCount},
+        {"hint_review", &Status::HintReview},
+        {"trap_on", &Status::TrapOn},
+        {"trap_count", &Status::TrapCount},
+        {"trap_time", &Status::TrapTime},
+        {"interstitial_count", &Status::InterstitialCount},
+        {"reward_count", &Status::RewardCount},
+        {"review_count", &Status::ReviewCount},
+        {"tenjin_stage_id", &Status::TenjinStageId},
+        {"adjust_stage_id_1", &Status::AdjustStageId1st},
+        {"adjust_event_token_1", &Status::AdjustEventToken1st},
+        {"adjust_event_string_1", &Status::AdjustEventString1st},
+        {"adjust_stage_id_2", &Status::AdjustStageId2nd},
+        {"adjust_event_token_2", &Status::AdjustEventToken2nd},
+        {"adjust_event_string_2", &Status::AdjustEventString2nd},
+        {"cpe_stage_id", &Status::CpeStageId},
+        {"cpe_section_id", &Status::CpeSectionId},
+        {"qa_trap_count", &Status::QaTrapCount},
+        {"question_num", &Status::QuestionNum},
+        {"rectangle_on", &Status::RectangleOn},
+        {"admob_ratio", &Status::AdmobRatio1},
+        {"admob_ratio_2", &Status::AdmobRatio2},
+        {"admob_ratio_3", &Status::AdmobRatio3},
+        {"admob_ratio_4", &Status::AdmobRatio4},
+        {"admob_ratio_5", &Status::AdmobRatio5},
+        {"adg_ratio", &Status::AdgRatio},
+        {"five_ratio", &Status::FiveRatio},
+        {"trap_admob_ratio", &Status::TrapAdmobRatio1},
+        {"trap_admob_ratio_2", &Status::TrapAdmobRatio2},
+        {"trap_admob_ratio_3", &Status::TrapAdmobRatio3},
+        {"trap_admob_ratio_4", &Status::TrapAdmobRatio4},
+        {"trap_admob_ratio_5", &Status::TrapAdmobRatio5},
+        {"trap_five_ratio", &Status::TrapFiveRatio},
+        {"trap_adg_ratio", &Status::TrapAdgRatio},
+    };
+    return mapping;
+}
