@@ -1,0 +1,39 @@
+#include "content/TextFileStore.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/AtomicFile.h"
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+
+namespace {
+
+std::optional<std::filesystem::path> FileInDataDirectory(const std::string& path) {
+    const engine::Device* device = engine::Services::Get().device;
+    if (device == nullptr) {
+        engine::Log::Warning("no data directory for " + path);
+        return std::nullopt;
+    }
+    return std::filesystem::path(device->DataDirectory().string() + path);
+}
+
+} // namespace
+
+bool TextFileStore::saveText(const std::string& path, const std::string& text) {
+    const std::optional<std::filesystem::path> file = FileInDataDirectory(path);
+    // The atomic write leaves the old file whole when it fails, and names the file in its warning.
+    return file && engine::WriteFileAtomic(*file, text);
+}
+
+std::string TextFileStore::readText(const std::string& path) {
+    const std::optional<std::filesystem::path> file = FileInDataDirectory(path);
+    if (!file) return {};
+    std::optional<std::string> text = engine::ReadFile(*file);
+    if (!text) {
+        engine::Log::Warning("could not read " + file->string());
+        return {};
+    }
+    return std::move(*text);
+}
