@@ -1,0 +1,15 @@
+#include "content/SettingsAsset.h"
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+
+std::optional<nlohmann::json> SettingsAsset::LoadJson(const std::string& name) {
+    if (engine::Assets* assets = engine::Services::Get().assets) return assets->LoadSettings(name);
+    engine::Assets bundled;
+    return bundled.LoadSettings(name);
+}
+
+void SettingsAsset::WarnUnreadable(const std::string& name, const JsonReadError& error) {
+    engine::Log::Warning("settings record settings/" + name + " is unreadable: " + error.Text());
+}

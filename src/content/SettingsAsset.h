@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "content/JsonMapping.h"
+
+/// Built-in settings records, JSON files under "settings/" of the asset root, loaded afresh on every use.
+/// A missing or malformed record is a warning naming the file and no record.
+class SettingsAsset {
+public:
+    template <class R>
+    [[nodiscard]] static std::optional<R> Load(const std::string& name) {
+        std::optional<nlohmann::json> json = LoadJson(name);
+        if (!json) return std::nullopt;
+        std::optional<R> record(std::in_place);
+        JsonReadError error;
+        if (!JsonMapping<R>::Of().Read(*json, *record, error)) {
+            WarnUnreadable(name, error);
+            return std::nullopt;
+        }
+        return record;
+    }
+
+private:
+    // Through the game's asset loader, or the bundled assets when none is set up (tools, tests).
+    static std::optional<nlohmann::json> LoadJson(const std::string& name);
+    static void WarnUnreadable(const std::string& name, const JsonReadError& error);
+};
