@@ -1,0 +1,154 @@
+#include "content/RemoteDataManager.h"
+
+#include <filesystem>
+
+#include "content/EditorSettingData.h"
+#include "engine/Assets.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+
+namespace {
+
+constexpr std::string_view FILE_SCHEME = "file:";
+
+// file:// URL of an absolute path; curl decodes the escapes back into the path.
+std::string FileUrl(const std::filesystem::path& path) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const unsigned char c : path.generic_string()) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                           c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
+        if (plain) {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += HEX[c >> 4];
+            url += HEX[c & 0xF];
+        }
+    }
+    return url;
+}
+
+} // namespace
+
+COMPONENT_CLASS(RemoteDataManager, builder) {}
+
+void RemoteDataManager::SetUrlOverride(std::string url) { _urlOverride = std::move(url); }
+
+std::string RemoteDataManager::ResolveUrl(const std::string& url) {
+    if (!url.starts_with(FILE_SCHEME) || url.size() == FILE_SCHEME.size() || url[FILE_SCHEME.size()] == '/') {
+        return url;
+    }
+    const std::string relative = url.substr(FILE_SCHEME.size());
+    if (!engine::Assets::IsSafeName(relative)) {
+        engine::Log::Warning("content address " + url + " leaves the asset root; refused");
+        return {};
+    }
+    engine::Assets* assets = engine::Services::Get().assets;
+    std::optional<engine::Assets> bundled;
+    if (assets == nullptr) assets = &bundled.emplace();
+    // A missing document keeps its bundled place, so that fetching it fails like any other download.
+    const std::filesystem::path file = assets->Resolve(relative, {""}).value_or(assets->Root() / relative);
+    return FileUrl(std::filesystem::absolute(file).lexically_normal());
+}
+
+RemoteDataManager* RemoteDataManager::Instance() { return static_cast<RemoteDataManager*>(_instance.Get()); }
+
+void RemoteDataManager::Awake() {
+    if (!_instance.Alive()) _instance = Ref();
+    if (_urlOverride) {
+        m_RemoteUrl = *_urlOverride;
+    } else if (std::optional<EditorSettingData> settings = EditorSettingData::Load()) {
+        m_RemoteUrl = settings->REMOTE_URL;
+    } else {
+        engine::Log::Warning("no settings record; fetching the content document from " + m_RemoteUrl);
+    }
+    m_RemoteUrl = ResolveUrl(m_RemoteUrl);
+    Download(m_RemoteUrl);
+}
+
+void RemoteDataManager::Update() {
+    for (auto it = _downloads.begin(); it != _downloads.end();) {
+        if (!(*it)->IsDone()) {
+            ++it;
+            continue;
+        }
+        const std::shared_ptr<engine::HttpRequest> request = std::move(*it);
+        it = _downloads.erase(it);
+        Complete(*request);
+    }
+}
+
+void RemoteDataManager::RetryDownload() { Download(m_RemoteUrl); }
+
+void RemoteDataManager::Download(const std::string& url) {
+    engine::Http* http = engine::Services::Get().http;
+    if (http == nullptr) {
+        LogFailure("no HTTP client");
+        return;
+    }
+    _downloads.push_back(http->Get(url));
+}
+
+void RemoteDataManager::Complete(const engine::HttpRequest& request) {
+    const engine::HttpResult& result = request.Result();
+    if (!result.networkError.empty()) {
+        LogFailure(result.networkError);
+        return;
+    }
+    // An error page is read like a document: it fails to parse and the game stays offline.
+    SaveMsgData(result.body, request.Url());
+}
+
+bool RemoteDataManager::SaveMsgData(std::string_view text, const std::string& source) {
+    JsonReadError error;
+    std::optional<RemoteData> document = JsonMapping<RemoteData>::Parse(text, error);
+    if (!document) {
+        engine::Log::Warning("content document " + source + " is unreadable: " + error.Text());
+        return false;
+    }
+    if (!document->Status) {
+        engine::Log::Warning("content document " + source + " has no \"status\" record; not loaded");
+        return false;
+    }
+    if (done) {
+        engine::Log::Warning("content document " + source + " arrived after one was loaded; keeping the first");
+        return false;
+    }
+    if (!document->StatusAndroid) {
+        engine::Log::Warning("content document " + source +
+                             " has no \"status_android\" record; every remote setting reads as 0");
+    }
+    remoteData = std::make_unique<RemoteData>(std::move(*document));
+    done = true;
+    engine::Log::Info("S3 Download Success");
+    engine::Log::Info("### データ取得 成功");
+    return true;
+}
+
+void RemoteDataManager::LogFailure(const std::string& error) {
+    engine::Log::Error("===================");
+    engine::Log::Error(error);
+    engine::Log::Error("S3 Download Failure");
+    engine::Log::Info("### データ取得 失敗");
+}
+
+std::vector<StageData>& RemoteDataManager::GetData() {
+    static std::vector<StageData> none;
+    if (!remoteData) {
+        none.clear();
+        return none;
+    }
+    return remoteData->Data_a ? *remoteData->Data_a : remoteData->Data;
+}
+
+const Status& RemoteDataManager::GetStatus() {
+    static const Status none;
+    return remoteData && remoteData->StatusAndroid ? *remoteData->StatusAndroid : none;
+}
+
+const std::vector<Trap>& RemoteDataManager::GetTrap() {
+    static const std::vector<Trap> none;
+    return remoteData ? remoteData->TrapAndroid : none;
+}

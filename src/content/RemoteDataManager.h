@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/RemoteData.h"
+#include "engine/Component.h"
+#include "engine/Http.h"
+#include "engine/WeakRef.h"
+
+/// Fetches the content document once at start (again on RetryDownload), parses it and keeps it for the
+/// whole run in one static record that every screen reads through GetData, GetStatus and GetRemoteData.
+/// Nothing of it is stored on disk. The game manager polls `done`.
+///
+/// The address comes from REMOTE_URL of the settings record, or from SetUrlOverride (--content). An address
+/// "file:" + relative path names a file under the asset root (overlay first) and is turned into an absolute
+/// file:// URL; any other address is used as it is.
+class RemoteDataManager : public engine::Component {
+public:
+    static constexpr const char* MsgDataFileName = "MsgData.bin";
+    /// Used only when the settings record cannot be read: the bundled document.
+    static constexpr const char* DEFAULT_REMOTE_URL = "file:content/standard.json";
+
+    /// Address of the content document, resolved; set when the component is created.
+    std::string m_RemoteUrl = DEFAULT_REMOTE_URL;
+
+    /// The loaded document; null until the first successful fetch. Only `Section::TurnID` is written later.
+    static inline std::unique_ptr<RemoteData> remoteData;
+    /// True once a document with a "status" record has been loaded; never reset.
+    static inline bool done = false;
+    /// Nothing sets it during play.
+    static inline bool saveDone = false;
+
+    /// The address every manager created from now on fetches, instead of the settings record's.
+    static void SetUrlOverride(std::string url);
+    /// "file:" + relative path → absolute file:// URL under the asset root; other addresses unchanged.
+    /// An unsafe relative path ("..", absolute, backslash) gives "" so that the fetch fails.
+    [[nodiscard]] static std::string ResolveUrl(const std::string& url);
+
+    RemoteDataManager() = default;
+    /// A copy keeps the settings, never the downloads in flight.
+    RemoteDataManager(const RemoteDataManager& other) : Component(other), m_RemoteUrl(other.m_RemoteUrl) {}
+
+    /// The first live manager, or null.
+    [[nodiscard]] static RemoteDataManager* Instance();
+
+    /// Reads the address and starts the first download.
+    void Awake() override;
+    /// Completes the downloads whose requests have finished (the HTTP client is polled by the frame loop).
+    void Update() override;
+
+    /// Fetches the document again from the same address.
+    void RetryDownload();
+    /// Starts a GET of `url`; its outcome is handled on the first Update after it finishes.
+    void Download(const std::string& url);
+    /// Parses a fetched body and, when it is a complete document, keeps it and sets `done`. `source` names
+    /// where the text came from in log lines. A document that is unreadable or lacks "status" changes
+    /// nothing; so does any document once one is loaded (screens and the running numbers hold on to it).
+    bool SaveMsgData(std::string_view text, const std::string& source);
+
+    /// The stage list: "data_android" when the document has it, else "data"; empty before loading.
+    [[nodiscard]] static std::vector<StageData>& GetData();
+    /// The "status_android" record; all zero (with a warning at load) when the document has none.
+    [[nodiscard]] static const Status& GetStatus();
+    [[nodiscard]] static const std::vector<Trap>& GetTrap();
+    [[nodiscard]] static RemoteData* GetRemoteData() { return remoteData.get(); }
+    [[nodiscard]] static bool IsDone() { return done; }
+    [[nodiscard]] static bool IsSaveDone() { return saveDone; }
+
+private:
+    void Complete(const engine::HttpRequest& request);
+    static void LogFailure(const std::string& error);
+
+    std::vector<std::shared_ptr<engine::HttpRequest>> _downloads;
+
+    static inline std::optional<std::string> _urlOverride;
+    static inline engine::WeakRef<engine::Component> _instance;
+};
