@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
 
 namespace engine {
 namespace {
@@ -147,11 +148,57 @@ void Node::SetActive(bool active) {
 }
 
 void Node::RefreshHierarchy() {
+    RefreshFlags();
+    FireLifecycle();
+}
+
+void Node::RefreshFlags() {
     _activeInHierarchy = _activeSelf && (!_parent || _parent->_activeInHierarchy);
     _live = (_worldRoot || (_parent && _parent->_live)) && !_pendingDestroy;
-    // Callbacks may add components or children; walk by index and re-read sizes.
-    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->RefreshLive();
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->RefreshHierarchy();
+    for (const auto& child : _children) child->RefreshFlags();
+}
+
+void Node::FireLifecycle() {
+    // Callbacks may add, remove or move components and children: walk a snapshot and skip whatever left this
+    // node meanwhile. What was added has been refreshed by AddChild / AttachComponent already.
+    std::vector<WeakRef<Component>> components;
+    components.reserve(_components.size());
+    for (const auto& c : _components) components.push_back(c->Ref());
+    std::vector<WeakRef<Node>> children;
+    children.reserve(_children.size());
+    for (const auto& child : _children) children.push_back(child->Ref());
+
+    for (const WeakRef<Component>& ref : components) {
+        Component* c = ref.Get();
+        if (c && c->_node == this) c->RefreshLive();
+    }
+    for (const WeakRef<Node>& ref : children) {
+        Node* child = ref.Get();
+        if (child && child->_parent == this) child->FireLifecycle();
+    }
+}
+
+void Node::CollectUpdatable(std::vector<WeakRef<Component>>& out) const {
+    for (const auto& c : _components) {
+        if (c->IsActiveAndEnabled()) out.push_back(c->Ref());
+    }
+    for (const auto& child : _children) {
+        if (child->_live && child->_activeInHierarchy) child->CollectUpdatable(out);
+    }
+}
+
+void Node::UpdateTree() {
+    if (!_live || !_activeInHierarchy) return;
+    std::vector<WeakRef<Component>> pass;
+    CollectUpdatable(pass);
+    // Every Start of the pass runs before the first Update, so an Update may rely on its peers having started.
+    for (const WeakRef<Component>& ref : pass) {
+        if (Component* c = ref.Get()) c->RunStartIfNeeded();
+    }
+    for (const WeakRef<Component>& ref : pass) {
+        Component* c = ref.Get();
+        if (c && c->_started && c->IsActiveAndEnabled()) c->Update();
+    }
 }
 
 void Node::Destroy() {
@@ -201,6 +248,13 @@ void Node::RemoveComponent(Component* component) {
 Component* Node::GetComponent(std::string_view className) const {
     for (const auto& c : _components) {
         if (c->ClassName() == className) return c.get();
+    }
+    // Created under another name of the same class (an alias, or the class's own name behind an alias).
+    const auto& registry = ComponentRegistry::Get();
+    const ComponentRegistry::ClassInfo* wanted = registry.Find(std::string(className));
+    if (!wanted) return nullptr;
+    for (const auto& c : _components) {
+        if (registry.Find(std::type_index(typeid(*c))) == wanted) return c.get();
     }
     return nullptr;
 }
@@ -262,7 +316,11 @@ std::unique_ptr<Node> CloneTree(const Node& source, std::unordered_map<const Nod
     copy->SetActive(source.ActiveSelf());
     for (const auto& c : source.Components()) {
         std::unique_ptr<Component> cc = c->Clone();
-        if (!cc) continue;
+        if (!cc) {
+            const std::string name = c->ClassName().empty() ? "an unregistered class" : "\"" + c->ClassName() + "\"";
+            Log::Warning(source.Path() + ": a component of " + name + " cannot be copied; the copy goes without it");
+            continue;
+        }
         ComponentRegistry::SetClassName(*cc, c->ClassName());
         copies.push_back(copy->AttachComponent(std::move(cc)));
     }

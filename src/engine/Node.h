@@ -37,7 +37,9 @@ public:
     Node* CreateChild(std::string name);
     /// Takes ownership; index < 0 appends.
     Node* AddChild(std::unique_ptr<Node> child, int index = -1);
-    /// Moves this node under another parent (at the end); the world position is not kept.
+    /// Moves this node under another parent (at the end); the world position is not kept. A root cannot be
+    /// moved (its owner holds it); SetParent(nullptr) takes the node out of the tree and destroys it at the
+    /// end of the frame.
     void SetParent(Node* parent);
     [[nodiscard]] int SiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -52,6 +54,10 @@ public:
     /// Marks this node as the root of the live tree: its components start receiving lifecycle calls.
     void MakeWorldRoot();
     [[nodiscard]] bool IsLive() const { return _live; }
+    /// One update pass over this live subtree, in tree order: Start for every active and enabled component
+    /// that has not started yet, then Update for each of them. Components that appear during the pass
+    /// wait for the next one; components that go away are skipped.
+    void UpdateTree();
 
     // --- activity ---
     [[nodiscard]] bool ActiveSelf() const { return _activeSelf; }
@@ -84,7 +90,8 @@ public:
         }
         return nullptr;
     }
-    /// The first component registered under className on this node.
+    /// The first component created under className on this node, else the first of the class that name
+    /// stands for (through an alias).
     [[nodiscard]] Component* GetComponent(std::string_view className) const;
     template <class T>
     [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
@@ -148,7 +155,12 @@ private:
     bool _orphaned = false; // released by SetParent(nullptr); freed by FlushDestroyed
     LifeToken<Node> _life{this};
 
-    void RefreshHierarchy(); // recompute activity/liveness here and below, firing lifecycle calls
+    // Recomputes activity and liveness here and below, then fires the lifecycle calls that changed; the
+    // flags of the whole subtree are settled before any callback runs, so callbacks see a consistent tree.
+    void RefreshHierarchy();
+    void RefreshFlags();
+    void FireLifecycle();
+    void CollectUpdatable(std::vector<WeakRef<Component>>& out) const;
     [[nodiscard]] Vec2 ParentSize() const;
     std::unique_ptr<Node> DetachFromParent();
 };
