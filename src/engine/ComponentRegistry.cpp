@@ -1,5 +1,7 @@
 #include "engine/ComponentRegistry.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/Node.h"
 
@@ -29,29 +31,54 @@ const ComponentRegistry::MethodInfo* ComponentRegistry::ClassInfo::FindMethod(co
 }
 
 ComponentRegistry::ClassInfo& ComponentRegistry::AddClass(const std::string& name, std::type_index type) {
-    auto info = std::make_unique<ClassInfo>();
-    info->name = name;
-    info->type = type;
-    ClassInfo& ref = *info;
-    _classes[name] = std::move(info);
-    _byType[type] = &ref;
     _basesResolved = false;
-    return ref;
+    auto [it, added] = _classes.try_emplace(name);
+    if (!added && it->second->type != type) {
+        // Replacing the entry would leave the first type's lookups dangling; keep the first one.
+        Log::Error("component class \"" + name + "\" is registered twice; the second registration is ignored");
+        _ignored.push_back(std::make_unique<ClassInfo>());
+        return *_ignored.back();
+    }
+    it->second = std::make_unique<ClassInfo>();
+    ClassInfo& info = *it->second;
+    info.name = name;
+    info.type = type;
+    _byType[type] = &info;
+    return info;
 }
 
 void ComponentRegistry::ResolveBases() const {
     if (_basesResolved) return;
+    _basesResolved = true;
     for (const auto& [name, info] : _classes) {
+        info->base = nullptr;
         if (info->baseName.empty()) continue;
         auto it = _classes.find(info->baseName);
-        info->base = it == _classes.end() ? nullptr : it->second.get();
+        if (it == _classes.end()) {
+            Log::Error("component class \"" + name + "\" names an unknown base class \"" + info->baseName + "\"");
+            continue;
+        }
+        info->base = it->second.get();
     }
-    _basesResolved = true;
+    // A loop of bases would make field lookups run forever: cut it where it closes.
+    for (const auto& [name, info] : _classes) {
+        std::vector<const ClassInfo*> chain;
+        for (const ClassInfo* c = info.get(); c && c->base; c = c->base) {
+            chain.push_back(c);
+            if (std::find(chain.begin(), chain.end(), c->base) != chain.end()) {
+                Log::Error("component class \"" + c->name + "\" inherits from itself");
+                const_cast<ClassInfo*>(c)->base = nullptr; // every ClassInfo is owned here
+                break;
+            }
+        }
+    }
 }
 
 bool ComponentRegistry::RegisterAlias(const std::string& alias, const std::string& existing) {
-    if (!Find(existing)) return false;
-    _aliases[alias] = existing;
+    const ClassInfo* info = Find(existing);
+    if (!info) return false;
+    // Point at the class itself, so that an alias of an alias still finds it.
+    _aliases[alias] = info->name;
     return true;
 }
 

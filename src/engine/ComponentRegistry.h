@@ -142,6 +142,7 @@ private:
     void ResolveBases() const;
 
     std::map<std::string, std::unique_ptr<ClassInfo>> _classes;
+    std::vector<std::unique_ptr<ClassInfo>> _ignored; // second registrations of a taken name
     std::map<std::string, std::string> _aliases;
     std::unordered_map<std::type_index, ClassInfo*> _byType;
     mutable bool _basesResolved = false;
