@@ -1,7 +1,9 @@
 // Field codecs: how each field type a layout may set is read from JSON and written back.
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -22,6 +24,9 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static std::string Decode(const nlohmann::json& j, T& out, FieldContext&) {
         if (!j.is_number_integer()) return "expected an integer";
+        const bool fits = j.is_number_unsigned() ? std::in_range<T>(j.get<std::uint64_t>())
+                                                 : std::in_range<T>(j.get<std::int64_t>());
+        if (!fits) return "integer " + j.dump() + " out of range";
         out = j.get<T>();
         return {};
     }
@@ -124,8 +129,14 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
             return "unknown value \"" + j.get<std::string>() + "\"";
         }
         if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<int>());
-            return {};
+            for (const auto& [name, value] : EnumNames<E>::Get()) {
+                if (j.is_number_unsigned() ? j.get<std::uint64_t>() == static_cast<std::uint64_t>(value)
+                                           : j.get<std::int64_t>() == static_cast<std::int64_t>(value)) {
+                    out = value;
+                    return {};
+                }
+            }
+            return "unknown value " + j.dump();
         }
         return "expected an enumeration name";
     }
