@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
 #include "engine/Assets.h"
+#include "engine/AtomicFile.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 
@@ -49,15 +48,13 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 // Parses a JSON file; on failure error names the file.
 bool ReadJsonFile(const std::filesystem::path& path, const std::string& name, json& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = ReadFile(path);
+    if (!text) {
         error = name + ": cannot read the file";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        out = json::parse(text.str());
+        out = json::parse(*text);
     } catch (const json::parse_error& e) {
         // Drop the library's "[json.exception.parse_error.101] " tag; keep where and what.
         std::string what = e.what();
