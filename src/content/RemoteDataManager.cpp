@@ -57,8 +57,8 @@ RemoteDataManager* RemoteDataManager::Instance() { return static_cast<RemoteData
 
 void RemoteDataManager::Awake() {
     if (!_instance.Alive()) _instance = Ref();
-    if (_urlOverride) {
-        m_RemoteUrl = *_urlOverride;
+    if (!_urlOverride.empty()) {
+        m_RemoteUrl = _urlOverride;
     } else if (std::optional<EditorSettingData> settings = EditorSettingData::Load()) {
         m_RemoteUrl = settings->REMOTE_URL;
     } else {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +33,7 @@ public:
     /// Nothing sets it during play.
     static inline bool saveDone = false;
 
-    /// The address every manager created from now on fetches, instead of the settings record's.
+    /// The address every manager created from now on fetches, instead of the settings record's; "" clears it.
     static void SetUrlOverride(std::string url);
     /// "file:" + relative path → absolute file:// URL under the asset root; other addresses unchanged.
     /// An unsafe relative path ("..", absolute, backslash) gives "" so that the fetch fails.
@@ -76,6 +75,6 @@ private:
 
     std::vector<std::shared_ptr<engine::HttpRequest>> _downloads;
 
-    static inline std::optional<std::string> _urlOverride;
+    static inline std::string _urlOverride;
     static inline engine::WeakRef<engine::Component> _instance;
 };

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "content/AdvertisementData.h"
+#include "content/ContentReset.h"
+#include "content/EditorSettingData.h"
+#include "content/RemoteData.h"
+#include "engine/Assets.h"
+#include "engine/AtomicFile.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "engine/TempDir.h"
+
+namespace {
+
+// The pictures the illustrator draws for this document are this size.
+constexpr int ILLUST_WIDTH = 750;
+constexpr int ILLUST_HEIGHT = 1000;
+
+TEST(BundledContent, TheStandardEditionIsSixPlayableCases) {
+    const auto text = engine::ReadFile(engine::Assets::BundledRoot() / "content/standard.json");
+    ASSERT_TRUE(text.has_value());
+    JsonReadError error;
+    const auto data = JsonMapping<RemoteData>::Parse(*text, error);
+    ASSERT_TRUE(data.has_value()) << error.Text();
+    ASSERT_TRUE(data->Status.has_value());
+    ASSERT_TRUE(data->StatusAndroid.has_value());
+    EXPECT_FALSE(data->Status->ShareLink.empty());
+
+    ASSERT_EQ(data->Data.size(), 6u);
+    std::set<std::string> pictures;
+    for (std::size_t s = 0; s < data->Data.size(); ++s) {
+        const StageData& stage = data->Data[s];
+        SCOPED_TRACE(stage.StageName);
+        EXPECT_EQ(stage.StageId, static_cast<int>(s) + 1);
+        EXPECT_FALSE(stage.StageName.empty());
+        EXPECT_GE(stage.Section.size(), 2u);
+        EXPECT_LE(stage.Section.size(), 4u);
+        for (std::size_t i = 0; i < stage.Section.size(); ++i) {
+            const Section& section = stage.Section[i];
+            SCOPED_TRACE(section.Illust);
+            EXPECT_EQ(section.SectionID, static_cast<int>(i) + 1);
+            EXPECT_FALSE(section.Question.empty());
+            EXPECT_FALSE(section.Hint.empty());
+            EXPECT_FALSE(section.Answer.empty());
+            EXPECT_TRUE(section.Correct.empty()) << "every case of this edition is answered by tapping";
+            EXPECT_TRUE(pictures.insert(section.Illust).second) << "each section has its own illustration";
+            EXPECT_TRUE(pictures.insert(section.AnswerImage).second);
+            EXPECT_GE(section.AnswerX - section.AnswerW / 2, 0);
+            EXPECT_LE(section.AnswerX + section.AnswerW / 2, ILLUST_WIDTH);
+            EXPECT_GE(section.AnswerY - section.AnswerH / 2, 0);
+            EXPECT_LE(section.AnswerY + section.AnswerH / 2, ILLUST_HEIGHT);
+            EXPECT_GE(section.AnswerW, 80) << "a spot a finger can hit";
+            EXPECT_GE(section.AnswerH, 80);
+        }
+    }
+}
+
+TEST(BundledContent, SettingsRecordsOfTheStandardEdition) {
+    contenttest::ContentReset reset;
+    const auto settings = EditorSettingData::Load();
+    ASSERT_TRUE(settings.has_value());
+    EXPECT_EQ(settings->REMOTE_URL, "file:content/standard.json");
+    EXPECT_NE(settings->SHARE_TEXT.find("{0}"), std::string::npos);
+    EXPECT_NE(settings->SHARE_TEXT.find("{1}"), std::string::npos);
+    EXPECT_TRUE(settings->PRIVACY_POLICY.starts_with("https://"));
+    EXPECT_TRUE(settings->RECRUIT_URL.starts_with("https://"));
+    for (const std::string* text : {&settings->REVIEW_DEFAULT_TEXT, &settings->REVIEW_HINT_TEXT,
+                                    &settings->PUSH_TEXT_48H, &settings->PUSH_TEXT_168H}) {
+        EXPECT_FALSE(text->empty());
+    }
+
+    const auto ads = AdvertisementData::Load();
+    ASSERT_TRUE(ads.has_value());
+    EXPECT_FALSE(ads->ANDROID.HOUSE.empty());
+    EXPECT_FALSE(ads->ANDROID.ADMOB_RECTANGLE.empty());
+    EXPECT_TRUE(ads->ANDROID.GA_SECRET_KEY.empty()) << "no secret ships with the build";
+    EXPECT_TRUE(ads->IOS.GA_SECRET_KEY.empty());
+}
+
+TEST(BundledContent, ASettingsRecordWithAWrongTypeIsNoRecord) {
+    contenttest::ContentReset reset;
+    enginetest::TempDir overlay;
+    overlay.Write("settings/EditorSettingData.json", R"({"TARGET_DIRECTORY_NUMBER": "one"})");
+    engine::Assets assets(engine::Assets::BundledRoot(), overlay.Path());
+    engine::Services::Get().assets = &assets;
+    EXPECT_FALSE(EditorSettingData::Load().has_value());
+    EXPECT_TRUE(engine::Log::Contains("TARGET_DIRECTORY_NUMBER"));
+}
+
+} // namespace

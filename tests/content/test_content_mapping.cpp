@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "content/ContentReset.h"
+#include "content/RemoteData.h"
+#include "content/RemoteDataManager.h"
+#include "engine/Log.h"
+
+using nlohmann::json;
+
+namespace {
+
+std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(MYSTERY_FIXTURES) + "/content/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// One stage of one section and both status records: the smallest document that loads.
+json SmallDocument() {
+    return json::parse(R"({
+        "data": [{"stageId": 1, "stageName": "雨の夜の密室", "illust": "stage1.png",
+                  "section": [{"sectionId": 1, "illust": "s1_1.png", "question": "どこ？",
+                               "answer_x": 150, "answer_y": 700, "answer_w": 180, "answer_h": 140, "correct": ""}]}],
+        "status": {"review_count": 5, "trap_time": 1.5},
+        "status_android": {"review_count": 5, "trap_count": 3, "trap_time": 1.5}
+    })");
+}
+
+struct StrictCase {
+    const char* name;
+    std::function<void(json&)> change;
+    const char* failingPath; // nullptr: the document reads
+};
+
+TEST(ContentMapping, StrictReadRejectsAWrongTypeAnywhereAndIgnoresWhatItDoesNotKnow) {
+    const std::vector<StrictCase> cases = {
+        {"the small document", [](json&) {}, nullptr},
+        {"answer_x as text", [](json& d) { d["data"][0]["section"][0]["answer_x"] = "abc"; }, "data[0].section[0].answer_x"},
+        {"answer_x as numeric text", [](json& d) { d["data"][0]["section"][0]["answer_x"] = "150"; }, "data[0].section[0].answer_x"},
+        {"answer_x as a fraction", [](json& d) { d["data"][0]["section"][0]["answer_x"] = 150.5; }, "data[0].section[0].answer_x"},
+        {"answer_x beyond 32 bits", [](json& d) { d["data"][0]["section"][0]["answer_x"] = 2147483648LL; }, "data[0].section[0].answer_x"},
+        {"answer_x null", [](json& d) { d["data"][0]["section"][0]["answer_x"] = nullptr; }, "data[0].section[0].answer_x"},
+        {"stageId as a boolean", [](json& d) { d["data"][0]["stageId"] = true; }, "data[0].stageId"},
+        {"stageName as a number", [](json& d) { d["data"][0]["stageName"] = 5; }, "data[0].stageName"},
+        {"section as an object", [](json& d) { d["data"][0]["section"] = json::object(); }, "data[0].section"},
+        {"stage list as an object", [](json& d) { d["data"] = json::object(); }, "data"},
+        {"a stage that is null", [](json& d) { d["data"][0] = nullptr; }, "data[0]"},
+        {"status as a list", [](json& d) { d["status"] = json::array(); }, "status"},
+        {"trap_count as text", [](json& d) { d["status_android"]["trap_count"] = "3"; }, "status_android.trap_count"},
+        {"trap_time as text", [](json& d) { d["status"]["trap_time"] = "1.5"; }, "status.trap_time"},
+        {"isReview as a fraction", [](json& d) { d["status_android"]["isReview"] = 0.5; }, "status_android.isReview"},
+        {"trap average as text", [](json& d) { d["trap"] = json::parse(R"([{"avarage": "x"}])"); }, "trap[0].avarage"},
+        {"unknown keys", [](json& d) { d["news"] = json::object({{"a", 1}}); d["data"][0]["section"][0]["memo"] = {1, 2}; }, nullptr},
+        {"null texts", [](json& d) { d["data"][0]["section"][0]["question"] = nullptr; }, nullptr},
+        {"trap_count beyond 32 bits", [](json& d) { d["status_android"]["trap_count"] = 5000000000LL; }, nullptr},
+        {"trap_time as an integer", [](json& d) { d["status"]["trap_time"] = 2; }, nullptr},
+        {"a negative coordinate", [](json& d) { d["data"][0]["section"][0]["answer_x"] = -5; }, nullptr},
+        {"data_android null", [](json& d) { d["data_android"] = nullptr; }, nullptr},
+    };
+    for (const StrictCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        json document = SmallDocument();
+        c.change(document);
+        JsonReadError error;
+        const auto data = JsonMapping<RemoteData>::Parse(document.dump(), error);
+        if (c.failingPath == nullptr) {
+            EXPECT_TRUE(data.has_value()) << error.Text();
+        } else {
+            EXPECT_FALSE(data.has_value());
+            EXPECT_EQ(error.path, c.failingPath) << error.Text();
+        }
+    }
+}
+
+TEST(ContentMapping, TextThatIsNoObjectDocumentIsUnreadable) {
+    for (const char* text : {"", "{", "[]", "\"data\"", "<html><body><h1>404 Not Found</h1></body></html>"}) {
+        SCOPED_TRACE(text);
+        JsonReadError error;
+        EXPECT_FALSE(JsonMapping<RemoteData>::Parse(text, error).has_value());
+        EXPECT_FALSE(error.message.empty());
+    }
+}
+
+TEST(ContentMapping, EveryKeyLandsInItsField) {
+    JsonReadError error;
+    const auto data = JsonMapping<RemoteData>::Parse(ReadFixture("two_lists.json"), error);
+    ASSERT_TRUE(data.has_value()) << error.Text();
+
+    ASSERT_EQ(data->Data.size(), 1u);
+    ASSERT_TRUE(data->Data_a.has_value());
+    ASSERT_EQ(data->Data_a->size(), 2u);
+    const StageData& stage = data->Data_a->at(0);
+    EXPECT_EQ(stage.StageId, 1);
+    EXPECT_EQ(stage.StageName, "雨の夜の密室");
+    EXPECT_EQ(stage.Illust, "stage1.png");
+    EXPECT_EQ(stage.Illust2, "stage1_b.png");
+    ASSERT_EQ(stage.Section.size(), 2u);
+
+    const Section& tap = stage.Section[0];
+    EXPECT_EQ(tap.SectionID, 1);
+    EXPECT_EQ(tap.Illust, "s1_1.png");
+    EXPECT_EQ(tap.Question, "足跡はどこ？");
+    EXPECT_EQ(tap.Hint, "床を見よう。");
+    EXPECT_EQ(tap.Answer, "窓の下に泥の足跡。");
+    EXPECT_EQ(tap.AnswerImage, "a1_1.png");
+    EXPECT_EQ(tap.AnswerX, 150);
+    EXPECT_EQ(tap.AnswerY, 700);
+    EXPECT_EQ(tap.AnswerW, 180);
+    EXPECT_EQ(tap.AnswerH, 140);
+    EXPECT_EQ(tap.Correct, "");
+    EXPECT_EQ(tap.TurnID, 0) << "a TurnID in the document is not the running number";
+
+    const Section& words = stage.Section[1];
+    EXPECT_EQ(words.Hint, "");
+    EXPECT_EQ(words.Correct, "くろだ");
+    EXPECT_EQ(words.W1, "く");
+    EXPECT_EQ(words.W3, "だ");
+    EXPECT_EQ(words.W4, "");
+    EXPECT_EQ(words.W14, "ん");
+    EXPECT_EQ(words.CorrectId, 3);
+    EXPECT_EQ(words.CorrectNumber, 2);
+    EXPECT_EQ(words.ItemZoom, 1);
+    EXPECT_EQ(words.ItemImage1st, "knife.png");
+    EXPECT_EQ(words.ItemImage5th, "rope.png");
+    EXPECT_EQ(words.Section5_data, 7);
+    EXPECT_EQ(data->Data_a->at(1).Section.at(0).AnswerX, -5);
+
+    ASSERT_TRUE(data->Status.has_value());
+    ASSERT_TRUE(data->StatusAndroid.has_value());
+    EXPECT_EQ(data->Status->ReviewCount, 5);
+    EXPECT_EQ(data->Status->HintReview, 1);
+    EXPECT_EQ(data->Status->ShareLink, "https://mystery-studio.example/store/standard");
+    EXPECT_EQ(data->StatusAndroid->ReviewCount, 8);
+    EXPECT_EQ(data->StatusAndroid->IsReview, 1);
+    EXPECT_EQ(data->StatusAndroid->TrapCount, 5000000000LL);
+    EXPECT_FLOAT_EQ(data->StatusAndroid->TrapTime, 1.5f);
+    EXPECT_EQ(data->StatusAndroid->AdjustEventToken1st, "k3v9qa");
+    EXPECT_EQ(data->StatusAndroid->AdmobRatio1, 40);
+    EXPECT_EQ(data->StatusAndroid->TrapAdgRatio, 10);
+    EXPECT_EQ(data->StatusAndroid->QuestionNum, 3);
+    EXPECT_EQ(data->StatusAndroid->AdmobRatio2, 0);
+
+    ASSERT_EQ(data->TrapAndroid.size(), 1u);
+    EXPECT_DOUBLE_EQ(data->TrapAndroid[0].Avarage, 1.25);
+    EXPECT_DOUBLE_EQ(data->TrapAndroid[0].Appear, 3.0);
+}
+
+class LoadedContent : public ::testing::Test {
+protected:
+    contenttest::ContentReset reset;
+    RemoteDataManager manager;
+};
+
+TEST_F(LoadedContent, DataAndroidIsTheStageListWheneverItIsPresent) {
+    struct Case {
+        const char* name;
+        json dataAndroid; // discarded: the key is absent
+        std::size_t expectedStages;
+    };
+    const json twoStages = json::parse(R"([{"stageId": 1, "section": []}, {"stageId": 2, "section": []}])");
+    const std::vector<Case> cases = {
+        {"present, longer than data", twoStages, 2},
+        {"present and empty", json::array(), 0},
+        {"null", nullptr, 1},
+        {"absent", json(json::value_t::discarded), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        contenttest::ContentReset::Reset();
+        json document = SmallDocument();
+        if (!c.dataAndroid.is_discarded()) document["data_android"] = c.dataAndroid;
+        ASSERT_TRUE(manager.SaveMsgData(document.dump(), "case"));
+        EXPECT_EQ(RemoteDataManager::GetData().size(), c.expectedStages);
+        EXPECT_EQ(RemoteDataManager::GetRemoteData()->Data.size(), 1u) << "\"data\" stays readable for the hidden unlock";
+    }
+}
+
+TEST_F(LoadedContent, StatusAndroidServesGetStatusWhileStatusKeepsItsOwnValues) {
+    ASSERT_TRUE(manager.SaveMsgData(ReadFixture("two_lists.json"), "two_lists.json"));
+    EXPECT_TRUE(RemoteDataManager::IsDone());
+    EXPECT_EQ(RemoteDataManager::GetStatus().ReviewCount, 8);
+    EXPECT_EQ(RemoteDataManager::GetRemoteData()->Status->ReviewCount, 5);
+    ASSERT_EQ(RemoteDataManager::GetTrap().size(), 1u);
+    EXPECT_DOUBLE_EQ(RemoteDataManager::GetTrap()[0].Avarage, 1.25);
+    EXPECT_TRUE(engine::Log::Contains("S3 Download Success"));
+    EXPECT_TRUE(engine::Log::Contains("### データ取得 成功"));
+}
+
+TEST_F(LoadedContent, DocumentsThatDoNotCountAsLoadedLeaveNothingBehind) {
+    json noStatus = SmallDocument();
+    noStatus.erase("status");
+    json nullStatus = SmallDocument();
+    nullStatus["status"] = nullptr;
+    json textForNumber = SmallDocument();
+    textForNumber["data"][0]["section"][0]["answer_x"] = "abc";
+
+    for (const json& document : {noStatus, nullStatus, textForNumber}) {
+        SCOPED_TRACE(document.dump());
+        EXPECT_FALSE(manager.SaveMsgData(document.dump(), "case"));
+        EXPECT_FALSE(RemoteDataManager::done);
+        EXPECT_EQ(RemoteDataManager::GetRemoteData(), nullptr);
+        EXPECT_TRUE(RemoteDataManager::GetData().empty());
+    }
+    EXPECT_FALSE(engine::Log::Contains("S3 Download Success"));
+    EXPECT_TRUE(engine::Log::Contains("data[0].section[0].answer_x")) << "the warning says where the document broke";
+}
+
+TEST_F(LoadedContent, WithoutStatusAndroidEveryRemoteSettingReadsAsZero) {
+    json document = SmallDocument();
+    document.erase("status_android");
+    ASSERT_TRUE(manager.SaveMsgData(document.dump(), "no_android.json"));
+    EXPECT_EQ(RemoteDataManager::GetStatus().TrapCount, 0);
+    EXPECT_EQ(RemoteDataManager::GetStatus().AdmobRatio1, 0);
+    EXPECT_EQ(RemoteDataManager::GetRemoteData()->Status->ReviewCount, 5);
+    EXPECT_TRUE(engine::Log::Contains("no_android.json has no \"status_android\""));
+}
+
+TEST_F(LoadedContent, ALaterDocumentDoesNotReplaceTheLoadedOne) {
+    ASSERT_TRUE(manager.SaveMsgData(SmallDocument().dump(), "first"));
+    RemoteDataManager::GetData()[0].Section[0].TurnID = 1;
+
+    json second = SmallDocument();
+    second["data"][0]["stageName"] = "別の事件";
+    EXPECT_FALSE(manager.SaveMsgData(second.dump(), "second"));
+    EXPECT_TRUE(RemoteDataManager::done);
+    EXPECT_EQ(RemoteDataManager::GetData()[0].StageName, "雨の夜の密室");
+    EXPECT_EQ(RemoteDataManager::GetData()[0].Section[0].TurnID, 1);
+}
+
+TEST_F(LoadedContent, AccessorsBeforeLoadingGiveEmptyRecords) {
+    EXPECT_FALSE(RemoteDataManager::IsDone());
+    EXPECT_FALSE(RemoteDataManager::IsSaveDone());
+    EXPECT_EQ(RemoteDataManager::GetRemoteData(), nullptr);
+    EXPECT_TRUE(RemoteDataManager::GetData().empty());
+    EXPECT_TRUE(RemoteDataManager::GetTrap().empty());
+    EXPECT_EQ(RemoteDataManager::GetStatus().InterstitialCount, 0);
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "content/JsonUtility_QZ.h"
+#include "engine/Log.h"
+
+using nlohmann::json;
+
+namespace {
+
+std::vector<std::string> LoggedTexts() {
+    std::vector<std::string> texts;
+    for (const engine::LogLine& line : engine::Log::Lines()) texts.push_back(line.text);
+    return texts;
+}
+
+TEST(JsonUtility, GetDataIntoInt32) {
+    struct Case {
+        const char* name;
+        json entry; // discarded: the key is missing
+        bool ok;
+        int value;
+        const char* logged; // a line the read must write, or nullptr for a silent read
+    };
+    const std::vector<Case> cases = {
+        {"64-bit integer 7", 7LL, true, 7, nullptr},
+        {"negative integer", -12, true, -12, nullptr},
+        {"boolean", true, true, 1, nullptr},
+        {"fraction rounds half to even", 2.5, true, 2, nullptr},
+        {"fraction rounds to nearest", 2.7, true, 3, nullptr},
+        {"text \"7\"", "7", false, 0, "JsonUtility#GetData not match type. needType=int32 valueType=string key=[v]"},
+        {"list", json::array({1}), false, 0, "JsonUtility#GetData not match type. needType=int32 valueType=list key=[v]"},
+        {"null", nullptr, false, 0, "JsonUtility#GetData value is null. needType=int32 key=[v]"},
+        {"beyond 32 bits", 5000000000LL, false, 0, "JsonUtility#GetData fail type=int32 key=[v] e="},
+        {"missing", json(json::value_t::discarded), false, 0, "JsonUtility#GetData not found key=[v]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json data = {{"other", "x"}};
+        if (!c.entry.is_discarded()) data["v"] = c.entry;
+        engine::Log::Clear();
+        int value = -1;
+        EXPECT_EQ(JsonUtility_QZ::GetData(data, "v", value), c.ok);
+        EXPECT_EQ(value, c.value);
+        if (c.logged == nullptr) {
+            EXPECT_EQ(engine::Log::Count(), 0u);
+            continue;
+        }
+        EXPECT_TRUE(engine::Log::Contains(c.logged));
+        // Every failure ends with the failure line and a dump of the whole dictionary.
+        EXPECT_TRUE(engine::Log::Contains("JsonUtility#GetData fail type=int32  key=[v]"));
+        EXPECT_TRUE(engine::Log::Contains("===== START ========================="));
+        EXPECT_TRUE(engine::Log::Contains("  key[other] = [x] string"));
+        EXPECT_TRUE(engine::Log::Contains("====== END ========================"));
+    }
+}
+
+TEST(JsonUtility, GetDataIntoOtherTypes) {
+    const json data = json::parse(R"({"big": 5000000000, "name": "app", "none": null, "list": [1, 2], "seven": 7})");
+
+    std::int64_t big = 0;
+    EXPECT_TRUE(JsonUtility_QZ::GetData(data, "big", big));
+    EXPECT_EQ(big, 5000000000LL);
+
+    std::string name = "old";
+    EXPECT_TRUE(JsonUtility_QZ::GetData(data, "name", name));
+    EXPECT_EQ(name, "app");
+    EXPECT_TRUE(JsonUtility_QZ::GetData(data, "none", name)) << "a text may be null";
+    EXPECT_EQ(name, "");
+    engine::Log::Clear();
+    EXPECT_FALSE(JsonUtility_QZ::GetData(data, "seven", name));
+    EXPECT_TRUE(engine::Log::Contains("needType=string valueType=int64 key=[seven]"));
+
+    std::optional<int> maybe = 3;
+    EXPECT_TRUE(JsonUtility_QZ::GetData(data, "none", maybe));
+    EXPECT_FALSE(maybe.has_value());
+    EXPECT_TRUE(JsonUtility_QZ::GetData(data, "seven", maybe));
+    EXPECT_EQ(maybe, 7);
+
+    double fraction = 0;
+    EXPECT_TRUE(JsonUtility_QZ::GetData(data, "seven", fraction));
+    EXPECT_DOUBLE_EQ(fraction, 7.0);
+
+    json list;
+    EXPECT_TRUE(JsonUtility_QZ::GetData(data, "list", list));
+    EXPECT_EQ(list, json::array({1, 2}));
+    json::object_t dictionary;
+    engine::Log::Clear();
+    EXPECT_FALSE(JsonUtility_QZ::GetData(data, "list", dictionary));
+    EXPECT_TRUE(engine::Log::Contains("needType=dictionary valueType=list key=[list]"));
+}
+
+TEST(JsonUtility, GetDataOnSomethingThatIsNoDictionaryFails) {
+    engine::Log::Clear();
+    int value = 5;
+    EXPECT_FALSE(JsonUtility_QZ::GetData(json::array({1}), "v", value));
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(engine::Log::Contains("JsonUtility#GetData fail type=int32 key=[v] e="));
+
+    engine::Log::Clear();
+    EXPECT_FALSE(JsonUtility_QZ::IsKeyData(nullptr, "v"));
+    EXPECT_TRUE(engine::Log::Contains("JsonUtility#GetData fail type= key=[v] e="));
+    EXPECT_TRUE(JsonUtility_QZ::IsKeyData({{"v", nullptr}}, "v"));
+    EXPECT_FALSE(JsonUtility_QZ::IsKeyData({{"w", 1}}, "v"));
+}
+
+TEST(JsonUtility, DumpLogIndentsNestedCollections) {
+    engine::Log::Clear();
+    JsonUtility_QZ::DumpLog(json::parse(R"({"a": [1, 2]})"), "");
+    const std::vector<std::string> expected = {
+        "===== START =========================",
+        "  key[a] = [2 items] list",
+        "    ----- start -------------------------",
+        "      0 = [1] int64",
+        "      1 = [2] int64",
+        "    ----- end -------------------------",
+        "====== END ========================",
+    };
+    EXPECT_EQ(LoggedTexts(), expected);
+}
+
+TEST(JsonUtility, DumpLogNamesNullsAndNestedDictionaries) {
+    engine::Log::Clear();
+    JsonUtility_QZ::DumpLog(json::parse(R"([null, {"k": "v"}])"), "");
+    const std::vector<std::string> expected = {
+        "===== START =========================",
+        "  0 = [] null",
+        "  1 = [1 items] dictionary",
+        "    ----- start -------------------------",
+        "      key[k] = [v] string",
+        "    ----- end -------------------------",
+        "====== END ========================",
+    };
+    EXPECT_EQ(LoggedTexts(), expected);
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "content/ContentReset.h"
+#include "content/RemoteDataManager.h"
+#include "engine/Assets.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Services.h"
+#include "engine/TempDir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string FIXTURE_DOCUMENT = std::string(MYSTERY_FIXTURES) + "/content/two_lists.json";
+
+/// A live scene with the loader on it and an HTTP client that the test polls in place of the frame loop.
+class Loader : public ::testing::Test {
+protected:
+    contenttest::ContentReset reset;
+    engine::Http http;
+    engine::Node root{"Root"};
+
+    void SetUp() override {
+        engine::Services::Get().http = &http;
+        root.MakeWorldRoot();
+    }
+
+    RemoteDataManager* CreateManager() { return root.CreateChild("RemoteDataManager")->AddComponent<RemoteDataManager>(); }
+
+    /// Frames until nothing is in flight any more, then one more for the manager to see the outcome.
+    void RunFrames(RemoteDataManager* manager) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (http.Pending() > 0 && std::chrono::steady_clock::now() < deadline) {
+            http.Poll();
+            manager->Update();
+            std::this_thread::sleep_for(1ms);
+        }
+        http.Poll();
+        manager->Update();
+    }
+};
+
+TEST_F(Loader, FetchesTheDocumentAtAFileUrlWhenCreated) {
+    RemoteDataManager::SetUrlOverride("file://" + FIXTURE_DOCUMENT);
+    RemoteDataManager* manager = CreateManager();
+    EXPECT_EQ(manager->m_RemoteUrl, "file://" + FIXTURE_DOCUMENT);
+    EXPECT_FALSE(RemoteDataManager::done) << "nothing is read before the request completes";
+
+    RunFrames(manager);
+    ASSERT_TRUE(RemoteDataManager::done);
+    EXPECT_EQ(RemoteDataManager::GetData().size(), 2u);
+    EXPECT_EQ(RemoteDataManager::GetData()[0].StageName, "雨の夜の密室");
+    EXPECT_TRUE(engine::Log::Contains("S3 Download Success"));
+    EXPECT_TRUE(engine::Log::Contains("### データ取得 成功"));
+    EXPECT_EQ(RemoteDataManager::Instance(), manager);
+}
+
+TEST_F(Loader, AMissingFileIsAFailedDownloadAndARetryFetchesTheSameAddressAgain) {
+    enginetest::TempDir dir;
+    const std::filesystem::path later = dir / "later.json";
+    RemoteDataManager::SetUrlOverride("file://" + later.string());
+    RemoteDataManager* manager = CreateManager();
+    RunFrames(manager);
+
+    EXPECT_FALSE(RemoteDataManager::done);
+    EXPECT_EQ(RemoteDataManager::GetRemoteData(), nullptr);
+    EXPECT_TRUE(engine::Log::Contains("==================="));
+    EXPECT_TRUE(engine::Log::Contains("S3 Download Failure"));
+    EXPECT_TRUE(engine::Log::Contains("### データ取得 失敗"));
+    EXPECT_FALSE(engine::Log::Contains("S3 Download Success"));
+
+    // The network comes back: the offline dialog's close button retries.
+    std::filesystem::copy_file(FIXTURE_DOCUMENT, later);
+    manager->RetryDownload();
+    RunFrames(manager);
+    EXPECT_TRUE(RemoteDataManager::done);
+    EXPECT_EQ(RemoteDataManager::GetData().size(), 2u);
+}
+
+TEST_F(Loader, WithoutAnHttpClientTheDownloadFailsLikeAnOfflineOne) {
+    engine::Services::Get().http = nullptr;
+    RemoteDataManager::SetUrlOverride("file://" + FIXTURE_DOCUMENT);
+    CreateManager();
+    EXPECT_FALSE(RemoteDataManager::done);
+    EXPECT_TRUE(engine::Log::Contains("S3 Download Failure"));
+}
+
+TEST_F(Loader, WithoutAnOverrideTheSettingsRecordNamesTheBundledDocument) {
+    RemoteDataManager* manager = CreateManager();
+    EXPECT_EQ(manager->m_RemoteUrl, RemoteDataManager::ResolveUrl("file:content/standard.json"));
+    RunFrames(manager);
+    ASSERT_TRUE(RemoteDataManager::done);
+    EXPECT_EQ(RemoteDataManager::GetData().size(), 6u);
+}
+
+TEST_F(Loader, AssetRelativeAddressesResolveToAbsoluteFileUrls) {
+    enginetest::TempDir overlay;
+    const std::filesystem::path document = overlay.Write("content/作者 の 事件.json", "{}");
+    engine::Assets assets(engine::Assets::BundledRoot(), overlay.Path());
+    engine::Services::Get().assets = &assets;
+
+    const std::string bundled = (engine::Assets::BundledRoot() / "content/standard.json").lexically_normal().string();
+    struct Case {
+        const char* url;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"file:content/standard.json", "file://" + bundled},
+        {"file:content/absent.json",
+         "file://" + (engine::Assets::BundledRoot() / "content/absent.json").lexically_normal().string()},
+        {"file:../secret.json", ""},
+        {"file:/tmp/doc.json", "file:/tmp/doc.json"},
+        {"file:///tmp/doc.json", "file:///tmp/doc.json"},
+        {"https://mystery-studio.example/content.json", "https://mystery-studio.example/content.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(RemoteDataManager::ResolveUrl(c.url), c.expected);
+    }
+
+    // The overlay's document wins, and its name survives the trip through a URL.
+    const std::string url = RemoteDataManager::ResolveUrl("file:content/作者 の 事件.json");
+    EXPECT_EQ(url.find(' '), std::string::npos);
+    const auto request = http.Get(url);
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!request->IsDone() && std::chrono::steady_clock::now() < deadline) http.Poll();
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_TRUE(request->Result().Ok()) << request->Result().networkError << " for " << document;
+    EXPECT_EQ(request->Result().body, "{}");
+}
+
+} // namespace
