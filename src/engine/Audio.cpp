@@ -210,14 +210,19 @@ void Audio::Resume(int id) {
     ApplyPause(it->second);
 }
 
+bool Audio::Audible(const Playback& playback) {
+    // A silent playback lasts until Update collects it; a mixed one until the mixer is done with it.
+    return playback.channel < 0 || Mix_Playing(playback.channel) != 0;
+}
+
 bool Audio::IsPlaying(int id) const {
     auto it = _playbacks.find(id);
-    return it != _playbacks.end() && !Finished(it->second);
+    return it != _playbacks.end() && Audible(it->second);
 }
 
 int Audio::PlayingCount(const std::string& name) const {
     return static_cast<int>(std::count_if(_playbacks.begin(), _playbacks.end(), [&](const auto& entry) {
-        return entry.second.name == name && !Finished(entry.second);
+        return entry.second.name == name && Audible(entry.second);
     }));
 }
 

@@ -129,6 +129,7 @@ private:
     void ApplyMusicPause() const;
     [[nodiscard]] int ChannelVolume(const Playback& playback) const;
     [[nodiscard]] bool Finished(const Playback& playback) const;
+    [[nodiscard]] static bool Audible(const Playback& playback);
     void Record(const std::string& name, bool music, bool loop, float volume);
 
     Assets& _assets;

@@ -217,8 +217,11 @@ TEST(AtomicFile, FailuresReturnFalseAndLeaveTheOldFile) {
         EXPECT_FALSE(written);
         EXPECT_TRUE(Log::Contains("could not write " + target.string(), from));
         EXPECT_EQ(OtherFiles(dir.Path(), {"save.json"}), std::vector<std::string>{});
-        if (std::filesystem::is_regular_file(target)) EXPECT_EQ(Slurp(target), "old");
-        if (std::filesystem::is_directory(target)) EXPECT_EQ(Slurp(target / "inside"), "old");
+        if (std::filesystem::is_regular_file(target)) {
+            EXPECT_EQ(Slurp(target), "old");
+        } else if (std::filesystem::is_directory(target)) {
+            EXPECT_EQ(Slurp(target / "inside"), "old");
+        }
     }
 }
 
