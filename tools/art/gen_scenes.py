@@ -15,9 +15,7 @@ from svgkit import P, Svg, circle, ellipse, glow, line, path, polygon, rect, ver
 W, H = 750, 1334
 
 
-def bg_night():
-    rng = random.Random(101)
-    svg = Svg(W, H)
+def bg_night(svg, rng):
     svg.add(night_sky(svg, W, H, bottom="#2e3560"))
     svg.add(stars(rng, 140, 0, 0, W, 900, sparkles=8))
     svg.add(moon(svg, 610, 190, 46))
@@ -30,12 +28,9 @@ def bg_night():
     svg.add(hills(svg, W, H, 1190, 20, "#10162c", rng))
     svg.add(fog(svg, rng, W, 1170, count=6, opacity=0.16))
     svg.add(rect(0, 1240, W, 94, fill=svg.linear([(0, P["ink"], 0), (1, P["ink"], 0.9)])))
-    svg.save("assets/image/common/bg_night.svg")
 
 
-def splash_bg():
-    rng = random.Random(102)
-    svg = Svg(W, H)
+def splash_bg(svg, rng):
     svg.add(rect(0, 0, W, H, fill=svg.radial([(0, "#fffaf0"), (0.6, P["paper"]), (1, P["paper_shade"])], cy=0.45, r=0.8)))
     for r in range(180, 760, 70):
         svg.add(circle(375, 600, r, fill="none", stroke=P["paper_dark"], stroke_opacity=0.18, stroke_width=2))
@@ -44,7 +39,6 @@ def splash_bg():
                        fill_opacity=0.15))
     svg.add(rect(0, 0, W, 10, fill=P["night"]), rect(0, 10, W, 4, fill=P["gold"]))
     svg.add(rect(0, H - 14, W, 4, fill=P["gold"]), rect(0, H - 10, W, 10, fill=P["night"]))
-    svg.save("assets/image/splash/splash_bg.svg")
 
 
 def mansion_night(svg, rng, ground, scale, moon_xy=(540, 330, 92), storm=False):
@@ -67,32 +61,24 @@ def mansion_night(svg, rng, ground, scale, moon_xy=(540, 330, 92), storm=False):
         svg.add(rain(rng, 0, 0, W, H, 420, opacity=0.3, slant=0.3, length=(30, 60)))
 
 
-def top_bg():
-    rng = random.Random(103)
-    svg = Svg(W, H)
+def top_bg(svg, rng):
     mansion_night(svg, rng, 1000, 0.95)
     # Path to the door.
     svg.add(path(f"M362,1000 L388,1000 Q420,1150 480,{H} L270,{H} Q330,1150 362,1000 Z",
                  fill=svg.linear([(0, "#3a3a52", 0.5), (1, "#1a1e30", 0.9)])))
     svg.add(rect(0, 1180, W, 154, fill=svg.linear([(0, P["ink"], 0), (1, P["ink"], 0.85)])))
-    svg.save("assets/image/top/top_bg.svg")
 
 
-def op_1():
-    rng = random.Random(111)
-    svg = Svg(W, H)
+def op_1(svg, rng):
     mansion_night(svg, rng, 1040, 1.05, moon_xy=(170, 260, 70), storm=True)
     svg.add(path("M560,0 L520,140 L556,150 L500,320 L540,330 L470,520", fill="none", stroke="#e9f0ff", stroke_width=6,
                  stroke_linejoin="round", stroke_opacity=0.9))
     svg.add(path("M560,0 L520,140 L556,150 L500,320 L540,330 L470,520", fill="none", stroke="#9fb6ff", stroke_width=18,
                  stroke_linejoin="round", stroke_opacity=0.2))
     svg.add(vignette(svg, W, H, 0.7))
-    svg.save("assets/image/opening/op_1.svg")
 
 
-def op_2():
-    rng = random.Random(112)
-    svg = Svg(W, H)
+def op_2(svg, rng):
     svg.add(room(svg, W, H, 860, wall=("#3a1b22", "#24121a"), floor=("#4a2c1a", "#1e1208")))
     svg.add(window(svg, 270, 200, 210, 330, rng, outside="rain", moon_at=(330, 270, 30)))
     svg.add(picture_frame(svg, 60, 230, 150, 200, "portrait"))
@@ -105,12 +91,9 @@ def op_2():
     svg.add(ellipse(300, 905, 42, 10, fill="#f7f3ea", stroke="#cfc6b3", stroke_width=2),
             ellipse(450, 905, 42, 10, fill="#f7f3ea", stroke="#cfc6b3", stroke_width=2))
     svg.add(vignette(svg, W, H, 0.8, cy=0.62))
-    svg.save("assets/image/opening/op_2.svg")
 
 
-def op_3():
-    rng = random.Random(113)
-    svg = Svg(W, H)
+def op_3(svg, rng):
     # Close to the floor: planks in strong perspective, candlelight from above.
     svg.add(rect(0, 0, W, H, fill=vertical_fill(svg, ["#140c08", "#3a2414", "#5a3a22"])))
     for i in range(-10, 11):
@@ -133,12 +116,9 @@ def op_3():
     # A table leg frames the shot.
     svg.add(rect(60, 0, 60, 980, fill=WOOD["dark"]), rect(70, 0, 14, 980, fill=WOOD["light"], fill_opacity=0.4))
     svg.add(vignette(svg, W, H, 0.85, cy=0.62))
-    svg.save("assets/image/opening/op_3.svg")
 
 
-def op_4():
-    rng = random.Random(114)
-    svg = Svg(W, H)
+def op_4(svg, rng):
     svg.add(rect(0, 0, W, H, fill=vertical_fill(svg, ["#0b0f22", "#141b33", "#0a0e1c"])))
     # A tall arched window full of moonlight behind the figure.
     wx, wy, ww, wh = 165, 120, 420, 760
@@ -156,12 +136,9 @@ def op_4():
     svg.add(figure)
     svg.add(fog(svg, rng, W, 1180, count=6, opacity=0.2))
     svg.add(vignette(svg, W, H, 0.7))
-    svg.save("assets/image/opening/op_4.svg")
 
 
-def profile_bg():
-    rng = random.Random(121)
-    svg = Svg(W, H)
+def profile_bg(svg, rng):
     svg.add(room(svg, W, H, 1120, wall=("#1f2b3f", "#141b2c"), floor=("#3a2414", "#1a0f07")))
     svg.add(bookshelf(svg, -20, 160, 200, 960, rng, shelves=7))
     svg.add(bookshelf(svg, 570, 160, 200, 960, rng, shelves=7))
@@ -171,18 +148,25 @@ def profile_bg():
     svg.add(magnifier(svg, 460, 970, 22, angle_deg=160, lens_opacity=0.4, ring_w=6))
     svg.add(rect(0, 0, W, H, fill=P["ink"], fill_opacity=0.35))
     svg.add(vignette(svg, W, H, 0.6))
-    svg.save("assets/image/profile/profile_bg.svg")
+
+
+PICTURES = [
+    ("common/bg_night", bg_night, 101),
+    ("splash/splash_bg", splash_bg, 102),
+    ("top/top_bg", top_bg, 103),
+    ("opening/op_1", op_1, 111),
+    ("opening/op_2", op_2, 112),
+    ("opening/op_3", op_3, 113),
+    ("opening/op_4", op_4, 114),
+    ("profile/profile_bg", profile_bg, 121),
+]
 
 
 def main():
-    bg_night()
-    splash_bg()
-    top_bg()
-    op_1()
-    op_2()
-    op_3()
-    op_4()
-    profile_bg()
+    for name, draw, seed in PICTURES:
+        svg = Svg(W, H)
+        draw(svg, random.Random(seed))
+        svg.save(f"assets/image/{name}.svg")
 
 
 if __name__ == "__main__":
