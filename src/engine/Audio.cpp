@@ -21,7 +21,7 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(Clamp01(volu
 } // namespace
 
 void Audio::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-void Audio::MusicDeleter::operator()(_Mix_Music* music) const { Mix_FreeMusic(music); }
+void Audio::MusicDeleter::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 
 Audio::Audio(Assets& assets) : _assets(assets) {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_mixer.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -7,8 +9,6 @@
 #include <string>
 #include <vector>
 
-struct Mix_Chunk;
-struct _Mix_Music;
 
 namespace engine {
 
@@ -88,7 +88,7 @@ private:
         void operator()(Mix_Chunk* chunk) const;
     };
     struct MusicDeleter {
-        void operator()(_Mix_Music* music) const;
+        void operator()(Mix_Music* music) const;
     };
     /// A sound file looked up once: whether it exists, and its decoded data (null without a device).
     template <typename T, typename Deleter>
@@ -97,7 +97,7 @@ private:
         std::unique_ptr<T, Deleter> data;
     };
     using Clip = Loaded<Mix_Chunk, ChunkDeleter>;
-    using Track = Loaded<_Mix_Music, MusicDeleter>;
+    using Track = Loaded<Mix_Music, MusicDeleter>;
     struct Playback {
         std::string name;
         float volume = 1;

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <array>
 #include <curl/curl.h>
 #include <limits>
 #include <mutex>
@@ -64,7 +65,7 @@ public:
             Fail("could not create a transfer");
             return;
         }
-        _errorText[0] = '\0';
+        _errorText.fill('\0');
         bool ok = curl_easy_setopt(_easy, CURLOPT_URL, _url.c_str()) == CURLE_OK &&
                   curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, ALLOWED_PROTOCOLS) == CURLE_OK &&
                   curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, ALLOWED_REDIRECT_PROTOCOLS) == CURLE_OK &&
@@ -77,7 +78,7 @@ public:
                   curl_easy_setopt(_easy, CURLOPT_USERAGENT, "mystery/" MYSTERY_VERSION) == CURLE_OK &&
                   curl_easy_setopt(_easy, CURLOPT_TIMEOUT, _options.timeoutSeconds) == CURLE_OK &&
                   curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, EarlyCap(_options.maxBodyBytes)) == CURLE_OK &&
-                  curl_easy_setopt(_easy, CURLOPT_ERRORBUFFER, _errorText) == CURLE_OK &&
+                  curl_easy_setopt(_easy, CURLOPT_ERRORBUFFER, _errorText.data()) == CURLE_OK &&
                   curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &HttpRequestImpl::OnBody) == CURLE_OK &&
                   curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this) == CURLE_OK &&
                   curl_easy_setopt(_easy, CURLOPT_PRIVATE, this) == CURLE_OK;
@@ -107,7 +108,7 @@ public:
         if (_overCap || code == CURLE_FILESIZE_EXCEEDED) {
             error = "response body over " + std::to_string(_options.maxBodyBytes) + " bytes";
         } else {
-            error = _errorText[0] != '\0' ? std::string(_errorText) : std::string(curl_easy_strerror(code));
+            error = _errorText[0] != '\0' ? std::string(_errorText.data()) : std::string(curl_easy_strerror(code));
         }
         Log::Warning("HTTP GET " + _url + " failed: " + error);
         Finish(std::move(error));
@@ -162,7 +163,7 @@ private:
     bool _overCap = false;
     bool _done = false;
     HttpResult _result;
-    char _errorText[CURL_ERROR_SIZE] = {};
+    std::array<char, CURL_ERROR_SIZE> _errorText{};
 };
 
 Http::Http() : _impl(std::make_unique<Impl>()) {
