@@ -6,18 +6,8 @@ namespace engine {
 namespace {
 
 template <class H>
-bool HasHandler(const Node& node) {
-    return std::any_of(node.Components().begin(), node.Components().end(), [](const auto& c) {
-        return c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get()) != nullptr;
-    });
-}
-
-template <class H>
 Node* HandlerNode(Node* from) {
-    for (Node* n = from; n; n = n->Parent()) {
-        if (HasHandler<H>(*n)) return n;
-    }
-    return nullptr;
+    return PointerDispatcher::NearestHandler<H>(from);
 }
 
 // Calls every active handler of kind H on the node. Handlers may remove components or change the
