@@ -22,10 +22,12 @@ nlohmann::json GeneratedSection(int stage, int section) {
         {"sectionId", section},
         {"sectionName", "第" + std::to_string(section) + "問"},
         {"illust", "s" + id + ".png"},
-        {"question", "雨の夜、資産家が書斎で亡くなっていた。扉には内側から鍵がかかっていたが、だれかが出入りした跡がある。それはどこ？"},
+        {"question", "雨の夜、資産家が書斎で亡くなっていた。扉には内側から鍵がかかっていたが、だれかが出入りした跡があ"
+                     "る。それはどこ？"},
         {"question_image", "q" + id + ".png"},
         {"hint", "外は一晩中、雨が降っていた。床をよく見てみよう。"},
-        {"answer", "窓の下のカーペットに、まだ乾いていない泥の足跡が残っている。犯人は雨の中を窓から出入りし、密室に見せかけたのだ。"},
+        {"answer", "窓の下のカーペットに、まだ乾いていない泥の足跡が残っている。犯人は雨の中を窓から出入りし、密室に見"
+                   "せかけたのだ。"},
         {"answer_image", "a" + id + ".png"},
         {"bad", ""},
         {"bad_image", ""},
@@ -42,8 +44,10 @@ nlohmann::json GeneratedSection(int stage, int section) {
         {"evidence", ""},
         {"section5_data", 0},
     };
-    for (int w = 1; w <= 14; ++w) s["w" + std::to_string(w)] = w <= 10 ? "く" : "";
-    for (int i = 1; i <= 5; ++i) s["item_img" + std::to_string(i)] = i <= 2 ? "item" + std::to_string(i) + ".png" : "";
+    for (int w = 1; w <= 14; ++w)
+        s["w" + std::to_string(w)] = w <= 10 ? "く" : "";
+    for (int i = 1; i <= 5; ++i)
+        s["item_img" + std::to_string(i)] = i <= 2 ? "item" + std::to_string(i) + ".png" : "";
     return s;
 }
 
@@ -52,15 +56,16 @@ const std::string& Document() {
         nlohmann::json stages = nlohmann::json::array();
         for (int stage = 1; stage <= STAGES; ++stage) {
             nlohmann::json sections = nlohmann::json::array();
-            for (int section = 1; section <= SECTIONS; ++section) sections.push_back(GeneratedSection(stage, section));
+            for (int section = 1; section <= SECTIONS; ++section)
+                sections.push_back(GeneratedSection(stage, section));
             stages.push_back({{"stageId", stage},
                               {"stageName", "事件ファイル" + std::to_string(stage)},
                               {"illust", "stage" + std::to_string(stage) + ".png"},
                               {"illust2", ""},
                               {"section", std::move(sections)}});
         }
-        const nlohmann::json status = {{"isReview", 0},   {"share_link", "https://mystery-studio.example/store"},
-                                       {"trap_on", 1},    {"trap_count", 3},
+        const nlohmann::json status = {{"isReview", 0},    {"share_link", "https://mystery-studio.example/store"},
+                                       {"trap_on", 1},     {"trap_count", 3},
                                        {"trap_time", 1.5}, {"admob_ratio", 40}};
         const nlohmann::json document = {
             {"data", stages}, {"status", status}, {"status_android", status}, {"trap", nlohmann::json::array()}};
@@ -87,7 +92,8 @@ BENCHMARK(Content_ParseAndMap)->Unit(benchmark::kMillisecond);
 
 void Content_DomParse(benchmark::State& state) {
     const std::string& text = Document();
-    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nlohmann::json::parse(text));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(Content_DomParse)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,6 @@
 #include "content/Advertisement.h"
 
-template <>
-const JsonMapping<Advertisement>& JsonMapping<Advertisement>::Of() {
+template <> const JsonMapping<Advertisement>& JsonMapping<Advertisement>::Of() {
     static const JsonMapping mapping{
         {"MAX_REWARD", &Advertisement::MAX_REWARD},
         {"MAX_INTERSTIAL", &Advertisement::MAX_INTERSTIAL},

@@ -22,5 +22,4 @@ struct Advertisement {
     std::string GA_SECRET_KEY;
 };
 
-template <>
-const JsonMapping<Advertisement>& JsonMapping<Advertisement>::Of();
+template <> const JsonMapping<Advertisement>& JsonMapping<Advertisement>::Of();

@@ -6,8 +6,7 @@ std::optional<AdvertisementData> AdvertisementData::Load() {
     return SettingsAsset::Load<AdvertisementData>("AdvertisementData");
 }
 
-template <>
-const JsonMapping<AdvertisementData>& JsonMapping<AdvertisementData>::Of() {
+template <> const JsonMapping<AdvertisementData>& JsonMapping<AdvertisementData>::Of() {
     static const JsonMapping mapping{
         {"IOS", &AdvertisementData::IOS},
         {"ANDROID", &AdvertisementData::ANDROID},

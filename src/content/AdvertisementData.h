@@ -15,5 +15,4 @@ struct AdvertisementData {
     [[nodiscard]] static std::optional<AdvertisementData> Load();
 };
 
-template <>
-const JsonMapping<AdvertisementData>& JsonMapping<AdvertisementData>::Of();
+template <> const JsonMapping<AdvertisementData>& JsonMapping<AdvertisementData>::Of();

@@ -6,8 +6,7 @@ std::optional<EditorSettingData> EditorSettingData::Load() {
     return SettingsAsset::Load<EditorSettingData>("EditorSettingData");
 }
 
-template <>
-const JsonMapping<EditorSettingData>& JsonMapping<EditorSettingData>::Of() {
+template <> const JsonMapping<EditorSettingData>& JsonMapping<EditorSettingData>::Of() {
     static const JsonMapping mapping{
         {"TARGET_DIRECTORY_NAME", &EditorSettingData::TARGET_DIRECTORY_NAME},
         {"TARGET_DIRECTORY_NUMBER", &EditorSettingData::TARGET_DIRECTORY_NUMBER},

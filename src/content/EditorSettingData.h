@@ -28,5 +28,4 @@ struct EditorSettingData {
     [[nodiscard]] static std::optional<EditorSettingData> Load();
 };
 
-template <>
-const JsonMapping<EditorSettingData>& JsonMapping<EditorSettingData>::Of();
+template <> const JsonMapping<EditorSettingData>& JsonMapping<EditorSettingData>::Of();

@@ -28,12 +28,10 @@ struct JsonReadError {
 ///
 /// Each record type defines its mapping once, beside the record, as JsonMapping<R>::Of(). Reading moves
 /// texts out of the parsed tree, so the tree given to Read is consumed.
-template <class R>
-class JsonMapping {
+template <class R> class JsonMapping {
 public:
     struct Field {
-        template <class T>
-        Field(std::string_view key, T R::*member);
+        template <class T> Field(std::string_view key, T R::*member);
 
         std::string_view key;
         std::function<bool(R&, nlohmann::json&, JsonReadError&)> read;
@@ -81,8 +79,7 @@ inline void Prefix(JsonReadError& error, const std::string& step) {
     }
 }
 
-template <class Int>
-bool ReadInteger(nlohmann::json& value, Int& out, JsonReadError& error) {
+template <class Int> bool ReadInteger(nlohmann::json& value, Int& out, JsonReadError& error) {
     if (value.is_number_unsigned()) {
         const auto v = value.get<std::uint64_t>();
         if (v > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) {
@@ -111,7 +108,7 @@ inline bool Read(nlohmann::json& value, std::int64_t& out, JsonReadError& error)
 }
 
 template <class Float>
-    requires std::is_floating_point_v<Float>
+requires std::is_floating_point_v<Float>
 bool Read(nlohmann::json& value, Float& out, JsonReadError& error) {
     if (!value.is_number()) return Mismatch(value, "a number", error);
     out = value.get<Float>();
@@ -129,15 +126,11 @@ inline bool Read(nlohmann::json& value, std::string& out, JsonReadError& error) 
 }
 
 // Declared together so that each can reach the others whatever their nesting (a list of optional records...).
-template <class S>
-bool Read(nlohmann::json& value, S& out, JsonReadError& error);
-template <class S>
-bool Read(nlohmann::json& value, std::optional<S>& out, JsonReadError& error);
-template <class S>
-bool Read(nlohmann::json& value, std::vector<S>& out, JsonReadError& error);
+template <class S> bool Read(nlohmann::json& value, S& out, JsonReadError& error);
+template <class S> bool Read(nlohmann::json& value, std::optional<S>& out, JsonReadError& error);
+template <class S> bool Read(nlohmann::json& value, std::vector<S>& out, JsonReadError& error);
 
-template <class S>
-bool Read(nlohmann::json& value, std::optional<S>& out, JsonReadError& error) {
+template <class S> bool Read(nlohmann::json& value, std::optional<S>& out, JsonReadError& error) {
     if (value.is_null()) {
         out.reset();
         return true;
@@ -145,8 +138,7 @@ bool Read(nlohmann::json& value, std::optional<S>& out, JsonReadError& error) {
     return Read(value, out.emplace(), error);
 }
 
-template <class S>
-bool Read(nlohmann::json& value, std::vector<S>& out, JsonReadError& error) {
+template <class S> bool Read(nlohmann::json& value, std::vector<S>& out, JsonReadError& error) {
     if (value.is_null()) {
         out.clear();
         return true;
@@ -165,8 +157,7 @@ bool Read(nlohmann::json& value, std::vector<S>& out, JsonReadError& error) {
 }
 
 // Records: any type with a mapping.
-template <class S>
-bool Read(nlohmann::json& value, S& out, JsonReadError& error) {
+template <class S> bool Read(nlohmann::json& value, S& out, JsonReadError& error) {
     return JsonMapping<S>::Of().Read(value, out, error);
 }
 
@@ -179,14 +170,13 @@ JsonMapping<R>::Field::Field(std::string_view key, T R::*member)
           return json_mapping::Read(value, record.*member, error);
       }) {}
 
-template <class R>
-JsonMapping<R>::JsonMapping(std::initializer_list<Field> fields) : _fields(fields) {
+template <class R> JsonMapping<R>::JsonMapping(std::initializer_list<Field> fields) : _fields(fields) {
     _byKey.reserve(_fields.size());
-    for (const Field& field : _fields) _byKey.emplace(field.key, &field);
+    for (const Field& field : _fields)
+        _byKey.emplace(field.key, &field);
 }
 
-template <class R>
-bool JsonMapping<R>::Read(nlohmann::json& object, R& record, JsonReadError& error) const {
+template <class R> bool JsonMapping<R>::Read(nlohmann::json& object, R& record, JsonReadError& error) const {
     if (!object.is_object()) return json_mapping::Mismatch(object, "an object", error);
     for (auto& [key, value] : object.get_ref<nlohmann::json::object_t&>()) {
         const auto found = _byKey.find(key);
@@ -199,8 +189,7 @@ bool JsonMapping<R>::Read(nlohmann::json& object, R& record, JsonReadError& erro
     return true;
 }
 
-template <class R>
-std::optional<R> JsonMapping<R>::Parse(std::string_view text, JsonReadError& error) {
+template <class R> std::optional<R> JsonMapping<R>::Parse(std::string_view text, JsonReadError& error) {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);

@@ -12,27 +12,34 @@ std::string ValueText(const nlohmann::json& value) {
     return value.dump();
 }
 
-std::string TypeText(const nlohmann::json& value) {
-    return value.is_null() ? "null" : JsonUtility_QZ::TypeName(value);
-}
+std::string TypeText(const nlohmann::json& value) { return value.is_null() ? "null" : JsonUtility_QZ::TypeName(value); }
 
 } // namespace
 
 std::string JsonUtility_QZ::TypeName(const nlohmann::json& value) {
     switch (value.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::boolean: return "bool";
-    case nlohmann::json::value_t::number_integer: return "int64";
+    case nlohmann::json::value_t::null:
+        return "null";
+    case nlohmann::json::value_t::boolean:
+        return "bool";
+    case nlohmann::json::value_t::number_integer:
+        return "int64";
     case nlohmann::json::value_t::number_unsigned:
         return value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
                    ? "uint64"
                    : "int64";
-    case nlohmann::json::value_t::number_float: return "double";
-    case nlohmann::json::value_t::string: return "string";
-    case nlohmann::json::value_t::array: return "list";
-    case nlohmann::json::value_t::object: return "dictionary";
-    case nlohmann::json::value_t::binary: return "binary";
-    case nlohmann::json::value_t::discarded: break;
+    case nlohmann::json::value_t::number_float:
+        return "double";
+    case nlohmann::json::value_t::string:
+        return "string";
+    case nlohmann::json::value_t::array:
+        return "list";
+    case nlohmann::json::value_t::object:
+        return "dictionary";
+    case nlohmann::json::value_t::binary:
+        return "binary";
+    case nlohmann::json::value_t::discarded:
+        break;
     }
     return "discarded";
 }
@@ -47,21 +54,29 @@ bool JsonUtility_QZ::IsKeyData(const nlohmann::json& data, const std::string& ke
 }
 
 void JsonUtility_QZ::DumpLog(const nlohmann::json& collection, const std::string& indent) {
-    engine::Log::Info(indent + (indent.empty() ? "===== START =========================" : "----- start -------------------------"));
-    const std::string nested = indent + "    ";
+    engine::Log::Info(
+        indent + (indent.empty() ? "===== START =========================" : "----- start -------------------------"));
+    // One line per element: indent, label, value and type; a nested collection follows its line.
+    const auto dumpElement = [&indent](const std::string& label, const nlohmann::json& value) {
+        std::string line = indent;
+        line += "  ";
+        line += label;
+        line += " = [";
+        line += ValueText(value);
+        line += "] ";
+        line += TypeText(value);
+        engine::Log::Info(line);
+        if (value.is_structured()) DumpLog(value, indent + "    ");
+    };
     if (collection.is_object()) {
-        for (const auto& [key, value] : collection.items()) {
-            engine::Log::Info(indent + "  key[" + key + "] = [" + ValueText(value) + "] " + TypeText(value));
-            if (value.is_structured()) DumpLog(value, nested);
-        }
+        for (const auto& [key, value] : collection.items())
+            dumpElement("key[" + key + "]", value);
     } else if (collection.is_array()) {
-        for (std::size_t i = 0; i < collection.size(); ++i) {
-            const nlohmann::json& element = collection[i];
-            engine::Log::Info(indent + "  " + std::to_string(i) + " = [" + ValueText(element) + "] " + TypeText(element));
-            if (element.is_structured()) DumpLog(element, nested);
-        }
+        for (std::size_t i = 0; i < collection.size(); ++i)
+            dumpElement(std::to_string(i), collection[i]);
     }
-    engine::Log::Info(indent + (indent.empty() ? "====== END ========================" : "----- end -------------------------"));
+    engine::Log::Info(indent +
+                      (indent.empty() ? "====== END ========================" : "----- end -------------------------"));
 }
 
 void JsonUtility_QZ::WarnNotFound(const std::string& key) {

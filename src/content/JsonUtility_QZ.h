@@ -20,18 +20,11 @@
 /// does not fit fails; a text never converts to a number.
 class JsonUtility_QZ {
 public:
-    template <class T>
-    static bool GetData(const nlohmann::json& data, const std::string& key, T& value);
+    template <class T> static bool GetData(const nlohmann::json& data, const std::string& key, T& value);
 
-    template <class T>
-    [[nodiscard]] static T GetDefaultValue() {
-        return T{};
-    }
+    template <class T> [[nodiscard]] static T GetDefaultValue() { return T{}; }
 
-    template <class T>
-    [[nodiscard]] static constexpr bool IsNullable() {
-        return IsOptional<T>::value;
-    }
+    template <class T> [[nodiscard]] static constexpr bool IsNullable() { return IsOptional<T>::value; }
 
     /// Whether `data` is a dictionary with an entry `key`.
     [[nodiscard]] static bool IsKeyData(const nlohmann::json& data, const std::string& key);
@@ -40,39 +33,26 @@ public:
     static void DumpLog(const nlohmann::json& collection, const std::string& indent);
 
     /// Name of a readable type in the log texts ("int32", "string", "int64?").
-    template <class T>
-    [[nodiscard]] static std::string TypeName();
+    template <class T> [[nodiscard]] static std::string TypeName();
     /// Name of the type a dynamic reader gives a value ("int64", "double", "list", "dictionary", "null").
     [[nodiscard]] static std::string TypeName(const nlohmann::json& value);
 
 private:
-    template <class T>
-    struct IsOptional : std::false_type {};
-    template <class U>
-    struct IsOptional<std::optional<U>> : std::true_type {
-        using Inner = U;
-    };
+    template <class T> struct IsOptional : std::false_type {};
+    template <class U> struct IsOptional<std::optional<U>> : std::true_type { using Inner = U; };
+
+    template <class T> struct Underlying { using Type = T; };
+    template <class U> struct Underlying<std::optional<U>> { using Type = U; };
 
     template <class T>
-    struct Underlying {
-        using Type = T;
-    };
-    template <class U>
-    struct Underlying<std::optional<U>> {
-        using Type = U;
-    };
-
-    template <class T>
-    static constexpr bool IS_REFERENCE = std::is_same_v<T, std::string> || std::is_same_v<T, nlohmann::json> ||
-                                         std::is_same_v<T, nlohmann::json::array_t> ||
-                                         std::is_same_v<T, nlohmann::json::object_t>;
+    static constexpr bool IS_REFERENCE =
+        std::is_same_v<T, std::string> || std::is_same_v<T, nlohmann::json> ||
+        std::is_same_v<T, nlohmann::json::array_t> || std::is_same_v<T, nlohmann::json::object_t>;
 
     // Numbers and booleans into a primitive target; false with `error` when the value does not fit.
-    template <class Target>
-    static bool ConvertPrimitive(const nlohmann::json& v, Target& out, std::string& error);
+    template <class Target> static bool ConvertPrimitive(const nlohmann::json& v, Target& out, std::string& error);
     // The same value when it already has the target's shape.
-    template <class Target>
-    static bool Assign(const nlohmann::json& v, Target& out);
+    template <class Target> static bool Assign(const nlohmann::json& v, Target& out);
 
     static void WarnNotFound(const std::string& key);
     static void WarnNull(const std::string& typeName, const std::string& key);
@@ -81,8 +61,7 @@ private:
     static void LogFailure(const std::string& typeName, const std::string& key, const nlohmann::json& data);
 };
 
-template <class T>
-std::string JsonUtility_QZ::TypeName() {
+template <class T> std::string JsonUtility_QZ::TypeName() {
     if constexpr (IsOptional<T>::value) {
         return TypeName<typename IsOptional<T>::Inner>() + "?";
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -128,9 +107,8 @@ bool JsonUtility_QZ::ConvertPrimitive(const nlohmann::json& v, Target& out, std:
             out = static_cast<Target>(rounded);
             return true;
         }
-        const bool fits = v.is_number_unsigned()
-                              ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max())
-                              : std::in_range<Target>(v.get<std::int64_t>());
+        const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max())
+                                                 : std::in_range<Target>(v.get<std::int64_t>());
         if (!fits) {
             error = "value " + v.dump() + " is out of range for " + TypeName<Target>();
             return false;
@@ -141,8 +119,7 @@ bool JsonUtility_QZ::ConvertPrimitive(const nlohmann::json& v, Target& out, std:
     }
 }
 
-template <class Target>
-bool JsonUtility_QZ::Assign(const nlohmann::json& v, Target& out) {
+template <class Target> bool JsonUtility_QZ::Assign(const nlohmann::json& v, Target& out) {
     if constexpr (std::is_same_v<Target, nlohmann::json>) {
         out = v;
         return true;
@@ -163,8 +140,7 @@ bool JsonUtility_QZ::Assign(const nlohmann::json& v, Target& out) {
     }
 }
 
-template <class T>
-bool JsonUtility_QZ::GetData(const nlohmann::json& data, const std::string& key, T& value) {
+template <class T> bool JsonUtility_QZ::GetData(const nlohmann::json& data, const std::string& key, T& value) {
     using Target = typename Underlying<T>::Type;
     const std::string typeName = TypeName<T>();
     value = GetDefaultValue<T>();

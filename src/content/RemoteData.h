@@ -22,5 +22,4 @@ struct RemoteData {
     std::vector<::Trap> TrapAndroid;
 };
 
-template <>
-const JsonMapping<RemoteData>& JsonMapping<RemoteData>::Of();
+template <> const JsonMapping<RemoteData>& JsonMapping<RemoteData>::Of();

@@ -17,8 +17,8 @@ std::string FileUrl(const std::filesystem::path& path) {
     static constexpr char HEX[] = "0123456789ABCDEF";
     std::string url = "file://";
     for (const unsigned char c : path.generic_string()) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                           c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+                           c == '-' || c == '.' || c == '_' || c == '~';
         if (plain) {
             url += static_cast<char>(c);
         } else {

@@ -1,8 +1,7 @@
 #include "content/Section.h"
 
 // "TurnID" is deliberately absent: a document that carries it cannot change the running numbers.
-template <>
-const JsonMapping<Section>& JsonMapping<Section>::Of() {
+template <> const JsonMapping<Section>& JsonMapping<Section>::Of() {
     static const JsonMapping mapping{
         {"illust", &Section::Illust},
         {"sectionId", &Section::SectionID},

@@ -61,5 +61,4 @@ struct Section {
     std::int32_t Section5_data = 0;
 };
 
-template <>
-const JsonMapping<Section>& JsonMapping<Section>::Of();
+template <> const JsonMapping<Section>& JsonMapping<Section>::Of();

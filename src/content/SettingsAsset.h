@@ -11,8 +11,7 @@
 /// A missing or malformed record is a warning naming the file and no record.
 class SettingsAsset {
 public:
-    template <class R>
-    [[nodiscard]] static std::optional<R> Load(const std::string& name) {
+    template <class R> [[nodiscard]] static std::optional<R> Load(const std::string& name) {
         std::optional<nlohmann::json> json = LoadJson(name);
         if (!json) return std::nullopt;
         std::optional<R> record(std::in_place);

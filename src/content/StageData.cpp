@@ -1,13 +1,9 @@
 #include "content/StageData.h"
 
-template <>
-const JsonMapping<StageData>& JsonMapping<StageData>::Of() {
+template <> const JsonMapping<StageData>& JsonMapping<StageData>::Of() {
     static const JsonMapping mapping{
-        {"stageId", &StageData::StageId},
-        {"stageName", &StageData::StageName},
-        {"section", &StageData::Section},
-        {"illust", &StageData::Illust},
-        {"illust2", &StageData::Illust2},
+        {"stageId", &StageData::StageId}, {"stageName", &StageData::StageName}, {"section", &StageData::Section},
+        {"illust", &StageData::Illust},   {"illust2", &StageData::Illust2},
     };
     return mapping;
 }

@@ -19,5 +19,4 @@ struct StageData {
     std::string Illust2;
 };
 
-template <>
-const JsonMapping<StageData>& JsonMapping<StageData>::Of();
+template <> const JsonMapping<StageData>& JsonMapping<StageData>::Of();

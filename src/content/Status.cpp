@@ -1,7 +1,6 @@
 #include "content/Status.h"
 
-template <>
-const JsonMapping<Status>& JsonMapping<Status>::Of() {
+template <> const JsonMapping<Status>& JsonMapping<Status>::Of() {
     static const JsonMapping mapping{
         {"isReview", &Status::IsReview},
         {"review_mode", &Status::ReviewMode},

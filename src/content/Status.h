@@ -61,5 +61,4 @@ struct Status {
     std::int64_t TrapAdgRatio = 0;
 };
 
-template <>
-const JsonMapping<Status>& JsonMapping<Status>::Of();
+template <> const JsonMapping<Status>& JsonMapping<Status>::Of();

@@ -8,5 +8,4 @@ struct Trap {
     double Appear = 0;
 };
 
-template <>
-const JsonMapping<Trap>& JsonMapping<Trap>::Of();
+template <> const JsonMapping<Trap>& JsonMapping<Trap>::Of();

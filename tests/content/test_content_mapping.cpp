@@ -44,11 +44,16 @@ struct StrictCase {
 TEST(ContentMapping, StrictReadRejectsAWrongTypeAnywhereAndIgnoresWhatItDoesNotKnow) {
     const std::vector<StrictCase> cases = {
         {"the small document", [](json&) {}, nullptr},
-        {"answer_x as text", [](json& d) { d["data"][0]["section"][0]["answer_x"] = "abc"; }, "data[0].section[0].answer_x"},
-        {"answer_x as numeric text", [](json& d) { d["data"][0]["section"][0]["answer_x"] = "150"; }, "data[0].section[0].answer_x"},
-        {"answer_x as a fraction", [](json& d) { d["data"][0]["section"][0]["answer_x"] = 150.5; }, "data[0].section[0].answer_x"},
-        {"answer_x beyond 32 bits", [](json& d) { d["data"][0]["section"][0]["answer_x"] = 2147483648LL; }, "data[0].section[0].answer_x"},
-        {"answer_x null", [](json& d) { d["data"][0]["section"][0]["answer_x"] = nullptr; }, "data[0].section[0].answer_x"},
+        {"answer_x as text", [](json& d) { d["data"][0]["section"][0]["answer_x"] = "abc"; },
+         "data[0].section[0].answer_x"},
+        {"answer_x as numeric text", [](json& d) { d["data"][0]["section"][0]["answer_x"] = "150"; },
+         "data[0].section[0].answer_x"},
+        {"answer_x as a fraction", [](json& d) { d["data"][0]["section"][0]["answer_x"] = 150.5; },
+         "data[0].section[0].answer_x"},
+        {"answer_x beyond 32 bits", [](json& d) { d["data"][0]["section"][0]["answer_x"] = 2147483648LL; },
+         "data[0].section[0].answer_x"},
+        {"answer_x null", [](json& d) { d["data"][0]["section"][0]["answer_x"] = nullptr; },
+         "data[0].section[0].answer_x"},
         {"stageId as a boolean", [](json& d) { d["data"][0]["stageId"] = true; }, "data[0].stageId"},
         {"stageName as a number", [](json& d) { d["data"][0]["stageName"] = 5; }, "data[0].stageName"},
         {"section as an object", [](json& d) { d["data"][0]["section"] = json::object(); }, "data[0].section"},
@@ -59,7 +64,12 @@ TEST(ContentMapping, StrictReadRejectsAWrongTypeAnywhereAndIgnoresWhatItDoesNotK
         {"trap_time as text", [](json& d) { d["status"]["trap_time"] = "1.5"; }, "status.trap_time"},
         {"isReview as a fraction", [](json& d) { d["status_android"]["isReview"] = 0.5; }, "status_android.isReview"},
         {"trap average as text", [](json& d) { d["trap"] = json::parse(R"([{"avarage": "x"}])"); }, "trap[0].avarage"},
-        {"unknown keys", [](json& d) { d["news"] = json::object({{"a", 1}}); d["data"][0]["section"][0]["memo"] = {1, 2}; }, nullptr},
+        {"unknown keys",
+         [](json& d) {
+             d["news"] = json::object({{"a", 1}});
+             d["data"][0]["section"][0]["memo"] = {1, 2};
+         },
+         nullptr},
         {"null texts", [](json& d) { d["data"][0]["section"][0]["question"] = nullptr; }, nullptr},
         {"trap_count beyond 32 bits", [](json& d) { d["status_android"]["trap_count"] = 5000000000LL; }, nullptr},
         {"trap_time as an integer", [](json& d) { d["status"]["trap_time"] = 2; }, nullptr},
@@ -180,7 +190,8 @@ TEST_F(LoadedContent, DataAndroidIsTheStageListWheneverItIsPresent) {
         if (!c.dataAndroid.is_discarded()) document["data_android"] = c.dataAndroid;
         ASSERT_TRUE(manager.SaveMsgData(document.dump(), "case"));
         EXPECT_EQ(RemoteDataManager::GetData().size(), c.expectedStages);
-        EXPECT_EQ(RemoteDataManager::GetRemoteData()->Data.size(), 1u) << "\"data\" stays readable for the hidden unlock";
+        EXPECT_EQ(RemoteDataManager::GetRemoteData()->Data.size(), 1u)
+            << "\"data\" stays readable for the hidden unlock";
     }
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 std::vector<std::string> LoggedTexts() {
     std::vector<std::string> texts;
-    for (const engine::LogLine& line : engine::Log::Lines()) texts.push_back(line.text);
+    for (const engine::LogLine& line : engine::Log::Lines())
+        texts.push_back(line.text);
     return texts;
 }
 
@@ -34,7 +35,8 @@ TEST(JsonUtility, GetDataIntoInt32) {
         {"fraction rounds half to even", 2.5, true, 2, nullptr},
         {"fraction rounds to nearest", 2.7, true, 3, nullptr},
         {"text \"7\"", "7", false, 0, "JsonUtility#GetData not match type. needType=int32 valueType=string key=[v]"},
-        {"list", json::array({1}), false, 0, "JsonUtility#GetData not match type. needType=int32 valueType=list key=[v]"},
+        {"list", json::array({1}), false, 0,
+         "JsonUtility#GetData not match type. needType=int32 valueType=list key=[v]"},
         {"null", nullptr, false, 0, "JsonUtility#GetData value is null. needType=int32 key=[v]"},
         {"beyond 32 bits", 5000000000LL, false, 0, "JsonUtility#GetData fail type=int32 key=[v] e="},
         {"missing", json(json::value_t::discarded), false, 0, "JsonUtility#GetData not found key=[v]"},

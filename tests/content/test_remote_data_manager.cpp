@@ -32,7 +32,9 @@ protected:
         root.MakeWorldRoot();
     }
 
-    RemoteDataManager* CreateManager() { return root.CreateChild("RemoteDataManager")->AddComponent<RemoteDataManager>(); }
+    RemoteDataManager* CreateManager() {
+        return root.CreateChild("RemoteDataManager")->AddComponent<RemoteDataManager>();
+    }
 
     /// Frames until nothing is in flight any more, then one more for the manager to see the outcome.
     void RunFrames(RemoteDataManager* manager) {
@@ -130,7 +132,8 @@ TEST_F(Loader, AssetRelativeAddressesResolveToAbsoluteFileUrls) {
     EXPECT_EQ(url.find(' '), std::string::npos);
     const auto request = http.Get(url);
     const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!request->IsDone() && std::chrono::steady_clock::now() < deadline) http.Poll();
+    while (!request->IsDone() && std::chrono::steady_clock::now() < deadline)
+        http.Poll();
     ASSERT_TRUE(request->IsDone());
     EXPECT_TRUE(request->Result().Ok()) << request->Result().networkError << " for " << document;
     EXPECT_EQ(request->Result().body, "{}");
