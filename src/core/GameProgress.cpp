@@ -1,0 +1,368 @@
+#include "core/GameProgress.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "content/RemoteDataManager.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Services.h"
+
+namespace {
+
+using engine::Log;
+using Json = Utilities::JsonValue;
+
+// Fields of a loaded record: a missing or mistyped key reads as its default, so a hand-edited or damaged
+// save never stops the game.
+std::int32_t ReadInt(const Json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_number_integer()) return 0;
+    const auto value = it->get<std::int64_t>();
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) return 0;
+    return static_cast<std::int32_t>(value);
+}
+
+bool ReadBool(const Json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_boolean() && it->get<bool>();
+}
+
+std::string ReadString(const Json& object, const char* key, const char* fallback) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string(fallback);
+}
+
+int StageCount() { return static_cast<int>(RemoteDataManager::GetData().size()); }
+
+int SectionCount(int stage) {
+    const auto& stages = RemoteDataManager::GetData();
+    if (stage < 0 || stage >= static_cast<int>(stages.size())) return 0;
+    return static_cast<int>(stages[stage].Section.size());
+}
+
+} // namespace
+
+// --- save record ---
+
+Json GameProgress::SaveRecord() const {
+    Json stages = Json::array();
+    for (const auto& [key, record] : levelSaveDatas) {
+        if (!record) continue;
+        Json entry = Json::object();
+        entry["level_number"] = key;
+        entry["stage_id"] = record->stageId;
+        entry["status"] = record->status;
+        entry["hint"] = record->hints;
+        entry["clearLevel"] = record->clearLevel;
+        stages.push_back(std::move(entry));
+    }
+    Json record = Json::object();
+    record["last_level_completed"] = LastCompletedLevel;
+    record["last_section_completed"] = LastCompletedSection;
+    record["level_save_data"] = std::move(stages);
+    record["is_review_done"] = IsReviewDone;
+    record["is_tutorial_played"] = IsTutorialPlayed;
+    record["review_count"] = ReviewCount;
+    record["hint_count"] = HintCount;
+    return record;
+}
+
+bool GameProgress::LoadSaveRecord(const std::optional<Json>& record) {
+    if (!record || !record->is_object()) return false;
+    HintCount = ReadInt(*record, "hint_count");
+    ReviewCount = ReadInt(*record, "review_count");
+    IsTutorialPlayed = ReadBool(*record, "is_tutorial_played");
+    IsReviewDone = ReadBool(*record, "is_review_done");
+
+    auto stages = record->find("level_save_data");
+    if (stages != record->end() && stages->is_array()) {
+        for (const Json& entry : *stages) {
+            if (!entry.is_object()) continue;
+            auto data = std::make_shared<LevelSaveData>();
+            data->stageId = ReadInt(entry, "stage_id");
+            data->status = ReadInt(entry, "status");
+            data->hints = ReadString(entry, "hint", LevelSaveData::DEFAULT_HINTS);
+            data->clearLevel = ReadInt(entry, "clearLevel");
+            Log::Info("### Level Save Data = " + data->ToString());
+            levelSaveDatas.Set(ReadInt(entry, "level_number"), data);
+            levelSaveDataList.push_back(std::move(data));
+        }
+    }
+    Log::Info("### Level Save Data List Count = " + std::to_string(levelSaveDataList.size()));
+    Log::Info("### Remote Data Length = " + std::to_string(StageCount()));
+    if (static_cast<int>(levelSaveDataList.size()) >= StageCount()) return true;
+
+    // The content grew since the save was written: keep what was loaded, add only the new stages.
+    Log::Info("セーブデータを再作成");
+    LoadLastStage();
+    LoadLastSection();
+    AddMissingLevelSaveData();
+    StageClearCount = 0;
+    SelectStageName = "0";
+    SelectStageNumber = 0;
+    CurrentSection = 0;
+    return true;
+}
+
+std::shared_ptr<LevelSaveData> GameProgress::NewStageRecord(std::int32_t stageId) const {
+    auto data = std::make_shared<LevelSaveData>();
+    data->stageId = stageId;
+    data->clearLevel = 0;
+    const std::int32_t resumeStageId = LastCompletedLevel + 1;
+    data->status = stageId < resumeStageId    ? LevelSaveData::STATUS_CLEAR
+                   : stageId == resumeStageId ? LevelSaveData::STATUS_OPEN
+                                              : LevelSaveData::STATUS_LOCK;
+    return data;
+}
+
+void GameProgress::CreateLevelSaveData() {
+    for (const StageData& stage : RemoteDataManager::GetData()) {
+        auto data = NewStageRecord(stage.StageId);
+        levelSaveDatas.Set(stage.StageId - 1, data);
+        levelSaveDataList.push_back(std::move(data));
+    }
+    Log::Info("CreateLevelSaveData");
+}
+
+void GameProgress::AddMissingLevelSaveData() {
+    const auto& stages = RemoteDataManager::GetData();
+    std::vector<std::shared_ptr<LevelSaveData>> list;
+    std::vector<int> stageKeys;
+    for (const StageData& stage : stages) {
+        const int key = stage.StageId - 1;
+        if (!levelSaveDatas.Get(key)) levelSaveDatas.Set(key, NewStageRecord(stage.StageId));
+        list.push_back(levelSaveDatas.Get(key));
+        stageKeys.push_back(key);
+    }
+    // Records of stages the content no longer has stay, after the content's stages.
+    for (const auto& [key, record] : levelSaveDatas) {
+        if (record && std::find(stageKeys.begin(), stageKeys.end(), key) == stageKeys.end()) list.push_back(record);
+    }
+    levelSaveDataList = std::move(list);
+    Log::Info("CreateLevelSaveData");
+}
+
+std::shared_ptr<LevelSaveData> GameProgress::GetLevelSaveData(int index) {
+    if (auto existing = levelSaveDatas.Get(index)) return existing;
+    auto data = std::make_shared<LevelSaveData>();
+    levelSaveDatas.Set(index, data);
+    return data;
+}
+
+void GameProgress::SetListElement(int index, const std::shared_ptr<LevelSaveData>& record) {
+    if (index < 0) return;
+    const auto i = static_cast<std::size_t>(index);
+    if (i < levelSaveDataList.size()) {
+        levelSaveDataList[i] = record;
+    } else if (i == levelSaveDataList.size()) {
+        levelSaveDataList.push_back(record);
+    } else {
+        Log::Warning("levelSaveDataList has no element " + std::to_string(index) + " (" +
+                     std::to_string(levelSaveDataList.size()) + " records)");
+    }
+}
+
+// --- progress rules ---
+
+bool GameProgress::LevelCompleted(int levelNumber) {
+    const int stageCount = StageCount();
+    const bool lastStage = levelNumber + 1 == stageCount;
+    if (lastStage) LastCompletedLevel = 0;
+    const int resumeStage = lastStage ? 0 : LastCompletedLevel;
+
+    bool advanced = false;
+    if (levelNumber == resumeStage) {
+        if (lastStage) {
+            LastCompletedLevel = 0;
+        } else {
+            LastCompletedLevel += 1;
+            LastCompletedSection = 0;
+        }
+        advanced = true;
+    }
+
+    auto completed = GetLevelSaveData(levelNumber);
+    if (completed->status != LevelSaveData::STATUS_CLEAR) {
+        completed->status = LevelSaveData::STATUS_CLEAR;
+        SetListElement(levelNumber, completed);
+    }
+
+    SelectStageNumber = levelNumber + 1;
+    SelectStageName = std::to_string(SelectStageNumber);
+    if (SelectStageNumber < stageCount) {
+        auto next = GetLevelSaveData(SelectStageNumber);
+        if (next->status == LevelSaveData::STATUS_LOCK) {
+            next->status = LevelSaveData::STATUS_OPEN;
+            Log::Info(std::to_string(SelectStageNumber));
+            SetListElement(SelectStageNumber, next);
+        }
+    }
+    return advanced;
+}
+
+void GameProgress::AddClearCount(int stage, int section) {
+    Log::Info("AddClearCount stage = " + std::to_string(stage));
+    Log::Info("AddClearCount section = " + std::to_string(section));
+    auto record = GetLevelSaveData(stage);
+    if (section + 1 >= record->clearLevel) record->clearLevel = section + 1;
+}
+
+int GameProgress::GetAllStageCount() const {
+    int sections = 0;
+    for (const StageData& stage : RemoteDataManager::GetData()) sections += static_cast<int>(stage.Section.size());
+    Log::Info("Section ==" + std::to_string(sections));
+    return sections;
+}
+
+int GameProgress::GetAllClearCount() const {
+    int cleared = 0;
+    for (int key = 0; key < static_cast<int>(levelSaveDatas.Size()); ++key) {
+        if (auto record = levelSaveDatas.Get(key)) cleared += record->clearLevel;
+    }
+    return cleared;
+}
+
+namespace {
+
+template <class F>
+void ForEachClearedStage(const std::vector<std::shared_ptr<LevelSaveData>>& list, F&& onStage) {
+    const int stageCount = StageCount();
+    for (int i = 0; i < stageCount && i < static_cast<int>(list.size()); ++i) {
+        if (list[i] && list[i]->status == LevelSaveData::STATUS_CLEAR) onStage(i);
+    }
+}
+
+} // namespace
+
+int GameProgress::GetAllStageClearCount() const {
+    int stages = 0;
+    ForEachClearedStage(levelSaveDataList, [&](int) { ++stages; });
+    Log::Info("clearStage==" + std::to_string(stages));
+    return stages;
+}
+
+int GameProgress::GetAllSectionClearCount() const {
+    int sections = 0;
+    ForEachClearedStage(levelSaveDataList, [&](int stage) { sections += SectionCount(stage); });
+    Log::Info("clearStage==" + std::to_string(sections));
+    return sections;
+}
+
+bool GameProgress::GetFirstPlay() const {
+    auto first = levelSaveDatas.Get(0);
+    return !first || first->clearLevel == 0;
+}
+
+// --- first attempts ---
+
+std::string GameProgress::FirstCheckKey(int stage, int section) {
+    return std::to_string(stage) + "_" + std::to_string(section);
+}
+
+bool GameProgress::SetFirstCheck(int stage, int section, bool cleared) {
+    return _firstCheck.try_emplace(FirstCheckKey(stage, section), cleared).second;
+}
+
+std::optional<bool> GameProgress::GetFirstCheck(int stage, int section) const {
+    auto it = _firstCheck.find(FirstCheckKey(stage, section));
+    if (it == _firstCheck.end()) return std::nullopt;
+    return it->second;
+}
+
+int GameProgress::GetFirstClearCount(int stage) const {
+    int count = 0;
+    for (int i = 0; i < SectionCount(stage); ++i) count += GetFirstCheck(stage, i).value_or(false) ? 1 : 0;
+    return count;
+}
+
+int GameProgress::GetFinishedSection(int stage) const {
+    int count = 0;
+    for (int i = 0; i < SectionCount(stage); ++i) count += GetFirstCheck(stage, i).has_value() ? 1 : 0;
+    return count;
+}
+
+void GameProgress::DeleteClearCount(int stage) {
+    for (int i = 0; i < SectionCount(stage); ++i) _firstCheck.erase(FirstCheckKey(stage, i));
+    Log::Info("==== Data Cleared : stage" + std::to_string(stage) + " ====");
+}
+
+// --- preferences ---
+
+engine::Prefs* GameProgress::Preferences() {
+    engine::Prefs* prefs = engine::Services::Get().prefs;
+    if (!prefs) Log::Warning("GameManager: no preference store; preferences read as 0 and are not kept");
+    return prefs;
+}
+
+namespace {
+
+int ReadPref(const std::string& key) {
+    engine::Prefs* prefs = engine::Services::Get().prefs;
+    return prefs ? prefs->GetInt(key, 0) : 0;
+}
+
+} // namespace
+
+void GameProgress::SaveLastStage() const {
+    if (auto* prefs = Preferences()) prefs->SetInt(LAST_PLAYED_STAGE, LastCompletedLevel);
+}
+
+void GameProgress::SaveLastSection() const {
+    if (auto* prefs = Preferences()) prefs->SetInt(LAST_PLAYED_SECTION, LastCompletedSection);
+}
+
+void GameProgress::LoadLastStage() { LastCompletedLevel = ReadPref(LAST_PLAYED_STAGE); }
+
+void GameProgress::LoadLastSection() { LastCompletedSection = ReadPref(LAST_PLAYED_SECTION); }
+
+bool GameProgress::LoadSoundSetting() {
+    IsBGM = ReadPref(SOUND_SETTING) != 0;
+    return IsBGM;
+}
+
+void GameProgress::SetSoundSetting() const {
+    if (auto* prefs = Preferences()) prefs->SetInt(SOUND_SETTING, IsBGM ? 1 : 0);
+}
+
+std::string GameProgress::PlayMarkerKey(int stageId, int sectionId) {
+    return PLAY_MARKER_PREFIX + std::to_string(stageId) + "_" + std::to_string(sectionId);
+}
+
+void GameProgress::SetPlayStageIdAndSectionId(int stageId, int sectionId) {
+    const std::string key = PlayMarkerKey(stageId, sectionId);
+    if (auto* prefs = Preferences()) prefs->SetInt(key, 1);
+    Log::Info("SetPlayId " + key);
+}
+
+bool GameProgress::GetPlayStageIdAndSectionId(int stageId, int sectionId) {
+    const std::string key = PlayMarkerKey(stageId, sectionId);
+    const int value = ReadPref(key);
+    Log::Info("GetPlayId " + key + " = " + std::to_string(value));
+    return value == 1;
+}
+
+void GameProgress::DeletePlayStageIdAndSectionId(int stageId) {
+    engine::Prefs* prefs = Preferences();
+    for (int i = 0; i + 1 < SectionCount(stageId); ++i) {
+        const std::string key = PlayMarkerKey(stageId, i);
+        if (prefs) prefs->DeleteKey(key);
+        Log::Info("DeletePlayId " + key);
+    }
+}
+
+Json GameProgress::SaveValues(const std::map<std::string, int>& values) {
+    Json list = Json::array();
+    for (const auto& [key, value] : values) list.push_back(Json{{"key", key}, {"value", value}});
+    return list;
+}
+
+std::map<std::string, int> GameProgress::LoadValues(const Json& values) {
+    std::map<std::string, int> out;
+    if (!values.is_array()) return out;
+    for (const Json& entry : values) {
+        if (!entry.is_object()) continue;
+        out[ReadString(entry, "key", "")] = ReadInt(entry, "value");
+    }
+    return out;
+}

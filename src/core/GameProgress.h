@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/LevelSaveData.h"
+#include "core/LevelSaveDataMap.h"
+#include "util/Utilities.h"
+
+namespace engine {
+class Prefs;
+} // namespace engine
+
+/// The run-time and progress state of the game manager and the rules by which stages open, clear and
+/// count. Stage indices are 0-based positions in RemoteDataManager::GetData(); section indices are
+/// positions in a stage's Section list. Values kept across runs go to the preference store.
+class GameProgress {
+public:
+    // Preference keys.
+    static constexpr const char* FIRST_OPEN_FLAG = "FIRST_OPEN_FLAG";
+    static constexpr const char* SOUND_SETTING = "SOUND_SETTING";
+    static constexpr const char* LAST_PLAYED_STAGE = "LAST_PLAYED_STAGE";
+    static constexpr const char* LAST_PLAYED_SECTION = "LAST_PLAYED_SECTION";
+    static constexpr const char* PLAY_MARKER_PREFIX = "play_";
+    static constexpr const char* CPE_CLEAR_PREFIX = "CPE_CLEAR_";
+    static constexpr const char* ADJUST_CLEAR_PREFIX = "ADJUST_CLEAR_";
+
+    bool IsBGM = true;
+    /// SelectStageNumber as decimal text.
+    std::string SelectStageName = "0";
+    std::int32_t SelectStageNumber = 0;
+    std::int32_t CurrentSection = 0;
+    std::int32_t StageMissCount = 0;
+    std::int32_t StageClearCount = 0;
+    std::int32_t SelectedShindanNum = 0;
+    std::int32_t ShindanScore = 0;
+    std::vector<std::int32_t> ShindanResult;
+    std::int32_t SelectedItemNumber = 0;
+    /// The resume point: "start" plays this stage from this section.
+    std::int32_t LastCompletedLevel = 0;
+    std::int32_t LastCompletedSection = 0;
+    bool IsFirstOpen = true;
+    bool IsTutorialPlayed = false;
+    bool IsReviewDone = false;
+    bool IsRetry = false;
+    bool IsNext = false;
+    /// Content and progress are ready.
+    bool LoadDone = false;
+    bool PlayContinue = false;
+    std::int32_t RewardCount = 0;
+    std::int32_t InterstitialCount = 0;
+    std::int32_t TrapCount = 0;
+    std::int32_t QATrapCount = 0;
+    std::int32_t ReviewCount = 0;
+    std::int32_t HintCount = 0;
+    std::int32_t IsReview = 0;
+    std::int32_t Click1st = 0;
+    std::int32_t Click2nd = 0;
+    std::int32_t CurrentRectangle = 0;
+    std::int32_t CurrentTrapRectangle = 0;
+    std::shared_ptr<LevelSaveData> ActiveLevelSaveData;
+
+    /// Stage records by stage index, and the same records in stage order (element i is stage i's).
+    LevelSaveDataMap levelSaveDatas;
+    std::vector<std::shared_ptr<LevelSaveData>> levelSaveDataList;
+
+    virtual ~GameProgress() = default;
+
+    // --- save record ---
+    /// The "game_manager" record of the save file, built from the current state.
+    [[nodiscard]] Utilities::JsonValue SaveRecord() const;
+    /// Takes the progress from a loaded "game_manager" record; false when there is none. A record with
+    /// fewer stages than the content keeps every loaded stage and adds the missing ones.
+    bool LoadSaveRecord(const std::optional<Utilities::JsonValue>& record);
+    /// New records for every stage of the content, open or locked by the resume point.
+    void CreateLevelSaveData();
+    /// The record of stage `index`; a new one (status none) is stored first when there is none.
+    std::shared_ptr<LevelSaveData> GetLevelSaveData(int index);
+    /// The record of the selected stage.
+    std::shared_ptr<LevelSaveData> GetPlayData() { return GetLevelSaveData(SelectStageNumber); }
+
+    // --- progress rules ---
+    /// The last section of stage `levelNumber` was answered: clears the stage, opens the next and moves
+    /// the resume point when this was the resume stage (true then).
+    bool LevelCompleted(int levelNumber);
+    void AddClearCount(int stage, int section);
+    /// Sections over all stages.
+    [[nodiscard]] int GetAllStageCount() const;
+    /// Sum of the clear levels of records 0 to the map's size - 1.
+    [[nodiscard]] int GetAllClearCount() const;
+    [[nodiscard]] int GetAllStageClearCount() const;
+    [[nodiscard]] int GetAllSectionClearCount() const;
+    [[nodiscard]] bool GetFirstPlay() const;
+
+    // --- first attempts of this run ---
+    /// Records the outcome of the first answer to a section; a later answer changes nothing. True when
+    /// this was the first.
+    bool SetFirstCheck(int stage, int section, bool cleared);
+    [[nodiscard]] std::optional<bool> GetFirstCheck(int stage, int section) const;
+    [[nodiscard]] int GetFirstClearCount(int stage) const;
+    [[nodiscard]] int GetFinishedSection(int stage) const;
+    void DeleteClearCount(int stage);
+
+    // --- preferences ---
+    void SaveLastStage() const;
+    void SaveLastSection() const;
+    void LoadLastStage();
+    void LoadLastSection();
+    bool LoadSoundSetting();
+    void SetSoundSetting() const;
+    static void SetPlayStageIdAndSectionId(int stageId, int sectionId);
+    [[nodiscard]] static bool GetPlayStageIdAndSectionId(int stageId, int sectionId);
+    /// Deletes the play markers of the stage's sections except the last.
+    static void DeletePlayStageIdAndSectionId(int stageId);
+    [[nodiscard]] static Utilities::JsonValue SaveValues(const std::map<std::string, int>& values);
+    [[nodiscard]] static std::map<std::string, int> LoadValues(const Utilities::JsonValue& values);
+
+protected:
+    /// The store of the running game; null (with a warning) when none is set up.
+    [[nodiscard]] static engine::Prefs* Preferences();
+
+private:
+    std::map<std::string, bool> _firstCheck;
+
+    [[nodiscard]] static std::string FirstCheckKey(int stage, int section);
+    [[nodiscard]] static std::string PlayMarkerKey(int stageId, int sectionId);
+    [[nodiscard]] std::shared_ptr<LevelSaveData> NewStageRecord(std::int32_t stageId) const;
+    void SetListElement(int index, const std::shared_ptr<LevelSaveData>& record);
+    /// Records for the stages the map lacks; then the list in stage order.
+    void AddMissingLevelSaveData();
+};

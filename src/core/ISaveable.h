@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "util/Utilities.h"
+
+/// A participant of the save file: it owns one top-level key and hands the save manager its record.
+/// Records are made of 32-bit integers, booleans, strings, lists and maps of the same.
+class ISaveable {
+public:
+    virtual ~ISaveable() = default;
+    /// The participant's key in the save file ("game_manager").
+    [[nodiscard]] virtual std::string SaveId() const = 0;
+    /// The participant's record as it stands now.
+    [[nodiscard]] virtual Utilities::JsonValue Save() = 0;
+};

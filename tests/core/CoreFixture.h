@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/ContentReset.h"
+#include "content/RemoteDataManager.h"
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Services.h"
+#include "engine/TempDir.h"
+
+namespace coretest {
+
+/// A data folder of its own, a preference store in it, and a content document built in memory.
+class CoreTest : public ::testing::Test {
+protected:
+    contenttest::ContentReset content;
+    enginetest::TempDir dir;
+    std::unique_ptr<engine::Device> device = std::make_unique<engine::Device>(dir.Path());
+    std::unique_ptr<engine::Prefs> prefs = std::make_unique<engine::Prefs>(dir / "prefs.json");
+
+    CoreTest() {
+        engine::Services::Get().device = device.get();
+        engine::Services::Get().prefs = prefs.get();
+        engine::Log::SetEcho(false);
+    }
+    ~CoreTest() override { engine::Log::SetEcho(true); }
+
+    /// Loaded content whose stage i (StageId i + 1) has sectionsPerStage[i] sections.
+    static void SetContent(const std::vector<int>& sectionsPerStage) {
+        auto data = std::make_unique<RemoteData>();
+        for (std::size_t i = 0; i < sectionsPerStage.size(); ++i) {
+            StageData stage;
+            stage.StageId = static_cast<int>(i) + 1;
+            stage.StageName = "事件" + std::to_string(i + 1);
+            for (int s = 0; s < sectionsPerStage[i]; ++s) {
+                Section section;
+                section.SectionID = s + 1;
+                stage.Section.push_back(section);
+            }
+            data->Data.push_back(std::move(stage));
+        }
+        data->Status.emplace();
+        data->StatusAndroid.emplace();
+        RemoteDataManager::remoteData = std::move(data);
+    }
+
+    /// Number of log lines containing `text` since the test began.
+    static std::size_t LogCount(const std::string& text) { return engine::Log::CountOf(text); }
+};
+
+} // namespace coretest
