@@ -56,8 +56,8 @@ Node* ResolveLayoutPath(Node* fileRoot, const std::string& path) {
 
 std::string ParseColor(const nlohmann::json& j, Color& out) {
     if (j.is_string()) {
-        const std::string& text = j.get_ref<const std::string&>();
-        if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return "expected \"#rrggbb\" or \"#rrggbbaa\"";
+        const auto& text = j.get_ref<const std::string&>();
+        if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return R"(expected "#rrggbb" or "#rrggbbaa")";
         std::array<float, 4> parts{0, 0, 0, 1};
         for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
             if (!ParseHexByte(std::string_view(text).substr(1 + i * 2, 2), parts[i]))
@@ -76,7 +76,7 @@ std::string ParseColor(const nlohmann::json& j, Color& out) {
         out = {parts[0], parts[1], parts[2], parts[3]};
         return {};
     }
-    return "expected \"#rrggbb\", \"#rrggbbaa\", [r, g, b] or [r, g, b, a]";
+    return R"(expected "#rrggbb", "#rrggbbaa", [r, g, b] or [r, g, b, a])";
 }
 
 std::string FieldCodec<WeakRef<Node>>::Decode(const nlohmann::json& j, WeakRef<Node>& out, FieldContext& ctx) {
@@ -107,13 +107,14 @@ void FieldCodec<WeakRef<Node>>::Remap(WeakRef<Node>& ref, const std::function<No
 std::string FieldCodec<MethodBinding>::Decode(const nlohmann::json& j, MethodBinding& out, FieldContext& ctx) {
     out = {};
     if (j.is_null()) return {};
-    if (!j.is_object()) return "expected {\"target\": path, \"component\": class, \"method\": name}";
+    if (!j.is_object()) return R"(expected {"target": path, "component": class, "method": name})";
     for (const auto& [key, value] : j.items()) {
         if (key != "target" && key != "component" && key != "method" && key != "arg")
             return "unknown key \"" + key + "\" in a method binding";
     }
     for (const char* key : {"target", "component", "method"}) {
-        if (!j.contains(key) || !j[key].is_string()) return std::string("method binding needs a string \"") + key + "\"";
+        if (!j.contains(key) || !j[key].is_string())
+            return std::string("method binding needs a string \"") + key + "\"";
     }
     out.targetPath = j["target"].get<std::string>();
     out.component = j["component"].get<std::string>();

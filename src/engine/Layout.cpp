@@ -73,10 +73,10 @@ std::string ApplyRect(RectTransform& rect, const json& j) {
     FieldContext none;
     if (j.contains("anchor")) {
         const json& name = j["anchor"];
-        const auto* preset = name.is_string()
-                                 ? std::find_if(ANCHOR_PRESETS.begin(), ANCHOR_PRESETS.end(),
-                                                [&](const AnchorPreset& p) { return p.name == name.get<std::string>(); })
-                                 : ANCHOR_PRESETS.end();
+        const auto* preset =
+            name.is_string() ? std::find_if(ANCHOR_PRESETS.begin(), ANCHOR_PRESETS.end(),
+                                            [&](const AnchorPreset& p) { return p.name == name.get<std::string>(); })
+                             : ANCHOR_PRESETS.end();
         if (preset == ANCHOR_PRESETS.end()) return RectError("anchor", "unknown preset " + name.dump());
         rect.anchorMin = preset->anchorMin;
         rect.anchorMax = preset->anchorMax;
@@ -172,14 +172,15 @@ std::unique_ptr<Node> LayoutLoader::Build::NewNode(const json& j, const std::str
         const json& n = j["name"];
         if (!n.is_string() || n.get_ref<const std::string&>().empty() ||
             n.get_ref<const std::string&>().find('/') != std::string::npos)
-            return FailNode(parentPath.empty() ? "(root)" : parentPath, "\"name\" must be a non-empty string without '/'");
+            return FailNode(parentPath.empty() ? "(root)" : parentPath,
+                            "\"name\" must be a non-empty string without '/'");
         name = n.get<std::string>();
     }
     // Until a prefab gives its root's name, messages call an unnamed node after its prefab or "Node".
     const json* prefab = j.contains("prefab") ? &j["prefab"] : nullptr;
     std::string label = name;
     if (label.empty() && prefab && prefab->is_string()) {
-        const std::string& ref = prefab->get_ref<const std::string&>();
+        const auto& ref = prefab->get_ref<const std::string&>();
         label = ref.substr(ref.rfind('/') + 1);
     }
     if (label.empty()) label = "Node";
@@ -256,11 +257,13 @@ bool LayoutLoader::Build::ApplyFields(Component& component, const std::string& c
         std::string error = ComponentRegistry::Get().SetField(component, key, value, context);
         if (!error.empty()) return Fail(path, error);
         // References resolve later; their errors still name this file, node and field.
-        const std::string prefix = _file + ": " + path + ": field " + Quoted(key) + " of " + className + ": ";
+        std::string prefix = _file;
+        prefix.append(": ").append(path).append(": field ").append(Quoted(key)).append(" of ").append(className);
+        prefix.append(": ");
         for (std::size_t i = queued; i < _deferred.size(); ++i) {
             _deferred[i] = [resolve = std::move(_deferred[i]), prefix](Node* root, std::string& e) {
                 resolve(root, e);
-                if (!e.empty()) e = prefix + e;
+                if (!e.empty()) e.insert(0, prefix);
             };
         }
     }
@@ -275,13 +278,15 @@ bool LayoutLoader::Build::ApplyChildren(Node& node, const json& list, const std:
         const json& entry = list[i];
         if (!entry.is_object()) return Fail(path, "child " + std::to_string(i) + " is not a node object");
         if (!entry.contains("prefab") && entry.contains("name") && entry["name"].is_string()) {
-            const std::string& name = entry["name"].get_ref<const std::string&>();
+            const auto& name = entry["name"].get_ref<const std::string&>();
             std::size_t k = 0;
-            while (k < existing && (matched[k] || node.Child(k)->Name() != name)) ++k;
+            while (k < existing && (matched[k] || node.Child(k)->Name() != name))
+                ++k;
             if (k < existing) {
                 matched[k] = true;
-                if (!CheckKeys(entry, path + "/" + name)) return false;
-                if (!Apply(*node.Child(k), entry, path + "/" + name, depth + 1)) return false;
+                std::string childPath = path;
+                childPath.append("/").append(name);
+                if (!CheckKeys(entry, childPath) || !Apply(*node.Child(k), entry, childPath, depth + 1)) return false;
                 continue;
             }
         }
@@ -355,7 +360,8 @@ std::unique_ptr<Node> LayoutLoader::BuildFile(const nlohmann::json& document, co
                     return nullptr;
                 }
                 for (const auto& [alias, existing] : aliases.items()) {
-                    if (!existing.is_string() || !ComponentRegistry::Get().RegisterAlias(alias, existing.get<std::string>())) {
+                    if (!existing.is_string() ||
+                        !ComponentRegistry::Get().RegisterAlias(alias, existing.get<std::string>())) {
                         error = file + ": alias " + Quoted(alias) + ": unknown component class " + existing.dump();
                         return nullptr;
                     }
@@ -394,7 +400,8 @@ std::unique_ptr<Node> LayoutLoader::InstantiatePrefab(const std::string& prefab,
     auto seen = std::find_if(_stack.begin(), _stack.end(), [&](const StackEntry& e) { return e.key == key; });
     if (seen != _stack.end()) {
         std::string chain;
-        for (auto it = seen; it != _stack.end(); ++it) chain += it->name + " -> ";
+        for (auto it = seen; it != _stack.end(); ++it)
+            chain += it->name + " -> ";
         error = where + ": prefab cycle: " + chain + prefab;
         return nullptr;
     }
@@ -424,7 +431,8 @@ const nlohmann::json* LayoutLoader::ReadPrefab(const std::string& prefab, std::s
         return &_prefabs.emplace(key, std::move(document)).first->second;
     }
     std::string searched;
-    for (const std::filesystem::path& root : _roots) searched += (searched.empty() ? "" : ", ") + root.string();
+    for (const std::filesystem::path& root : _roots)
+        searched += (searched.empty() ? "" : ", ") + root.string();
     error = "no prefab " + Quoted(prefab) + " in " + (searched.empty() ? "(no search folders)" : searched);
     return nullptr;
 }

@@ -86,7 +86,7 @@ private:
 
     std::vector<std::filesystem::path> _roots;
     std::map<std::string, nlohmann::json> _prefabs; // resolved file -> parsed document
-    std::vector<StackEntry> _stack;                // prefabs being instantiated, outermost first
+    std::vector<StackEntry> _stack;                 // prefabs being instantiated, outermost first
     std::string _error;
 
     std::unique_ptr<Node> Finish(std::unique_ptr<Node> tree, std::string error);

@@ -129,9 +129,9 @@ std::string Node::Path() const {
     std::vector<const Node*> chain;
     for (const Node* n = this; n; n = n->_parent) chain.push_back(n);
     std::string path;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    for (std::size_t i = chain.size(); i-- > 0;) {
         if (!path.empty()) path += '/';
-        path += (*it)->_name;
+        path += chain[i]->_name;
     }
     return path;
 }
@@ -254,7 +254,8 @@ Component* Node::GetComponent(std::string_view className) const {
     const ComponentRegistry::ClassInfo* wanted = registry.Find(std::string(className));
     if (!wanted) return nullptr;
     for (const auto& c : _components) {
-        if (registry.Find(std::type_index(typeid(*c))) == wanted) return c.get();
+        const Component& component = *c;
+        if (registry.Find(std::type_index(typeid(component))) == wanted) return c.get();
     }
     return nullptr;
 }

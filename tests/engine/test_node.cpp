@@ -124,10 +124,20 @@ TEST_F(NodeTest, StartRunsOnlyOnceTheComponentIsActiveAndEnabled) {
         Events onWake, frameAfterWake;
     };
     const std::vector<Case> cases = {
-        {"inactive node", [](Node& n, LifecycleProbe&) { n.SetActive(false); }, {}, {},
-         [](Node& n, LifecycleProbe&) { n.SetActive(true); }, {"N.Awake", "N.OnEnable"}, {"N.Start", "N.Update"}},
-        {"disabled component", [](Node&, LifecycleProbe& p) { p.SetEnabled(false); }, {"N.Awake"}, {},
-         [](Node&, LifecycleProbe& p) { p.SetEnabled(true); }, {"N.OnEnable"}, {"N.Start", "N.Update"}},
+        {"inactive node",
+         [](Node& n, LifecycleProbe&) { n.SetActive(false); },
+         {},
+         {},
+         [](Node& n, LifecycleProbe&) { n.SetActive(true); },
+         {"N.Awake", "N.OnEnable"},
+         {"N.Start", "N.Update"}},
+        {"disabled component",
+         [](Node&, LifecycleProbe& p) { p.SetEnabled(false); },
+         {"N.Awake"},
+         {},
+         [](Node&, LifecycleProbe& p) { p.SetEnabled(true); },
+         {"N.OnEnable"},
+         {"N.Start", "N.Update"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -359,10 +369,11 @@ TEST(NodeFind, PathsAndDeepSearch) {
         Node* expected;
     };
     const std::vector<Case> finds = {
-        {"", &root}, {"A", a}, {"A/B", b}, {"/A/B", b}, {"A//B", b}, {"A/X/Target", deepTarget},
+        {"", &root},    {"A", a},         {"A/B", b},         {"/A/B", b}, {"A//B", b}, {"A/X/Target", deepTarget},
         {"B", nullptr}, {"A/C", nullptr}, {"A/B/C", nullptr},
     };
-    for (const Case& c : finds) EXPECT_EQ(root.Find(c.path), c.expected) << "Find(\"" << c.path << "\")";
+    for (const Case& c : finds)
+        EXPECT_EQ(root.Find(c.path), c.expected) << "Find(\"" << c.path << "\")";
 
     EXPECT_EQ(root.FindDeep("Target"), deepTarget) << "depth first, in child order";
     EXPECT_EQ(a->FindDeep("Target"), deepTarget);
@@ -379,7 +390,8 @@ TEST(NodeTree, SiblingOrder) {
     Node* c = root.CreateChild("C");
     auto names = [&] {
         std::string out;
-        for (const auto& child : root.Children()) out += child->Name();
+        for (const auto& child : root.Children())
+            out += child->Name();
         return out;
     };
     a->SetAsLastSibling();
@@ -422,17 +434,36 @@ TEST(NodeRect, SizesAndPositionsFollowAnchorsPivotAndParents) {
     };
     const engine::RectTransform fill = rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     const std::vector<Case> cases = {
-        {"stretched with margins", fill, rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}), {730, 1294},
-         {-365, -647, 730, 1294}, {0, 0}},
-        {"top-left corner, pivot on the corner", fill, rect({0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}), {100, 50},
-         {0, -50, 100, 50}, {-365, 647}},
-        {"pivot bottom-right at the centre", fill, rect({0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0}, {0, 0}, {200, 100}),
-         {200, 100}, {-200, 0, 200, 100}, {0, 0}},
-        {"half the width of a smaller parent", rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-50, -34}),
-         rect({0, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 100}), {350, 100}, {-175, -50, 350, 100},
+        {"stretched with margins",
+         fill,
+         rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}),
+         {730, 1294},
+         {-365, -647, 730, 1294},
+         {0, 0}},
+        {"top-left corner, pivot on the corner",
+         fill,
+         rect({0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}),
+         {100, 50},
+         {0, -50, 100, 50},
+         {-365, 647}},
+        {"pivot bottom-right at the centre",
+         fill,
+         rect({0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0}, {0, 0}, {200, 100}),
+         {200, 100},
+         {-200, 0, 200, 100},
+         {0, 0}},
+        {"half the width of a smaller parent",
+         rect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-50, -34}),
+         rect({0, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 100}),
+         {350, 100},
+         {-175, -50, 350, 100},
          {-175, 0}},
-        {"right edge of an offset parent", rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 200}, {300, 300}),
-         rect({1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {40, 0}), {40, 300}, {-40, -150, 40, 300}, {250, 200}},
+        {"right edge of an offset parent",
+         rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 200}, {300, 300}),
+         rect({1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {40, 0}),
+         {40, 300},
+         {-40, -150, 40, 300},
+         {250, 200}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -459,7 +490,9 @@ TEST(NodeRect, WorldMatrixAppliesScaleAndRotationAndSetWorldPositionInvertsIt) {
     hand->Rect().sizeDelta = {10, 10};
     hand->Rect().anchoredPosition = {10, 0};
 
-    auto near = [](engine::Vec2 a, engine::Vec2 b) { return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f; };
+    auto near = [](engine::Vec2 a, engine::Vec2 b) {
+        return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
+    };
     // (10, 0) in the arm, doubled and turned a quarter counter-clockwise, from the arm's pivot at (100, 0).
     EXPECT_TRUE(near(hand->WorldPosition(), {100, 20}));
     // The hand's top-right corner (5, 5) lands at (100 - 10, 20 + 10).

@@ -42,8 +42,7 @@ class RegistryLoopB : public engine::Component {};
 
 } // namespace
 
-template <>
-struct engine::EnumNames<RegistryShape> {
+template <> struct engine::EnumNames<RegistryShape> {
     static std::vector<std::pair<std::string, RegistryShape>> Get() {
         return {{"Circle", RegistryShape::Circle}, {"Square", RegistryShape::Square}};
     }
@@ -142,7 +141,8 @@ TEST(Registry, FieldsAreCheckedAgainstTheirTypes) {
         {"steps", json::array({1, "x"}), "field \"steps\" of RegistryDerived: element 1: expected an integer"},
         {"picture", "illust/stage/s1", ""},
         {"tint", "#ff000080", ""},
-        {"tint", 7, "field \"tint\" of RegistryDerived: expected \"#rrggbb\", \"#rrggbbaa\", [r, g, b] or [r, g, b, a]"},
+        {"tint", 7,
+         "field \"tint\" of RegistryDerived: expected \"#rrggbb\", \"#rrggbbaa\", [r, g, b] or [r, g, b, a]"},
         {"colour", 1, "unknown field \"colour\" of RegistryDerived"},
     };
     for (const Case& c : cases) {
@@ -225,10 +225,12 @@ TEST(Registry, AMethodBindingWhoseTargetIsGoneLogsInsteadOfCalling) {
     const std::size_t from = engine::Log::Count();
     node->RemoveComponent(component);
     binding.Invoke();
-    EXPECT_TRUE(engine::Log::Contains("cannot call RegistryDerived.Step: btn_next has no RegistryDerived component", from));
+    EXPECT_TRUE(
+        engine::Log::Contains("cannot call RegistryDerived.Step: btn_next has no RegistryDerived component", from));
     node.reset();
     binding.Invoke();
-    EXPECT_TRUE(engine::Log::Contains("cannot call RegistryDerived.Step: its target \"Canvas/btn_next\" is gone", from));
+    EXPECT_TRUE(
+        engine::Log::Contains("cannot call RegistryDerived.Step: its target \"Canvas/btn_next\" is gone", from));
 }
 
 TEST(Registry, ASecondClassUnderATakenNameIsRefusedAndTheFirstKept) {
