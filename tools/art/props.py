@@ -7,7 +7,7 @@ generator can put them exactly on a section's answer rectangle.
 
 import math
 
-from motifs import arc_d, crescent, diamond, moon
+from motifs import arc_d, diamond
 from svgkit import P, circle, ellipse, g, glow, line, path, poly_d, polygon, polyline, rect, vertical_fill
 
 WOOD = {"light": "#8a5a34", "mid": "#5e3b22", "dark": "#3a2414", "deep": "#24160c"}
@@ -515,7 +515,7 @@ def wax_seal(svg, cx, cy, r, crest="rose"):
     out.append(circle(cx, cy, r * 0.86, fill=svg.radial([(0, "#4a1520"), (0.8, "#24090f"), (1, "#140508")], cx=0.4, cy=0.35)))
     out.append(circle(cx, cy, r * 0.74, fill="none", stroke="#6b2a35", stroke_width=max(2, r * 0.06)))
     if crest == "rose":
-        out += black_rose(cx, cy - r * 0.05, r * 0.5, "#7a3340")
+        out += black_rose(cx, cy - r * 0.05, r * 0.5, "#b04a5a")
     out.append(ellipse(cx - r * 0.35, cy - r * 0.45, r * 0.22, r * 0.1, fill="#ffffff", fill_opacity=0.25))
     return out
 

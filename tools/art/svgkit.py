@@ -100,9 +100,11 @@ def poly_d(pts, close=True):
 class Svg:
     """One document: gradients go to <defs> (written first) and get short generated ids."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, viewbox=None):
         self.width = width
         self.height = height
+        # (x, y, w, h) of the drawing shown; nanosvg scales it to width x height and crops the rest.
+        self.viewbox = viewbox or (0, 0, width, height)
         self._defs = []
         self._body = []
         self._next = 0
@@ -147,8 +149,8 @@ class Svg:
         return self
 
     def text(self):
-        head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-                f'viewBox="0 0 {self.width} {self.height}">')
+        view = " ".join(fmt(v) for v in self.viewbox)
+        head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" viewBox="{view}">'
         defs = f"<defs>{''.join(self._defs)}</defs>" if self._defs else ""
         return head + defs + "\n".join(self._body) + "</svg>\n"
 
