@@ -58,7 +58,7 @@ def mansion_night(svg, rng, ground, scale, moon_xy=(540, 330, 92), storm=False):
     svg.add(path(f"M0,{ground + 70} Q{W / 2},{ground + 40} {W},{ground + 70} L{W},{H} L0,{H} Z", fill="#070a14"))
     svg.add(fog(svg, rng, W, ground + 60, count=7, opacity=0.22))
     if storm:
-        svg.add(rain(rng, 0, 0, W, H, 420, opacity=0.3, slant=0.3, length=(30, 60)))
+        svg.add(rain(rng, 0, 0, W, H, 220, opacity=0.34, slant=0.3, length=(30, 60)))
 
 
 def top_bg(svg, rng):

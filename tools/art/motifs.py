@@ -167,16 +167,21 @@ def mansion(svg, cx, ground, s, rng, color=P["ink"], lit=0.45):
 
 # --- trees, fence, ground ----------------------------------------------------------------------------------------
 
-def dead_tree(rng, x, y, length, angle, width, color=P["ink"], depth=6):
+def dead_tree(rng, x, y, length, angle, width, color=P["ink"], depth=5):
+    """Bare tree: recursive branches, curved trunk and limbs, straight twigs (cheaper for nanosvg to stroke)."""
     out = []
 
     def branch(bx, by, blen, bang, bw, level):
         ex = bx + math.cos(bang) * blen
         ey = by - math.sin(bang) * blen
-        mx = (bx + ex) / 2 + rng.uniform(-blen, blen) * 0.12
-        my = (by + ey) / 2 + rng.uniform(-blen, blen) * 0.12
-        out.append(path(f"M{bx:.1f},{by:.1f} Q{mx:.1f},{my:.1f} {ex:.1f},{ey:.1f}", fill="none", stroke=color,
-                        stroke_width=round(bw, 1), stroke_linecap="round"))
+        if level > 2:
+            mx = (bx + ex) / 2 + rng.uniform(-blen, blen) * 0.12
+            my = (by + ey) / 2 + rng.uniform(-blen, blen) * 0.12
+            out.append(path(f"M{bx:.1f},{by:.1f} Q{mx:.1f},{my:.1f} {ex:.1f},{ey:.1f}", fill="none", stroke=color,
+                            stroke_width=round(bw, 1), stroke_linecap="round"))
+        else:
+            out.append(line(round(bx, 1), round(by, 1), round(ex, 1), round(ey, 1), stroke=color, stroke_width=round(bw, 1),
+                            stroke_linecap="round"))
         if level <= 0:
             return
         for _ in range(2 if level < depth - 1 else 3):

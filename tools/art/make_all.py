@@ -1,0 +1,24 @@
+"""Regenerates every picture and sound under assets/ and checks the SVGs: python3 tools/art/make_all.py.
+
+The output is deterministic, so a clean `git status` afterwards means the committed assets match the generators.
+"""
+
+import sys
+
+import check_svg
+import gen_illust
+import gen_scenes
+import gen_sounds
+import gen_ui
+
+
+def main():
+    gen_ui.main()
+    gen_scenes.main()
+    status = gen_illust.main([])
+    gen_sounds.main()
+    return status or check_svg.main([])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
