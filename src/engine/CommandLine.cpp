@@ -78,7 +78,8 @@ void CommandLine::AddOption(Option option) {
 
 CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
     return Parse(args);
 }
 
@@ -109,7 +110,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (inlineValue) {
             return error(name + " takes no value");
         }
-        if (std::string problem = it->apply(value); !problem.empty()) return error(name + ": " + problem);
+        if (std::string problem = it->apply(value); !problem.empty()) return error(name.append(": ").append(problem));
     }
     if (_options.frames && _options.seconds) return error("--frames and --seconds cannot be used together");
     return {};
@@ -118,12 +119,16 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
 std::string CommandLine::HelpText() const {
     std::string text = "usage: " + _program + " [options]\n\noptions:\n";
     std::vector<std::pair<std::string, std::string>> rows;
-    for (const Option& o : _table) rows.emplace_back(o.valueName.empty() ? o.name : o.name + " " + o.valueName, o.help);
+    for (const Option& o : _table)
+        rows.emplace_back(o.valueName.empty() ? o.name : o.name + " " + o.valueName, o.help);
     rows.emplace_back("--help", "show this text");
     rows.emplace_back("--version", "print the version");
     std::size_t width = 0;
-    for (const auto& row : rows) width = std::max(width, row.first.size());
-    for (const auto& [left, help] : rows) text += "  " + left + std::string(width - left.size() + 2, ' ') + help + "\n";
+    for (const auto& row : rows)
+        width = std::max(width, row.first.size());
+    for (const auto& [left, help] : rows) {
+        text.append("  ").append(left).append(width - left.size() + 2, ' ').append(help).append("\n");
+    }
     return text;
 }
 
@@ -131,10 +136,17 @@ std::string CommandLine::VersionText() { return std::string("mystery ") + MYSTER
 
 int CommandLine::Report(const Result& result, std::FILE* out, std::FILE* err) const {
     switch (result.outcome) {
-    case Outcome::Help: std::fputs(HelpText().c_str(), out); return 0;
-    case Outcome::Version: std::fprintf(out, "%s\n", VersionText().c_str()); return 0;
-    case Outcome::Error: std::fprintf(err, "%s: %s\n\n%s", _program.c_str(), result.message.c_str(), HelpText().c_str()); return 2;
-    case Outcome::Run: break;
+    case Outcome::Help:
+        std::fputs(HelpText().c_str(), out);
+        return 0;
+    case Outcome::Version:
+        std::fprintf(out, "%s\n", VersionText().c_str());
+        return 0;
+    case Outcome::Error:
+        std::fprintf(err, "%s: %s\n\n%s", _program.c_str(), result.message.c_str(), HelpText().c_str());
+        return 2;
+    case Outcome::Run:
+        break;
     }
     return 0;
 }

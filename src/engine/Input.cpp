@@ -13,9 +13,15 @@ constexpr float DEFAULT_SCREEN_HEIGHT = 1334;
 
 ScreenMapping DefaultMapping() {
     return {
-        [](Vec2 w) { return Vec2{w.x - DEFAULT_SCREEN_WIDTH / 2, DEFAULT_SCREEN_HEIGHT / 2 - w.y}; },
-        [](Vec2 c) { return Vec2{c.x + DEFAULT_SCREEN_WIDTH / 2, DEFAULT_SCREEN_HEIGHT / 2 - c.y}; },
-        [] { return Vec2{DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT}; },
+        [](Vec2 w) {
+            return Vec2{w.x - DEFAULT_SCREEN_WIDTH / 2, DEFAULT_SCREEN_HEIGHT / 2 - w.y};
+        },
+        [](Vec2 c) {
+            return Vec2{c.x + DEFAULT_SCREEN_WIDTH / 2, DEFAULT_SCREEN_HEIGHT / 2 - c.y};
+        },
+        [] {
+            return Vec2{DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT};
+        },
     };
 }
 
@@ -97,9 +103,12 @@ bool ApplyPointer(const PointerSample& p) {
         s.up = true;
         s.phase = TouchPhase::Canceled;
         break;
-    case A::Scroll: s.scroll += p.scroll; break;
+    case A::Scroll:
+        s.scroll += p.scroll;
+        break;
     case A::Move:
-    case A::Leave: break;
+    case A::Leave:
+        break;
     }
     return true;
 }
@@ -151,11 +160,20 @@ Vec2 Input::ScreenSize() { return S().mapping.windowSize(); }
 void Input::InjectPointer(TouchPhase phase, Vec2 canvasPoint) {
     using A = PointerSample::Action;
     switch (phase) {
-    case TouchPhase::Began: QueueCanvasPoint(A::Down, canvasPoint); break;
-    case TouchPhase::Moved: QueueCanvasPoint(A::Move, canvasPoint); break;
-    case TouchPhase::Ended: QueueCanvasPoint(A::Up, canvasPoint); break;
-    case TouchPhase::Canceled: QueueCanvasPoint(A::Cancel, canvasPoint); break;
-    case TouchPhase::Stationary: break;
+    case TouchPhase::Began:
+        QueueCanvasPoint(A::Down, canvasPoint);
+        break;
+    case TouchPhase::Moved:
+        QueueCanvasPoint(A::Move, canvasPoint);
+        break;
+    case TouchPhase::Ended:
+        QueueCanvasPoint(A::Up, canvasPoint);
+        break;
+    case TouchPhase::Canceled:
+        QueueCanvasPoint(A::Cancel, canvasPoint);
+        break;
+    case TouchPhase::Stationary:
+        break;
     }
 }
 
@@ -177,7 +195,9 @@ bool Input::HandleSdlEvent(const SDL_Event& event) {
     using A = PointerSample::Action;
     auto at = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
     switch (event.type) {
-    case SDL_MOUSEMOTION: QueueWindowPoint(A::Move, at(event.motion.x, event.motion.y)); return true;
+    case SDL_MOUSEMOTION:
+        QueueWindowPoint(A::Move, at(event.motion.x, event.motion.y));
+        return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) return true;
@@ -197,7 +217,8 @@ bool Input::HandleSdlEvent(const SDL_Event& event) {
             S().fullscreenToggle();
         }
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -26,8 +26,8 @@ struct Touch {
 struct PointerSample {
     enum class Action { Move, Down, Up, Cancel, Scroll, Leave };
     Action action = Action::Move;
-    Vec2 window; // window pixels, origin at the top left, y down
-    Vec2 canvas; // canvas units
+    Vec2 window;      // window pixels, origin at the top left, y down
+    Vec2 canvas;      // canvas units
     float scroll = 0; // wheel steps, positive up
 };
 

@@ -12,8 +12,7 @@ namespace engine {
 /// Subscribed callbacks. A callback added with an owner component ends with it: once the owner is
 /// destroyed the callback is dropped, never called. Adding or removing while notifying is safe; a
 /// callback removed during a notification is not called afterwards in it.
-template <class... Args>
-class Listeners {
+template <class... Args> class Listeners {
 public:
     using Id = int;
 
@@ -28,15 +27,16 @@ public:
     }
     void Clear() { _entries.clear(); }
     [[nodiscard]] std::size_t Count() const {
-        return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(),
-                                                      [](const Entry& e) { return e.Alive(); }));
+        return static_cast<std::size_t>(
+            std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.Alive(); }));
     }
 
     void Notify(Args... args) {
         std::erase_if(_entries, [](const Entry& e) { return !e.Alive(); });
         std::vector<Id> ids;
         ids.reserve(_entries.size());
-        for (const Entry& e : _entries) ids.push_back(e.id);
+        for (const Entry& e : _entries)
+            ids.push_back(e.id);
         for (Id id : ids) {
             auto it = std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.id == id; });
             if (it == _entries.end() || !it->Alive()) continue;

@@ -1,19 +1,16 @@
 #include "engine/PointerDispatcher.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace engine {
 namespace {
 
-template <class H>
-Node* HandlerNode(Node* from) {
-    return PointerDispatcher::NearestHandler<H>(from);
-}
+template <class H> Node* HandlerNode(Node* from) { return PointerDispatcher::NearestHandler<H>(from); }
 
 // Calls every active handler of kind H on the node. Handlers may remove components or change the
 // tree, so the targets are held weakly and checked before each call.
-template <class H, class F>
-void Send(Node* node, PointerEventData& event, F call) {
+template <class H, class F> void Send(Node* node, PointerEventData& event, F call) {
     if (!node) return;
     std::vector<WeakRef<Component>> targets;
     for (const auto& c : node->Components()) {
@@ -30,9 +27,8 @@ void Send(Node* node, PointerEventData& event, F call) {
 Node* RaycastBelow(Node* node, Vec2 point) {
     if (!node->ActiveInHierarchy() || !node->IsLive()) return nullptr;
     // Children draw over their parent and later siblings over earlier ones: test in reverse draw order.
-    const auto& children = node->Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (Node* hit = RaycastBelow(it->get(), point)) return hit;
+    for (const auto& child : std::views::reverse(node->Children())) {
+        if (Node* hit = RaycastBelow(child.get(), point)) return hit;
     }
     for (const auto& c : node->Components()) {
         if (!c->IsActiveAndEnabled()) continue;
@@ -77,7 +73,9 @@ void PointerDispatcher::Process(Node* root, const std::vector<PointerSample>& sa
             if (_pressed && delta != Vec2{}) Move(delta);
             Release(root, false);
             break;
-        case A::Cancel: Release(root, true); break;
+        case A::Cancel:
+            Release(root, true);
+            break;
         case A::Scroll:
             UpdateHover(root);
             Scroll(root, s.scroll);
@@ -109,7 +107,8 @@ void PointerDispatcher::Press(Node* root) {
     Node* pressNode = downNode ? downNode : clickNode ? clickNode : upNode;
     _event.pressTarget = pressNode ? pressNode->Ref() : WeakRef<Node>{};
 
-    Send<IPointerDownHandler>(downNode, _event, [](IPointerDownHandler& h, PointerEventData& e) { h.OnPointerDown(e); });
+    Send<IPointerDownHandler>(downNode, _event,
+                              [](IPointerDownHandler& h, PointerEventData& e) { h.OnPointerDown(e); });
 }
 
 void PointerDispatcher::Move(Vec2 delta) {
@@ -171,14 +170,16 @@ void PointerDispatcher::Scroll(Node* root, float steps) {
 void PointerDispatcher::UpdateHover(Node* root) {
     std::vector<WeakRef<Node>> chain;
     if (_present) {
-        for (Node* n = Raycast(root, _position); n; n = n->Parent()) chain.push_back(n->Ref());
+        for (Node* n = Raycast(root, _position); n; n = n->Parent())
+            chain.push_back(n->Ref());
     }
     PointerEventData event = _event;
     event.position = _position;
     for (const WeakRef<Node>& ref : _hoverChain) {
         Node* n = ref.Get();
         if (n && !Contains(chain, n)) {
-            Send<IPointerExitHandler>(n, event, [](IPointerExitHandler& h, PointerEventData& e) { h.OnPointerExit(e); });
+            Send<IPointerExitHandler>(n, event,
+                                      [](IPointerExitHandler& h, PointerEventData& e) { h.OnPointerExit(e); });
         }
     }
     std::vector<WeakRef<Node>> old = std::move(_hoverChain);

@@ -32,8 +32,7 @@ public:
     /// Topmost raycast target under a canvas point, or null.
     [[nodiscard]] static Node* Raycast(Node* root, Vec2 canvasPoint);
     /// The nearest node from `from` up its parent chain with an active, enabled component of kind H.
-    template <class H>
-    [[nodiscard]] static Node* NearestHandler(Node* from) {
+    template <class H> [[nodiscard]] static Node* NearestHandler(Node* from) {
         for (Node* n = from; n; n = n->Parent()) {
             for (const auto& c : n->Components()) {
                 if (c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get())) return n;

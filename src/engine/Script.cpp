@@ -34,8 +34,13 @@ const std::vector<Grammar>& Table() {
         {"tap-illust", "", ScriptVerb::TapIllust, {{"X", Kind::Number}, {"Y", Kind::Number}}},
         {"press", "", ScriptVerb::Press, {{"PATH", Kind::Text}}},
         {"release", "", ScriptVerb::Release, {{"PATH", Kind::Text}}},
-        {"drag", "", ScriptVerb::Drag,
-         {{"X1", Kind::Number}, {"Y1", Kind::Number}, {"X2", Kind::Number}, {"Y2", Kind::Number},
+        {"drag",
+         "",
+         ScriptVerb::Drag,
+         {{"X1", Kind::Number},
+          {"Y1", Kind::Number},
+          {"X2", Kind::Number},
+          {"Y2", Kind::Number},
           {"SECONDS", Kind::Seconds, true}}},
         {"key", "back", ScriptVerb::KeyBack, {}},
         {"pause", "", ScriptVerb::Pause, {}},
@@ -56,7 +61,8 @@ const std::vector<Grammar>& Table() {
 std::string UsageOf(const Grammar& g) {
     std::string usage = g.first;
     if (*g.second) usage += std::string(" ") + g.second;
-    for (const Param& p : g.params) usage += p.optional ? std::string(" [") + p.name + "]" : std::string(" ") + p.name;
+    for (const Param& p : g.params)
+        usage += p.optional ? std::string(" [") + p.name + "]" : std::string(" ") + p.name;
     return usage;
 }
 
@@ -70,7 +76,8 @@ bool ParseNumber(const std::string& word, float& out) {
 // Checks the words against the grammar; returns an error text, "" when the command is well formed.
 std::string Build(const Grammar& g, const std::vector<std::string>& args, ScriptCommand& cmd) {
     std::size_t required = 0;
-    for (const Param& p : g.params) required += p.optional ? 0 : 1;
+    for (const Param& p : g.params)
+        required += p.optional ? 0 : 1;
     if (args.size() < required || args.size() > g.params.size()) return "usage: " + UsageOf(g);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const Param& p = g.params[i];
@@ -104,7 +111,8 @@ bool Script::Tokenize(std::string_view line, std::vector<std::string>& words, st
     words.clear();
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
         if (i >= line.size() || line[i] == '#') break;
         std::string word;
         while (i < line.size() && line[i] != ' ' && line[i] != '\t') {
@@ -184,7 +192,8 @@ Script Script::Parse(std::string_view text, std::string file) {
             script._errors.push_back({lineNumber, problem});
             continue;
         }
-        for (const std::string& w : words) cmd.source += (cmd.source.empty() ? "" : " ") + Quote(w);
+        for (const std::string& w : words)
+            cmd.source += (cmd.source.empty() ? "" : " ") + Quote(w);
         script._commands.push_back(std::move(cmd));
     }
     return script;
@@ -205,7 +214,8 @@ Script Script::Load(const std::filesystem::path& file) {
 
 std::string Script::Usage() {
     std::string usage;
-    for (const Grammar& g : Table()) usage += UsageOf(g) + "\n";
+    for (const Grammar& g : Table())
+        usage += UsageOf(g) + "\n";
     return usage;
 }
 

@@ -10,8 +10,8 @@ namespace {
 TEST(CommandLine, StandardOptions) {
     CommandLine cl;
     auto r = cl.Parse(Args{"--headless", "--script", "a b.txt", "--screenshot=out.png", "--assets", "my assets",
-                           "--data-dir", "/tmp/d", "--content", "file:///tmp/c.json", "--offline", "--edition",
-                           "quiz", "--seconds", "2.5"});
+                           "--data-dir", "/tmp/d", "--content", "file:///tmp/c.json", "--offline", "--edition", "quiz",
+                           "--seconds", "2.5"});
     ASSERT_EQ(r.outcome, CommandLine::Outcome::Run) << r.message;
     const auto& o = cl.Options();
     EXPECT_TRUE(o.headless);
@@ -67,9 +67,9 @@ TEST(CommandLine, HelpListsEveryOptionIncludingAddedOnes) {
                       return std::string();
                   }});
     std::string help = cl.HelpText();
-    for (const char* option : {"--headless", "--script FILE", "--screenshot FILE", "--assets DIR", "--data-dir DIR",
-                               "--content URL", "--offline", "--edition NAME", "--frames N", "--seconds S",
-                               "--fill-rate RATE", "--help", "--version"}) {
+    for (const char* option :
+         {"--headless", "--script FILE", "--screenshot FILE", "--assets DIR", "--data-dir DIR", "--content URL",
+          "--offline", "--edition NAME", "--frames N", "--seconds S", "--fill-rate RATE", "--help", "--version"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     ASSERT_EQ(cl.Parse(Args{"--fill-rate", "0.5"}).outcome, CommandLine::Outcome::Run);

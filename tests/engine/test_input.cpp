@@ -51,16 +51,19 @@ TEST_F(InputTest, TouchPhasesOverFrames) {
         {"released", {{TouchPhase::Ended, {10, 20}}}, {1, TouchPhase::Ended, false, true, false}},
         {"gone", {}, {0, TouchPhase::Began, false, false, false}},
         // A press and a release queued together are seen on two frames.
-        {"quick tap: press frame", {{TouchPhase::Began, {5, 5}}, {TouchPhase::Ended, {5, 5}}},
+        {"quick tap: press frame",
+         {{TouchPhase::Began, {5, 5}}, {TouchPhase::Ended, {5, 5}}},
          {1, TouchPhase::Began, true, false, true}},
         {"quick tap: release frame", {}, {1, TouchPhase::Ended, false, true, false}},
-        {"a release without a press changes nothing", {{TouchPhase::Ended, {0, 0}}},
+        {"a release without a press changes nothing",
+         {{TouchPhase::Ended, {0, 0}}},
          {0, TouchPhase::Began, false, false, false}},
         {"pressed again", {{TouchPhase::Began, {0, 0}}}, {1, TouchPhase::Began, true, false, true}},
         {"canceled", {{TouchPhase::Canceled, {0, 0}}}, {1, TouchPhase::Canceled, false, true, false}},
     };
     for (const Step& s : steps) {
-        for (const auto& [phase, at] : s.inject) Input::InjectPointer(phase, at);
+        for (const auto& [phase, at] : s.inject)
+            Input::InjectPointer(phase, at);
         Input::BeginFrame();
         EXPECT_EQ(Sample(), s.expected) << s.name;
     }
@@ -80,9 +83,15 @@ TEST_F(InputTest, PositionsInCanvasUnitsAndScreenPixels) {
 
     // A letterboxed window: 375 x 800 pixels showing the canvas at half size, 66.5 pixels of bars above.
     Input::SetScreenMapping({
-        [](Vec2 w) { return Vec2{(w.x - 187.5f) * 2, (400 - w.y) * 2}; },
-        [](Vec2 c) { return Vec2{c.x / 2 + 187.5f, 400 - c.y / 2}; },
-        [] { return Vec2{375, 800}; },
+        [](Vec2 w) {
+            return Vec2{(w.x - 187.5f) * 2, (400 - w.y) * 2};
+        },
+        [](Vec2 c) {
+            return Vec2{c.x / 2 + 187.5f, 400 - c.y / 2};
+        },
+        [] {
+            return Vec2{375, 800};
+        },
     });
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;

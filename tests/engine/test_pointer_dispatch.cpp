@@ -36,7 +36,8 @@ protected:
     }
     // Runs frames until every queued input was applied.
     void Drain() {
-        do Frame();
+        do
+            Frame();
         while (Input::HasPending());
     }
     void Do(TouchPhase phase, Vec2 at) {
@@ -46,9 +47,8 @@ protected:
     // The log without hover events, for tests about presses.
     [[nodiscard]] Events Presses() const {
         Events out;
-        std::copy_if(log.begin(), log.end(), std::back_inserter(out), [](const std::string& e) {
-            return !e.ends_with(":enter") && !e.ends_with(":exit");
-        });
+        std::copy_if(log.begin(), log.end(), std::back_inserter(out),
+                     [](const std::string& e) { return !e.ends_with(":enter") && !e.ends_with(":exit"); });
         return out;
     }
     Events Take() { return std::exchange(log, {}); }
@@ -117,7 +117,8 @@ TEST_F(PointerDispatch, ClickNeedsPressAndReleaseOnTheSameHandler) {
          {"button:down", "button:up"}},
     };
     for (const Case& c : cases) {
-        for (const auto& [phase, at] : c.steps) Do(phase, at);
+        for (const auto& [phase, at] : c.steps)
+            Do(phase, at);
         EXPECT_EQ(Presses(), c.expected) << c.name;
         log.clear();
     }
@@ -194,7 +195,8 @@ TEST_F(PointerDispatch, HandlerRemovingItselfDuringTheEventIsSafe) {
         void OnPointerDown(engine::PointerEventData& e) override {
             Recorder::OnPointerDown(e);
             Node* n = GetNode();
-            while (auto* r = n->GetComponent<Recorder>()) n->RemoveComponent(r);
+            while (auto* r = n->GetComponent<Recorder>())
+                n->RemoveComponent(r);
         }
     };
     button->AddComponent<Remover>(&log);

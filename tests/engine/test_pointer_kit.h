@@ -53,7 +53,9 @@ public:
     void OnBeginDrag(engine::PointerEventData&) override { Note("begin-drag"); }
     void OnDrag(engine::PointerEventData&) override { Note("drag"); }
     void OnEndDrag(engine::PointerEventData&) override { Note("end-drag"); }
-    void OnScroll(engine::PointerEventData& e) override { Note("scroll " + std::to_string(static_cast<int>(e.scrollDelta))); }
+    void OnScroll(engine::PointerEventData& e) override {
+        Note("scroll " + std::to_string(static_cast<int>(e.scrollDelta)));
+    }
 };
 
 /// A child of parent, centred at `at` (canvas units relative to the parent's centre) with a size.

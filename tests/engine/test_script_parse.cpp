@@ -116,7 +116,8 @@ TEST(ScriptParse, ErrorsNameFileAndLineAndNothingRuns) {
     };
     const Case cases[] = {
         {"wait 1\nclick btn_start\n", "bad.txt:2: unknown command 'click'"},
-        {"until screen TopLayer\n", "bad.txt:1: unknown command 'until screen'; one of: until layer, until dialog, until log"},
+        {"until screen TopLayer\n",
+         "bad.txt:1: unknown command 'until screen'; one of: until layer, until dialog, until log"},
         {"key home\n", "bad.txt:1: unknown command 'key home'; one of: key back"},
         {"tap\n", "bad.txt:1: usage: tap PATH"},
         {"tap a b\n", "bad.txt:1: usage: tap PATH"},
