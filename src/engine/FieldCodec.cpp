@@ -11,9 +11,10 @@ namespace {
 
 // A node's path below its tree's root, without the root's own name: the form layouts write.
 std::string PathBelowRoot(const Node& node) {
-    std::string path = node.Path();
-    std::size_t slash = path.find('/');
-    return slash == std::string::npos ? std::string() : path.substr(slash + 1);
+    std::string path;
+    for (const Node* n = &node; n->Parent(); n = n->Parent())
+        path.insert(0, path.empty() ? n->Name() : n->Name() + "/");
+    return path;
 }
 
 // Queues the lookup of `path` for when the file's tree is complete; `assign` receives the node.

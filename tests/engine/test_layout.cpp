@@ -150,6 +150,12 @@ TEST_F(LayoutTest, AScreenFileBecomesADetachedTreeWithItsPrefabsOverridesAndRefe
 
     startWidget->onTap.Invoke();
     EXPECT_EQ(screen->begun, std::vector<int>{2});
+
+    // Written back, references read as the layout would write them.
+    const auto* info = engine::ComponentRegistry::Get().Find("LayoutWidget");
+    EXPECT_EQ(info->FindField("partner")->get(*startWidget), "TopLayer/btn_start/label");
+    EXPECT_EQ(info->FindField("onTap")->get(*startWidget),
+              json::parse(R"({"target": "", "component": "LayoutPlayScreen", "method": "Begin", "arg": 2})"));
 }
 
 TEST_F(LayoutTest, TheLoadedTreeAwakensOnlyWhenItJoinsTheLiveTree) {
