@@ -9,6 +9,8 @@
 namespace engine {
 
 class Node;
+class Routine;
+class RoutineHandle;
 
 /// Behaviour attached to a node. Lifecycle, as a game engine runs it:
 ///  Awake     once, when the node is first active in the live tree (or at once if it already is);
@@ -49,6 +51,15 @@ public:
     void CancelInvoke(const std::string& method);
     void CancelInvoke();
     [[nodiscard]] bool IsInvoking(const std::string& method) const;
+
+    // Timed routines (C++20 coroutines returning engine::Routine; include engine/Routine.h), named after the
+    // method that starts them. A routine runs at once up to its first wait and stops for good when the node
+    // is deactivated or destroyed; disabling the component does not stop it. Refused on an inactive node.
+    // (Routine.cpp)
+    RoutineHandle StartRoutine(const std::string& name, Routine routine);
+    /// Stops every routine of this component started under that name.
+    void StopRoutine(const std::string& name);
+    void StopAllRoutines();
 
     /// A copy of this component with its settings; null when the class cannot be copied.
     [[nodiscard]] virtual std::unique_ptr<Component> Clone() const;

@@ -1,0 +1,94 @@
+#include "engine/Engine.h"
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+
+namespace engine {
+namespace {
+
+Engine* g_current = nullptr;
+
+} // namespace
+
+Engine::Engine(ClockMode mode)
+    : _clock(mode), _scheduler(_clock), _routines(_clock), _tweens(&_clock), _scene(std::make_unique<Node>("")),
+      _previous(g_current) {
+    g_current = this;
+    _scene->MakeWorldRoot();
+}
+
+Engine::~Engine() {
+    // Routines go first (their locals may point into the scene); the scene's OnDisable/OnDestroy calls still
+    // find this engine and may cancel calls and kill tweens; whatever they schedule is dropped.
+    _routines.Shutdown();
+    Node::FlushDestroyed();
+    _scene.reset();
+    Node::FlushDestroyed();
+    _tweens.Clear();
+    _scheduler.Clear();
+    if (g_current == this) g_current = _previous;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+bool IsBeingDestroyed(const Node& node) {
+    for (const Node* n = &node; n; n = n->Parent()) {
+        if (n->IsPendingDestroy()) return true;
+    }
+    return false;
+}
+
+void Engine::RunFrame() { Frame(0, false); }
+
+void Engine::RunFrame(double seconds) { Frame(seconds, true); }
+
+void Engine::RunStage(FrameStage stage, const StageHook& hook) {
+    _clock.SetStage(stage);
+    if (hook) hook();
+}
+
+void Engine::Frame(double seconds, bool fixed) {
+    if (InFrame()) {
+        Log::Error("Engine: RunFrame called from inside a frame; ignored");
+        return;
+    }
+    if (fixed) {
+        _clock.BeginFrame(seconds);
+    } else {
+        _clock.BeginFrame();
+    }
+    // The order of one frame; see Engine.h. Do not reorder: the game's timings rest on it.
+    RunStage(FrameStage::Input, _inputStage);       // 1. input events, pointer dispatch
+    RunStage(FrameStage::Services, _servicesStage); // 2. HTTP poll, audio update
+    _clock.SetStage(FrameStage::Update);            // 3. Start (first time), then Update
+    _scene->UpdateTree();
+    _clock.SetStage(FrameStage::Routines); // 4. routines
+    _routines.RunPass();
+    _clock.SetStage(FrameStage::Scheduled); // 5. scheduled calls whose time has come
+    _scheduler.RunDue();
+    _clock.SetStage(FrameStage::Tweens); // 6. tweens
+    _tweens.Update();
+    _clock.SetStage(FrameStage::EndOfFrame); // 7. routines waiting for the end of the frame
+    _routines.RunEndOfFrame();
+    _clock.SetStage(FrameStage::Destroy); // 8. deferred destruction
+    Node::FlushDestroyed();
+    RunStage(FrameStage::Render, _renderStage); // 9. render
+    _clock.SetStage(FrameStage::Idle);
+}
+
+void Engine::RunFor(double seconds) {
+    const double end = _clock.Time() + seconds;
+    while (_clock.Time() + Clock::TIME_EPSILON < end)
+        RunFrame();
+}
+
+bool Engine::RunUntil(const std::function<bool()>& done, double maxSeconds) {
+    const double end = _clock.Time() + maxSeconds;
+    while (!done()) {
+        if (_clock.Time() + Clock::TIME_EPSILON >= end) return false;
+        RunFrame();
+    }
+    return true;
+}
+
+} // namespace engine
