@@ -1,0 +1,128 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/GameProgress.h"
+#include "core/ISaveable.h"
+#include "core/SingletonComponent.h"
+#include "engine/AssetRef.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Node;
+} // namespace engine
+
+/// Calls from the game manager into managers of other subsystems. Each is empty until its manager sets it
+/// (from its own Awake); an empty hook is skipped, so the start-up sequence keeps its order whichever
+/// managers a build or a test has.
+struct GameManagerHooks {
+    // Start-up, in this order.
+    std::function<void()> initializeModelManager; // gesture detector
+    std::function<void()> initializeUIManager;    // dialog manager
+    std::function<void()> initializeLayerManager; // builds every screen, shows the first
+    std::function<void()> initializeParticleManager;
+    std::function<void()> initializeGameAnalytics;
+    std::function<void()> loadHouseAdCodes;      // QZADCodeManager.LoadQZAD
+    std::function<void()> openMediationDebugger; // when OnMaxDebugMode
+    std::function<void()> startEventAnalytics;   // collection and its dependency check
+    // The per-frame tasks "ModelManager" and "ParticleManager".
+    std::function<void()> modelManagerUpdateTask;
+    std::function<void()> particleManagerUpdateTask;
+    // Rectangle ad slots the remote status enables, once the content is there.
+    std::function<void()> setupRectangleSlot1; // RectangleManager, TrapRectangleManager
+    std::function<void()> setupRectangleSlot2; // ...2nd
+    std::function<void()> setupRectangleSlot3; // ...3rd
+    std::function<void()> setupAdgSlot;        // AdgRectangleManager, AdgTrapRectangleManager
+    // Services used along the way.
+    std::function<void(const std::string& dialog, float dispTime)> showNoAniDialog; // UIManager
+    std::function<void(const std::string& sound)> playSound;                        // SoundManager
+    std::function<void(const std::string& event)> logAnalyticsEvent;                // event analytics SDK
+    std::function<void()> hideRectangle;
+    std::function<void()> hideTrapRectangle;
+    std::function<void()> showBanner;
+    std::function<void()> showInterstitial; // mediation SDK
+};
+
+/// The long-lived component that starts the game, holds the run-time and progress state every screen
+/// reads and writes (GameProgress), runs the per-frame task list and checks the network.
+///
+/// Start polls the content loader once a second; when the document is there it loads or creates the
+/// progress records, numbers every section with a running TurnID and sets LoadDone. With no content on
+/// the eleventh poll (about ten seconds) it shows "OffLineDialog" and stops polling until GetRemoteData.
+class GameManager : public SingletonComponent<GameManager>, public GameProgress, public ISaveable {
+public:
+    static constexpr const char* SAVE_ID = "game_manager";
+    /// SetDebugMode opens every stage on the call after this many.
+    static constexpr int DEBUG_UNLOCK_THRESHOLD = 20;
+    /// Polls without content after which the offline dialog is shown (the eleventh poll).
+    static constexpr int OFFLINE_AFTER_POLLS = 10;
+    static constexpr const char* APP_OPEN_EVENT = "app_open";
+
+    // Set in the screen layout.
+    bool IsAdmobDebugMode = false;
+    /// The player may answer now; dialogs clear it while they are open.
+    bool isPlaying = false;
+    bool useTutorial = false;
+    bool OnMaxDebugMode = false;
+    bool isDebugMode = true;
+    bool isVivration = true;
+    engine::TextAssetRef QandAData;
+
+    GameManager() = default;
+    /// A copy (from a template) takes the layout settings only, never run-time state.
+    GameManager(const GameManager& other);
+
+    [[nodiscard]] static GameManagerHooks& Hooks();
+
+    // --- ISaveable ---
+    [[nodiscard]] std::string SaveId() const override { return SAVE_ID; }
+    /// The "game_manager" record; writes nothing (the save manager writes at pause and shutdown).
+    [[nodiscard]] Utilities::JsonValue Save() override { return SaveRecord(); }
+    /// Loads the "game_manager" part of the save; false when there is none.
+    bool LoadSave();
+
+    // --- start-up ---
+    void Start() override;
+    /// Runs the per-frame tasks in name order.
+    void Update() override;
+    void OnDestroy() override;
+    /// One poll of the content loader.
+    void CheckSaveData();
+    /// Fetches the content again and resumes polling a second later (the offline dialog's close button).
+    void GetRemoteData();
+    /// Sets the first-launch preferences.
+    void FirstOpen();
+    /// Adds a per-frame task; tasks run in name order.
+    void AddUpdateTask(const std::string& name, std::function<void()> task);
+
+    // --- network and dialogs ---
+    /// Checks the network 0.1 s from now.
+    void CheckNetwork();
+    void CheckNetworkState();
+    void ShowOffLinePopup();
+    void ShowNetworkPopup();
+
+    /// Hidden unlock: every call counts; the call after DEBUG_UNLOCK_THRESHOLD opens every stage.
+    void SetDebugMode();
+    /// The layout size of a widget, as the touch-trace log lines measure it.
+    [[nodiscard]] static engine::Vec2 GetRectSize(const engine::Node& widget);
+
+    // --- ads and analytics, carried out by their managers ---
+    void SendFirebaseLogEvent(const std::string& name);
+    void HideRectangle();
+    void HideTrapRectangle();
+    void ShowBanner();
+
+    [[nodiscard]] int GetRemoteCount() const { return getRemoteCount; }
+    [[nodiscard]] int DebugCount() const { return debugCount; }
+
+private:
+    std::map<std::string, std::function<void()>> _updateTask;
+    int getRemoteCount = 0;
+    int debugCount = 0;
+
+    void SetupRectangleAds();
+    void NumberTurns();
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+
+/// Plays a named sound whenever its node's button is clicked.
+class ButtonSound : public engine::Component {
+public:
+    std::string soundId;
+
+    void Awake() override;
+};

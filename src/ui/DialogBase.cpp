@@ -1,0 +1,54 @@
+#include "ui/DialogBase.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Node.h"
+#include "engine/Tween.h"
+#include "ui/CustomClickEvent.h"
+#include "ui/PointerWiring.h"
+#include "ui/UIManager.h"
+
+COMPONENT_CLASS(DialogBase, b) {}
+
+void DialogBase::Create() {
+    Hide(true);
+    OnCreate();
+}
+
+void DialogBase::Initialize() {
+    GetNode()->SetActive(true);
+    OnInitialize();
+}
+
+void DialogBase::Show() {
+    UIManager* ui = UIManager::Find();
+    engine::MoveYTo(GetNode(), 0, ui ? ui->DialogDispTime : 0);
+}
+
+void DialogBase::Hide(bool isFadeOut) {
+    if (HideDialogCallback) {
+        std::function<void()> callback = HideDialogCallback;
+        callback();
+    }
+    if (UIManager* ui = UIManager::Find()) ui->HideDialog(GetNode()->Name(), isFadeOut);
+}
+
+void DialogBase::SetPointerClick(const std::string& name, std::function<void()> action) {
+    PointerWiring::SetPointerClick(*GetNode(), name, std::move(action), PointerWiring::MissingChild::Skip);
+}
+
+void DialogBase::SetPointerDown(const std::string& name, std::function<void()> action) {
+    PointerWiring::SetPointerDown(*GetNode(), name, std::move(action));
+}
+
+void DialogBase::SetPointerUp(const std::string& name, std::function<void()> action) {
+    PointerWiring::SetPointerUp(*GetNode(), name, std::move(action));
+}
+
+void DialogBase::SetButtonOnClickEvent(const std::string& name, std::function<void()> action) {
+    PointerWiring::SetButtonOnClickEvent(*GetNode(), name, std::move(action));
+}
+
+void DialogBase::DeletePointerClick(const std::string& name) {
+    engine::Node* child = GetNode()->Find(name);
+    if (auto* click = child ? child->GetComponent<CustomClickEvent>() : nullptr) click->DeleteCallback();
+}

@@ -1,0 +1,54 @@
+#include "ui/FadeLayer.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Tween.h"
+#include "engine/WidgetTweens.h"
+#include "ui/LayerManager.h"
+#include "ui/UIManager.h"
+
+COMPONENT_CLASS(FadeLayer, b) { b.Base("LayerBase"); }
+
+engine::Image* FadeLayer::Bg() const { return static_cast<engine::Image*>(_bg.Get()); }
+
+void FadeLayer::OnCreate() {
+    engine::Node* bgNode = GetNode()->Find("bg");
+    auto* bg = bgNode ? bgNode->GetComponent<engine::Image>() : nullptr;
+    if (!bg) {
+        engine::Log::Error("FadeLayer: no image at " + GetNode()->Path() + "/bg");
+        return;
+    }
+    _bg = bg->Ref();
+    bg->SetEnabled(false);
+    FitImageToScreen(*bgNode);
+}
+
+void FadeLayer::CrossFade(const std::string& name, bool dispHeader) {
+    engine::Image* bg = Bg();
+    if (!bg) return;
+    bg->SetEnabled(true);
+    if (UIManager* ui = UIManager::Find()) ui->SetIsHeader(false);
+    // Both fades take no time: the switch happens at the next tween update, without a visible cover.
+    engine::Tweens()
+        .Sequence()
+        .Append(engine::FadeTo(bg, 1, 0))
+        .AppendCallback([name] {
+            if (LayerManager* layers = LayerManager::Instance()) layers->SetLayer(name);
+            if (UIManager* ui = UIManager::Find()) ui->HeaderDispTime = 0.25f;
+        })
+        .Append(engine::FadeTo(bg, 0, 0))
+        .AppendCallback([this, dispHeader] {
+            if (engine::Image* cover = Bg()) cover->SetEnabled(false);
+            if (UIManager* ui = UIManager::Find()) ui->SetIsHeader(dispHeader);
+        })
+        .SetTarget(*GetNode());
+}
+
+void FadeLayer::SetCover(float param, float time) {
+    engine::Image* bg = Bg();
+    if (!bg) return;
+    bg->SetEnabled(true);
+    engine::FadeTo(bg, param, time);
+}

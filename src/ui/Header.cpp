@@ -1,0 +1,74 @@
+#include "ui/Header.h"
+
+#include "content/RemoteDataManager.h"
+#include "core/GameManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Node.h"
+#include "ui/LayerManager.h"
+
+COMPONENT_CLASS(Header, b) {
+    b.Base("DialogBase");
+    b.Method("OnPointerClickBtnList", &Header::OnPointerClickBtnList);
+    b.Method("OnPointerClickBtnBack", &Header::OnPointerClickBtnBack);
+    b.Method("OnPointerBtnConfig", &Header::OnPointerBtnConfig);
+}
+
+namespace {
+
+engine::WeakRef<engine::Node> RefOf(engine::Node* node) { return node ? node->Ref() : engine::WeakRef<engine::Node>(); }
+
+} // namespace
+
+void Header::OnCreate() {
+    engine::Node* node = GetNode();
+    _btnBack = RefOf(node->Find("btn_back"));
+    _btnList = RefOf(node->Find("btn_list"));
+    _btnSpecial = RefOf(node->Find("btn_special"));
+    _btnConfig = RefOf(node->Find("btn_config"));
+    _btnQ = RefOf(node->Find("btn_Q"));
+    SetPointerClick("btn_list", [this] { OnPointerClickBtnList(); });
+    SetPointerClick("btn_back", [this] { OnPointerClickBtnBack(); });
+    SetPointerClick("btn_special", [this] { OnPointerClickBtnSpecial(); });
+    SetPointerClick("btn_config", [this] { OnPointerBtnConfig(); });
+}
+
+void Header::OnPointerClickBtnList() {
+    if (GameManager* game = GameManager::Instance()) {
+        ++game->InterstitialCount;
+        if (game->InterstitialCount >= RemoteDataManager::GetStatus().InterstitialCount) {
+            game->InterstitialCount = 0;
+            if (const auto& show = GameManager::Hooks().showInterstitial) show();
+        }
+    }
+    if (LayerManager* layers = LayerManager::Instance()) layers->ChangeLayer("ListLayer", true);
+}
+
+void Header::OnPointerClickBtnBack() {
+    if (BackCallback) {
+        std::function<void()> callback = BackCallback;
+        callback();
+    }
+}
+
+void Header::OnPointerClickBtnSpecial() {}
+
+void Header::OnPointerBtnConfig() {
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->DialogDispTime = 0.5f;
+        ui->ShowDialog("ConfigDialog");
+    }
+}
+
+void Header::FlickRightCallback() {
+    UIManager* ui = UIManager::Instance();
+    if (!ui || ui->NowPage == 1) return;
+    ui->FlickDialog(_selectDialog, 0, ui->NowPage - 1);
+    ui->NowPage -= 1;
+}
+
+void Header::FlickLeftCallback() {
+    UIManager* ui = UIManager::Instance();
+    if (!ui || ui->NowPage == ui->MaxPage) return;
+    ui->FlickDialog(_selectDialog, 1, ui->NowPage + 1);
+    ui->NowPage += 1;
+}

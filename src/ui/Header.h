@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/WeakRef.h"
+#include "ui/DialogBase.h"
+#include "ui/UIManager.h"
+
+/// The header bar: back, list, special, config and question buttons, sliding with screen changes.
+class Header : public DialogBase {
+public:
+    std::function<void()> BackCallback;
+    UIManager::DialogType _selectDialog = UIManager::DialogType::CaseBackground;
+
+    void OnPointerClickBtnList();
+    void OnPointerClickBtnBack();
+    void OnPointerClickBtnSpecial();
+    void OnPointerBtnConfig();
+    void FlickRightCallback();
+    void FlickLeftCallback();
+
+protected:
+    void OnCreate() override;
+
+private:
+    engine::WeakRef<engine::Node> _btnBack, _btnList, _btnSpecial, _btnConfig, _btnQ;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/WeakRef.h"
+
+namespace engine {
+class Canvas;
+class Node;
+} // namespace engine
+
+/// Base of every screen. The layer manager calls Create once and Initialize on every showing. The base
+/// steps always run: screens extend OnCreate / OnInitialize / OnPreInitialize, which run after them.
+class LayerBase : public engine::Component {
+public:
+    /// The canvas two levels up, used to size pictures to the screen; set by the layout or found by Create.
+    engine::WeakRef<engine::Node> _canvas;
+
+    void Create();
+    void Initialize();
+    void PreInitialize();
+
+    void InitializeGestures();
+    void SetPointerClick(const std::string& name, std::function<void()> action);
+    void SetPointerDown(const std::string& name, std::function<void()> action);
+    void SetPointerUp(const std::string& name, std::function<void()> action);
+    void SetButtonOnClickEvent(const std::string& name, std::function<void()> action);
+    void FitImageToScreen(engine::Node& rect);
+    void FitImageToScreenWidth(engine::Node& rect);
+
+    /// Size of the canvas in design units (750 x 1334 without one).
+    [[nodiscard]] engine::Vec2 CanvasSize() const;
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnInitialize() {}
+    virtual void OnPreInitialize() {}
+};

@@ -1,0 +1,90 @@
+#include "ui/LayerManager.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "ui/FadeLayer.h"
+#include "ui/LayerBase.h"
+
+COMPONENT_CLASS(LayerManager, b) {
+    b.Field("_layers", &LayerManager::_layers);
+    b.Field("_fade", &LayerManager::_fade);
+}
+
+namespace {
+
+LayerBase* LayerOf(engine::Node& node) {
+    return dynamic_cast<LayerBase*>(node.GetComponent(node.Name()));
+}
+
+} // namespace
+
+FadeLayer* LayerManager::Fade() const {
+    engine::Node* node = _fade.Get();
+    return node ? node->GetComponent<FadeLayer>() : nullptr;
+}
+
+void LayerManager::Initialize() {
+    if (FadeLayer* fade = Fade()) fade->Create();
+    else engine::Log::Error("LayerManager: no FadeLayer set in the layout");
+    std::string first;
+    for (const auto& ref : _layers) {
+        engine::Node* node = ref.Get();
+        if (!node) continue;
+        LayerBase* layer = LayerOf(*node);
+        if (!layer) {
+            engine::Log::Error("LayerManager: layer node " + node->Path() + " has no component named " + node->Name());
+            continue;
+        }
+        layer->Create();
+        _layersDictionary[node->Name()] = node->Ref();
+        node->SetActive(false);
+        if (first.empty()) first = node->Name();
+    }
+    if (!first.empty()) SetLayer(first);
+}
+
+LayerBase* LayerManager::LayerComponent(const std::string& name, const char* operation) const {
+    auto it = _layersDictionary.find(name);
+    engine::Node* node = it == _layersDictionary.end() ? nullptr : it->second.Get();
+    LayerBase* layer = node ? LayerOf(*node) : nullptr;
+    if (!layer) engine::Log::Error(std::string("LayerManager.") + operation + ": no layer named \"" + name + "\"");
+    return layer;
+}
+
+void LayerManager::DeactivateAll() {
+    for (const auto& [name, ref] : _layersDictionary) {
+        if (engine::Node* node = ref.Get()) node->SetActive(false);
+    }
+}
+
+void LayerManager::SetLayer(const std::string& name) {
+    _prevLayerName = _layerName;
+    _layerName = name;
+    DeactivateAll();
+    if (LayerBase* layer = LayerComponent(name, "SetLayer")) layer->Initialize();
+}
+
+void LayerManager::ChangeLayer(const std::string& name, bool dispLayer) {
+    if (FadeLayer* fade = Fade()) fade->CrossFade(name, dispLayer);
+}
+
+void LayerManager::BackLayer() {
+    DeactivateAll();
+    if (LayerBase* layer = LayerComponent(_prevLayerName, "BackLayer")) layer->Initialize();
+    _layerName = _prevLayerName;
+}
+
+void LayerManager::PreInitialize(const std::string& name) {
+    if (LayerBase* layer = LayerComponent(name, "PreInitialize")) layer->PreInitialize();
+}
+
+void LayerManager::SetCover(float param, float time) {
+    if (FadeLayer* fade = Fade()) fade->SetCover(param, time);
+}
+
+LayerBase* LayerManager::GetLayer(const std::string& layerName) const {
+    auto it = _layersDictionary.find(layerName);
+    engine::Node* node = it == _layersDictionary.end() ? nullptr : it->second.Get();
+    return node ? LayerOf(*node) : nullptr;
+}
