@@ -210,7 +210,8 @@ void GameProgress::AddClearCount(int stage, int section) {
 
 int GameProgress::GetAllStageCount() const {
     int sections = 0;
-    for (const StageData& stage : RemoteDataManager::GetData()) sections += static_cast<int>(stage.Section.size());
+    for (const StageData& stage : RemoteDataManager::GetData())
+        sections += static_cast<int>(stage.Section.size());
     Log::Info("Section ==" + std::to_string(sections));
     return sections;
 }
@@ -225,8 +226,7 @@ int GameProgress::GetAllClearCount() const {
 
 namespace {
 
-template <class F>
-void ForEachClearedStage(const std::vector<std::shared_ptr<LevelSaveData>>& list, F&& onStage) {
+template <class F> void ForEachClearedStage(const std::vector<std::shared_ptr<LevelSaveData>>& list, F&& onStage) {
     const int stageCount = StageCount();
     for (int i = 0; i < stageCount && i < static_cast<int>(list.size()); ++i) {
         if (list[i] && list[i]->status == LevelSaveData::STATUS_CLEAR) onStage(i);
@@ -272,18 +272,21 @@ std::optional<bool> GameProgress::GetFirstCheck(int stage, int section) const {
 
 int GameProgress::GetFirstClearCount(int stage) const {
     int count = 0;
-    for (int i = 0; i < SectionCount(stage); ++i) count += GetFirstCheck(stage, i).value_or(false) ? 1 : 0;
+    for (int i = 0; i < SectionCount(stage); ++i)
+        count += GetFirstCheck(stage, i).value_or(false) ? 1 : 0;
     return count;
 }
 
 int GameProgress::GetFinishedSection(int stage) const {
     int count = 0;
-    for (int i = 0; i < SectionCount(stage); ++i) count += GetFirstCheck(stage, i).has_value() ? 1 : 0;
+    for (int i = 0; i < SectionCount(stage); ++i)
+        count += GetFirstCheck(stage, i).has_value() ? 1 : 0;
     return count;
 }
 
 void GameProgress::DeleteClearCount(int stage) {
-    for (int i = 0; i < SectionCount(stage); ++i) _firstCheck.erase(FirstCheckKey(stage, i));
+    for (int i = 0; i < SectionCount(stage); ++i)
+        _firstCheck.erase(FirstCheckKey(stage, i));
     Log::Info("==== Data Cleared : stage" + std::to_string(stage) + " ====");
 }
 
@@ -353,7 +356,8 @@ void GameProgress::DeletePlayStageIdAndSectionId(int stageId) {
 
 Json GameProgress::SaveValues(const std::map<std::string, int>& values) {
     Json list = Json::array();
-    for (const auto& [key, value] : values) list.push_back(Json{{"key", key}, {"value", value}});
+    for (const auto& [key, value] : values)
+        list.push_back(Json{{"key", key}, {"value", value}});
     return list;
 }
 

@@ -5,10 +5,10 @@
 
 /// One stage's progress, as the save file keeps it.
 struct LevelSaveData {
-    static constexpr std::int32_t STATUS_OPEN = 0;   // playable, not cleared
+    static constexpr std::int32_t STATUS_OPEN = 0; // playable, not cleared
     static constexpr std::int32_t STATUS_LOCK = 1;
     static constexpr std::int32_t STATUS_CLEAR = 2;
-    static constexpr std::int32_t STATUS_NONE = 3;   // made on demand, never classified
+    static constexpr std::int32_t STATUS_NONE = 3; // made on demand, never classified
     /// One marker per section: "0" = hint covered, "1" = unlocked.
     static constexpr const char* DEFAULT_HINTS = "0,0,0,0,0,0,0,0,0,0";
 

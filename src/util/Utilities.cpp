@@ -84,7 +84,8 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
     return p == pattern.size();
 }
 
@@ -111,14 +112,17 @@ public:
         std::string message = bytes;
         const std::uint64_t bitLength = static_cast<std::uint64_t>(bytes.size()) * 8;
         message += static_cast<char>(0x80);
-        while (message.size() % 64 != 56) message += '\0';
-        for (int i = 0; i < 8; ++i) message += static_cast<char>((bitLength >> (8 * i)) & 0xff);
+        while (message.size() % 64 != 56)
+            message += '\0';
+        for (int i = 0; i < 8; ++i)
+            message += static_cast<char>((bitLength >> (8 * i)) & 0xff);
         for (std::size_t block = 0; block < message.size(); block += 64) {
             Transform(reinterpret_cast<const std::uint8_t*>(message.data()) + block);
         }
         std::array<std::uint8_t, 16> out{};
         for (int i = 0; i < 4; ++i) {
-            for (int b = 0; b < 4; ++b) out[4 * i + b] = static_cast<std::uint8_t>((_state[i] >> (8 * b)) & 0xff);
+            for (int b = 0; b < 4; ++b)
+                out[4 * i + b] = static_cast<std::uint8_t>((_state[i] >> (8 * b)) & 0xff);
         }
         return out;
     }
@@ -134,7 +138,7 @@ private:
                                                     4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
                                                     6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
         std::array<std::uint32_t, 16> m{};
-        for (int i = 0; i < 16; ++i) {
+        for (std::size_t i = 0; i < 16; ++i) {
             m[i] = static_cast<std::uint32_t>(block[4 * i]) | (static_cast<std::uint32_t>(block[4 * i + 1]) << 8) |
                    (static_cast<std::uint32_t>(block[4 * i + 2]) << 16) |
                    (static_cast<std::uint32_t>(block[4 * i + 3]) << 24);
@@ -191,13 +195,27 @@ void Utilities::AppendJsonEscaped(std::string& out, std::string_view text) {
         out.append(text.data() + plainFrom, i - plainFrom);
         plainFrom = i + 1;
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
         default:
             out += "\\u00";
             out += HEX[c >> 4];
@@ -213,8 +231,8 @@ std::vector<std::vector<std::string>> Utilities::ParseCSVFile(std::string_view f
     std::size_t lineStart = 0;
     while (true) {
         const std::size_t lineEnd = fileContents.find('\n', lineStart);
-        const std::string_view line =
-            fileContents.substr(lineStart, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - lineStart);
+        const std::string_view line = fileContents.substr(
+            lineStart, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - lineStart);
         std::vector<std::string> fields;
         std::size_t fieldStart = 0;
         while (true) {
@@ -271,7 +289,8 @@ std::vector<std::filesystem::path> Utilities::GetFilesRecursively(const std::fil
         for (auto& file : files) {
             if (MatchesPattern(file.filename().string(), searchPatter)) found.push_back(std::move(file));
         }
-        for (auto& folder : folders) queue.push_back(std::move(folder));
+        for (auto& folder : folders)
+            queue.push_back(std::move(folder));
     }
     return found;
 }
@@ -311,5 +330,6 @@ double Utilities::SystemTimeInMilliseconds() {
 
 void Utilities::DestroyAllChildren(engine::Node* parent) {
     if (!parent) return;
-    for (std::size_t i = parent->ChildCount(); i-- > 0;) parent->Child(i)->Destroy();
+    for (std::size_t i = parent->ChildCount(); i-- > 0;)
+        parent->Child(i)->Destroy();
 }

@@ -60,8 +60,7 @@ public:
 
     /// Whether both lists hold the same elements in any order. Matched elements are removed from both,
     /// so on success both lists end empty.
-    template <class T>
-    [[nodiscard]] static bool CompareLists(std::vector<T>& list1, std::vector<T>& list2) {
+    template <class T> [[nodiscard]] static bool CompareLists(std::vector<T>& list1, std::vector<T>& list2) {
         if (list1.size() != list2.size()) return false;
         while (!list1.empty()) {
             auto match = std::find(list2.begin(), list2.end(), list1.back());
@@ -71,23 +70,21 @@ public:
         }
         return true;
     }
-    template <class T, class F>
-    [[nodiscard]] static auto Map(const std::vector<T>& list, F func) {
+    template <class T, class F> [[nodiscard]] static auto Map(const std::vector<T>& list, F func) {
         std::vector<std::decay_t<decltype(func(list.front()))>> out;
         out.reserve(list.size());
-        for (const T& item : list) out.push_back(func(item));
+        for (const T& item : list)
+            out.push_back(func(item));
         return out;
     }
     /// Removes, in place, every item for which `func` is true.
-    template <class T, class F>
-    static void Filter(std::vector<T>& list, F func) {
+    template <class T, class F> static void Filter(std::vector<T>& list, F func) {
         for (std::size_t i = list.size(); i-- > 0;) {
             if (func(list[i])) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
     /// Logs the items joined by ", ".
-    template <class T>
-    static void PrintList(const std::vector<T>& list) {
+    template <class T> static void PrintList(const std::vector<T>& list) {
         std::string line;
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (i) line += ", ";
@@ -95,10 +92,7 @@ public:
         }
         engine::Log::Info(line);
     }
-    template <class T>
-    static void SwapValue(T& a, T& b) {
-        std::swap(a, b);
-    }
+    template <class T> static void SwapValue(T& a, T& b) { std::swap(a, b); }
 
     /// Milliseconds since 1970-01-01 00:00 UTC, with fractions.
     [[nodiscard]] static double SystemTimeInMilliseconds();
@@ -109,8 +103,7 @@ public:
     static void DestroyAllChildren(engine::Node* parent);
 
 private:
-    template <class T>
-    static std::string ToText(const T& value) {
+    template <class T> static std::string ToText(const T& value) {
         if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             return std::string(std::string_view(value));
         } else {

@@ -13,7 +13,8 @@ constexpr int NONE = LevelSaveData::STATUS_NONE;
 
 std::vector<int> Statuses(const GameProgress& p) {
     std::vector<int> statuses;
-    for (const auto& record : p.levelSaveDataList) statuses.push_back(record->status);
+    for (const auto& record : p.levelSaveDataList)
+        statuses.push_back(record->status);
     return statuses;
 }
 
@@ -27,8 +28,12 @@ Json SavedRecord(const std::vector<int>& statuses) {
                               {"hint", "1,1,0,0,0,0,0,0,0,0"},
                               {"clearLevel", static_cast<int>(i) + 2}});
     }
-    return Json{{"last_level_completed", 0},     {"last_section_completed", 0}, {"level_save_data", stages},
-                {"is_review_done", true},        {"is_tutorial_played", true},  {"review_count", 12},
+    return Json{{"last_level_completed", 0},
+                {"last_section_completed", 0},
+                {"level_save_data", stages},
+                {"is_review_done", true},
+                {"is_tutorial_played", true},
+                {"review_count", 12},
                 {"hint_count", 4}};
 }
 
@@ -47,7 +52,8 @@ TEST_F(GameProgressTest, NewSaveOpensTheResumeStageAndLocksTheRest) {
         p.LastCompletedLevel = c.lastCompletedLevel;
         p.CreateLevelSaveData();
         EXPECT_EQ(Statuses(p), c.statuses);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(p.levelSaveDatas.Get(i), p.levelSaveDataList[i]);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(p.levelSaveDatas.Get(i), p.levelSaveDataList[i]);
     }
     EXPECT_TRUE(engine::Log::Contains("CreateLevelSaveData"));
 }
@@ -206,7 +212,8 @@ TEST_F(GameProgressTest, PreferenceKeys) {
     EXPECT_TRUE(engine::Log::Contains("GetPlayId play_3_0 = 1"));
     EXPECT_FALSE(GameProgress::GetPlayStageIdAndSectionId(3, 1));
 
-    for (int s = 0; s < 3; ++s) GameProgress::SetPlayStageIdAndSectionId(1, s);
+    for (int s = 0; s < 3; ++s)
+        GameProgress::SetPlayStageIdAndSectionId(1, s);
     GameProgress::DeletePlayStageIdAndSectionId(1);
     EXPECT_FALSE(prefs->HasKey("play_1_0"));
     EXPECT_FALSE(prefs->HasKey("play_1_1"));

@@ -50,7 +50,8 @@ TEST(Utilities, ConvertToJsonStringWritesCompactTextInInsertionOrder) {
 
 TEST(Utilities, ConvertToJsonStringRoundTripsEveryByteOfAString) {
     std::string every;
-    for (int c = 1; c < 256; ++c) every += static_cast<char>(c);
+    for (int c = 1; c < 256; ++c)
+        every += static_cast<char>(c);
     // Keep it valid UTF-8 for the reader: bytes below 0x80 plus a Japanese text.
     std::string ascii = every.substr(0, 127) + "謎解き";
     Json record = Json::object({{"text", ascii}, {"list", Json::array({ascii, 3})}});
@@ -76,7 +77,8 @@ TEST(Utilities, ParseCSVFileSplitsAtLineFeedsAndDelimitersOnly) {
         {"", ',', {{""}}},
         {",,", ',', {{"", "", ""}}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Utilities::ParseCSVFile(c.text, c.delimiter), c.rows) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(Utilities::ParseCSVFile(c.text, c.delimiter), c.rows) << c.text;
 }
 
 TEST(Utilities, CalculateMD5HashMatchesTheReferenceDigests) {
@@ -91,16 +93,16 @@ TEST(Utilities, CalculateMD5HashMatchesTheReferenceDigests) {
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Utilities::CalculateMD5Hash(c.input), c.digest) << c.input;
+    for (const auto& c : cases)
+        EXPECT_EQ(Utilities::CalculateMD5Hash(c.input), c.digest) << c.input;
     // Every byte of a non-ASCII character counts as '?': "あ" is three bytes.
     EXPECT_EQ(Utilities::CalculateMD5Hash("あ"), Utilities::CalculateMD5Hash("???"));
 }
 
 TEST(Utilities, ArithmeticHelpers) {
-    const struct {
-        int a, b, gcd;
-    } gcds[] = {{12, 18, 6}, {0, 5, 1}, {7, 7, 7}, {1, 9, 1}, {-4, 8, 1}, {17, 34, 17}};
-    for (const auto& c : gcds) EXPECT_EQ(Utilities::GCD(c.a, c.b), c.gcd) << c.a << "," << c.b;
+    const struct { int a, b, gcd; } gcds[] = {{12, 18, 6}, {0, 5, 1}, {7, 7, 7}, {1, 9, 1}, {-4, 8, 1}, {17, 34, 17}};
+    for (const auto& c : gcds)
+        EXPECT_EQ(Utilities::GCD(c.a, c.b), c.gcd) << c.a << "," << c.b;
 
     engine::Vec2 r = Utilities::Rotate({1, 0}, 90);
     EXPECT_NEAR(r.x, 0, 1e-5);
