@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/GameScriptHost.h"
+#include "engine/CommandLine.h"
+
+namespace engine {
+class Assets;
+class Audio;
+class Device;
+class Engine;
+class Harness;
+class Http;
+class Node;
+class Platform;
+class PointerDispatcher;
+class Prefs;
+class Window;
+} // namespace engine
+
+/// The running game: platform services, the engine, the window (or the offscreen surface when headless)
+/// and an edition's screen layout under the scene. Tests boot it the same way the program does.
+class GameApp {
+public:
+    explicit GameApp(engine::RunOptions options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    /// Starts everything and puts the edition's layout in the scene; false (logged) when the platform
+    /// or the layout cannot start. Returns the exit code main should use in `exitCode`.
+    bool Boot(int& exitCode);
+    /// The run the options ask for (a script, a length, or until the window closes); the exit code.
+    int Run();
+    /// The app's shutdown (save files written), once.
+    void Shutdown();
+
+    [[nodiscard]] engine::Engine& GetEngine() { return *_engine; }
+    [[nodiscard]] engine::Harness& GetHarness() { return *_harness; }
+    [[nodiscard]] engine::Audio& GetAudio() { return *_audio; }
+    [[nodiscard]] engine::Device& GetDevice() { return *_device; }
+    [[nodiscard]] engine::Prefs& GetPrefs() { return *_prefs; }
+    [[nodiscard]] engine::Window& GetWindow() { return *_window; }
+    [[nodiscard]] engine::Node* Canvas() const { return _canvas; }
+    [[nodiscard]] const engine::RunOptions& Options() const { return _options; }
+
+    /// The edition's layout file under the asset roots: layouts/<edition>.json.
+    [[nodiscard]] static std::string LayoutPath(const std::string& edition);
+
+private:
+    engine::RunOptions _options;
+    std::unique_ptr<engine::Platform> _platform;
+    std::unique_ptr<engine::Assets> _assets;
+    std::unique_ptr<engine::Device> _device;
+    std::unique_ptr<engine::Prefs> _prefs;
+    std::unique_ptr<engine::Http> _http;
+    std::unique_ptr<engine::Audio> _audio;
+    std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<engine::Window> _window;
+    std::unique_ptr<engine::PointerDispatcher> _dispatcher;
+    std::unique_ptr<engine::Harness> _harness;
+    GameScriptHost _host;
+    engine::Node* _canvas = nullptr;
+    bool _shutDown = false;
+
+    void ResetRunState();
+    bool LoadEdition();
+};

@@ -1,0 +1,47 @@
+#include "app/GameScriptHost.h"
+
+#include "core/GameManager.h"
+#include "engine/Node.h"
+#include "ui/LayerManager.h"
+#include "ui/UIManager.h"
+
+engine::ShownScreen GameScriptHost::ShownLayer() const {
+    LayerManager* layers = LayerManager::Find();
+    if (!layers || layers->LayerNanme().empty()) return {};
+    auto it = layers->Layers().find(layers->LayerNanme());
+    engine::Node* node = it == layers->Layers().end() ? nullptr : it->second.Get();
+    if (!node || !node->ActiveInHierarchy()) return {};
+    return {layers->LayerNanme(), node};
+}
+
+std::vector<engine::ShownScreen> GameScriptHost::ShownDialogs() const {
+    std::vector<engine::ShownScreen> shown;
+    UIManager* ui = UIManager::Find();
+    if (!ui) return shown;
+    for (const std::string& name : ui->ShownDialogs()) {
+        auto it = ui->Dialogs().find(name);
+        engine::Node* node = it == ui->Dialogs().end() ? nullptr : it->second.Get();
+        if (node && node->ActiveInHierarchy()) shown.push_back({name, node});
+    }
+    return shown;
+}
+
+std::optional<engine::ShownIllustration> GameScriptHost::Illustration() const {
+    // No play screen shows an illustration in this build yet.
+    return std::nullopt;
+}
+
+nlohmann::json GameScriptHost::GameState() const {
+    GameManager* game = GameManager::Find();
+    if (!game) return nullptr;
+    nlohmann::json state = nlohmann::json::parse(Utilities::ConvertToJsonString(game->Save()), nullptr, false);
+    state["LoadDone"] = game->LoadDone;
+    state["isPlaying"] = game->isPlaying;
+    state["SelectStageNumber"] = game->SelectStageNumber;
+    state["CurrentSection"] = game->CurrentSection;
+    state["IsBGM"] = game->IsBGM;
+    state["IsFirstOpen"] = game->IsFirstOpen;
+    state["TrapCount"] = game->TrapCount;
+    state["InterstitialCount"] = game->InterstitialCount;
+    return state;
+}

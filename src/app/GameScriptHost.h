@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/ScriptHost.h"
+
+/// What scripts and the harness ask of the game, answered from the screen and dialog managers.
+class GameScriptHost : public engine::ScriptHost {
+public:
+    [[nodiscard]] engine::ShownScreen ShownLayer() const override;
+    [[nodiscard]] std::vector<engine::ShownScreen> ShownDialogs() const override;
+    [[nodiscard]] std::optional<engine::ShownIllustration> Illustration() const override;
+    [[nodiscard]] nlohmann::json GameState() const override;
+};
