@@ -1,0 +1,275 @@
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "core/CoreFixture.h"
+#include "core/GameManager.h"
+#include "core/SaveManager.h"
+#include "engine/AtomicFile.h"
+#include "engine/Node.h"
+
+using coretest::CoreTest;
+using Json = Utilities::JsonValue;
+
+namespace {
+
+/// Stands in for the sound manager, the participant that registers first.
+class SoundRecord : public ISaveable {
+public:
+    bool music = true;
+    bool effects = true;
+    [[nodiscard]] std::string SaveId() const override { return "sound_manager"; }
+    [[nodiscard]] Json Save() override { return Json{{"is_music_on", music}, {"is_sound_effects_on", effects}}; }
+};
+
+/// A save manager and a game manager on a node outside the live tree: their operations without the
+/// frame loop.
+struct Game {
+    engine::Node node{"Managers"};
+    SoundRecord sound;
+    SaveManager* saves = node.AddComponent<SaveManager>();
+    GameManager* game = node.AddComponent<GameManager>();
+
+    Game() {
+        saves->Register(sound);
+        saves->Register(*game);
+    }
+};
+
+std::string Slurp(const std::filesystem::path& file) { return engine::ReadFile(file).value_or("<missing>"); }
+
+/// The files of the data folder other than the preference store.
+std::vector<std::string> FileNames(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().filename() != "prefs.json") names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+class SaveManagerTest : public CoreTest {};
+
+TEST_F(SaveManagerTest, ThreeStageGameIsWrittenByteForByteToBothFiles) {
+    SetContent({4, 2, 5});
+    Game g;
+    g.game->CreateLevelSaveData();
+    // Stage 1 played through with one hint unlocked.
+    g.game->GetLevelSaveData(0)->hints = "1,0,0,0,0,0,0,0,0,0";
+    g.game->AddClearCount(0, 3);
+    EXPECT_TRUE(g.game->LevelCompleted(0));
+
+    ASSERT_TRUE(g.saves->Save());
+    const std::string expected =
+        R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":true},)"
+        R"("game_manager":{"last_level_completed":1,"last_section_completed":0,"level_save_data":[)"
+        R"({"level_number":0,"stage_id":1,"status":2,"hint":"1,0,0,0,0,0,0,0,0,0","clearLevel":4},)"
+        R"({"level_number":1,"stage_id":2,"status":0,"hint":"0,0,0,0,0,0,0,0,0,0","clearLevel":0},)"
+        R"({"level_number":2,"stage_id":3,"status":1,"hint":"0,0,0,0,0,0,0,0,0,0","clearLevel":0}],)"
+        R"("is_review_done":false,"is_tutorial_played":false,"review_count":0,"hint_count":0}})";
+    EXPECT_EQ(Slurp(dir / "save.json"), expected);
+    EXPECT_EQ(Slurp(dir / "save_backup.json"), expected);
+    EXPECT_EQ(FileNames(dir.Path()), (std::vector<std::string>{"save.json", "save_backup.json"}));
+
+    // The next launch gets the same records back.
+    Game next;
+    ASSERT_TRUE(next.game->LoadSaveRecord(next.saves->LoadSave(GameManager::SAVE_ID)));
+    ASSERT_EQ(next.game->levelSaveDataList.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(*next.game->levelSaveDataList[i], *g.game->levelSaveDataList[i]) << i;
+    auto sound = next.saves->LoadSave(next.sound);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(*sound, (Json{{"is_music_on", true}, {"is_sound_effects_on", true}}));
+}
+
+TEST_F(SaveManagerTest, ReadsTheBackupWhenTheSaveCannotBeUsed) {
+    auto save = [](int hints) {
+        return R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":false},"game_manager":{"hint_count":)" +
+               std::to_string(hints) + "}}";
+    };
+    const std::string a = save(1), b = save(2);
+    const std::optional<std::string> missing;
+    const struct {
+        const char* name;
+        std::optional<std::string> saveText, backupText;
+        std::optional<int> hintCount; // what the game manager loads
+    } cases[] = {
+        {"save only", a, missing, 1},
+        {"both readable: save wins", a, b, 1},
+        {"save missing", missing, b, 2},
+        {"save torn in half", a.substr(0, a.size() / 2), b, 2},
+        {"save empty", std::string(), b, 2},
+        {"save not an object", std::string("[1,2]"), b, 2},
+        {"neither exists", missing, missing, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        enginetest::TempDir caseDir;
+        engine::Device caseDevice(caseDir.Path());
+        engine::Services::Get().device = &caseDevice;
+        if (c.saveText) caseDir.Write("save.json", *c.saveText);
+        if (c.backupText) caseDir.Write("save_backup.json", *c.backupText);
+
+        Game g;
+        auto record = g.saves->LoadSave(GameManager::SAVE_ID);
+        ASSERT_EQ(record.has_value(), c.hintCount.has_value()) << c.name;
+        if (c.hintCount) {
+            EXPECT_EQ((*record)["hint_count"], *c.hintCount) << c.name;
+        }
+        // Readable or missing files are never moved.
+        for (const auto& name : FileNames(caseDir.Path()))
+            EXPECT_EQ(name.find(".broken"), std::string::npos) << c.name;
+    }
+    engine::Services::Get().device = device.get();
+}
+
+TEST_F(SaveManagerTest, UnreadableSaveAndBackupAreKeptAsideNotOverwritten) {
+    SetContent({3, 3});
+    const std::string tornSave = R"({"sound_manager":{"is_music_on":tr)";
+    const std::string tornBackup = R"({"game_manager":{"level_save_data":[{"level_n)";
+    dir.Write("save.json", tornSave);
+    dir.Write("save_backup.json", tornBackup);
+    dir.Write("save.json.broken-1", "an earlier casualty");
+
+    Game g;
+    EXPECT_FALSE(g.game->LoadSaveRecord(g.saves->LoadSave(GameManager::SAVE_ID))); // a fresh start
+    EXPECT_FALSE(g.saves->LoadSave(g.sound));
+    g.game->CreateLevelSaveData();
+    ASSERT_TRUE(g.saves->Save());
+
+    EXPECT_EQ(Slurp(dir / "save.json.broken-1"), "an earlier casualty");
+    EXPECT_EQ(Slurp(dir / "save.json.broken-2"), tornSave);
+    EXPECT_EQ(Slurp(dir / "save_backup.json.broken-1"), tornBackup);
+    EXPECT_TRUE(Json::parse(Slurp(dir / "save.json")).contains("game_manager"));
+    EXPECT_EQ(Slurp(dir / "save.json"), Slurp(dir / "save_backup.json"));
+}
+
+TEST_F(SaveManagerTest, FullDiskLeavesThePreviousSaveInPlace) {
+    SetContent({2, 2});
+    Game g;
+    g.game->CreateLevelSaveData();
+    ASSERT_TRUE(g.saves->Save());
+    const std::string before = Slurp(dir / "save.json");
+
+    // Content grew to many stages: the new text no longer fits under the file size limit.
+    std::vector<int> many(400, 3);
+    SetContent(many);
+    g.game->levelSaveDatas.Clear();
+    g.game->levelSaveDataList.clear();
+    g.game->CreateLevelSaveData();
+    bool saved = true;
+    {
+        rlimit saved_limit{};
+        getrlimit(RLIMIT_FSIZE, &saved_limit);
+        auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_limit;
+        limit.rlim_cur = before.size() + 64;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        saved = g.saves->Save();
+        setrlimit(RLIMIT_FSIZE, &saved_limit);
+        std::signal(SIGXFSZ, handler);
+    }
+    EXPECT_FALSE(saved) << "a failed write was reported as a success";
+    EXPECT_TRUE(engine::Log::Contains("could not write " + (dir / "save.json").string()));
+    EXPECT_EQ(Slurp(dir / "save.json"), before);
+    EXPECT_EQ(Slurp(dir / "save_backup.json"), before);
+    EXPECT_EQ(FileNames(dir.Path()), (std::vector<std::string>{"save.json", "save_backup.json"}));
+
+    // With room again the progress in memory reaches the disk.
+    ASSERT_TRUE(g.saves->Save());
+    EXPECT_EQ(Json::parse(Slurp(dir / "save.json"))["game_manager"]["level_save_data"].size(), 400u);
+}
+
+TEST_F(SaveManagerTest, ParticipantsGoneBeforeTheLastSaveKeepTheirRecord) {
+    SetContent({2});
+    engine::Node node("Managers");
+    auto* saves = node.AddComponent<SaveManager>();
+    SoundRecord sound;
+    saves->Register(sound);
+    {
+        engine::Node gameNode("Game");
+        auto* game = gameNode.AddComponent<GameManager>();
+        saves->Register(*game);
+        saves->Register(*game); // once only
+        game->CreateLevelSaveData();
+        game->HintCount = 3;
+        saves->Retire(*game); // what its OnDestroy does at shutdown
+    }
+    ASSERT_TRUE(saves->Save());
+    const Json written = Json::parse(Slurp(dir / "save.json"));
+    EXPECT_EQ(saves->Saveables(), (std::vector<std::string>{"sound_manager", "game_manager"}));
+    EXPECT_EQ(written["game_manager"]["hint_count"], 3);
+    EXPECT_EQ(written["game_manager"]["level_save_data"].size(), 1u);
+}
+
+TEST_F(SaveManagerTest, DuplicateSaveIdIsAnErrorAndTheFirstRecordStays) {
+    engine::Node node("Managers");
+    auto* saves = node.AddComponent<SaveManager>();
+    SoundRecord first, second;
+    second.music = false;
+    saves->Register(first);
+    saves->Register(second);
+    ASSERT_TRUE(saves->Save());
+    EXPECT_EQ(Slurp(dir / "save.json"), R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":true}})");
+    EXPECT_TRUE(engine::Log::Contains("two participants use the save id \"sound_manager\""));
+}
+
+// A child process saves in a loop and is killed at random moments; every load afterwards must find a
+// complete save, the one just written or the one before, never a torn file.
+TEST_F(SaveManagerTest, KilledWhileSavingNeverLeavesATornSave) {
+    SetContent({5, 5, 5, 5, 5, 5, 5, 5});
+    constexpr int ROUNDS = 60;
+    std::mt19937 random(20240607);
+    std::uniform_int_distribution<int> delayMicros(0, 15000);
+    std::int64_t lastLoaded = -1;
+    int roundsWithSaves = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Game g;
+            g.game->CreateLevelSaveData();
+            for (std::int32_t generation = round * 100000;; ++generation) {
+                // Every field of a generation carries its number, so a mix of two would show.
+                g.game->LastCompletedSection = generation;
+                for (auto& record : g.game->levelSaveDataList)
+                    record->clearLevel = generation;
+                (void)g.saves->Save();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        for (const char* file : {"save.json", "save_backup.json"}) {
+            if (auto text = engine::ReadFile(dir / file)) {
+                ASSERT_TRUE(Json::parse(*text, nullptr, false).is_object()) << file << " torn in round " << round;
+            }
+        }
+        Game next;
+        auto record = next.saves->LoadSave(GameManager::SAVE_ID);
+        if (!record) {
+            ASSERT_EQ(lastLoaded, -1) << "a save that existed was lost in round " << round;
+            continue;
+        }
+        const std::int64_t generation = (*record)["last_section_completed"].get<std::int64_t>();
+        ASSERT_EQ((*record)["level_save_data"].size(), 8u);
+        for (const auto& entry : (*record)["level_save_data"])
+            ASSERT_EQ(entry["clearLevel"], generation);
+        ASSERT_GE(generation, lastLoaded) << "went back to an older save in round " << round;
+        if (generation / 100000 == round) ++roundsWithSaves;
+        lastLoaded = generation;
+    }
+    EXPECT_GT(roundsWithSaves, ROUNDS / 4) << "the child rarely got to save; the test proved little";
+    // Loading sweeps away the temporary files the kills left behind.
+    Game last;
+    (void)last.saves->LoadSave(GameManager::SAVE_ID);
+    for (const auto& name : FileNames(dir.Path()))
+        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+}
