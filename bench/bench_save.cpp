@@ -1,0 +1,211 @@
+// The save file of a 1,000-stage game: our writer against the JSON library's own compact dump of the
+// same tree (the bytes are checked to be identical first), as text and as the full two-file save.
+// Then the start of the game with the bundled content, from the managers' creation to LoadDone, against
+// a plain parse of the same document.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "content/RemoteDataManager.h"
+#include "core/GameManager.h"
+#include "core/SaveManager.h"
+#include "engine/Assets.h"
+#include "engine/AtomicFile.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Prefs.h"
+#include "engine/Services.h"
+
+namespace {
+
+using Json = Utilities::JsonValue;
+constexpr int STAGES = 1000;
+
+class SoundRecord : public ISaveable {
+public:
+    [[nodiscard]] std::string SaveId() const override { return "sound_manager"; }
+    [[nodiscard]] Json Save() override { return Json{{"is_music_on", true}, {"is_sound_effects_on", true}}; }
+};
+
+/// A game of STAGES stages, half of them cleared, saving into a temporary data folder.
+struct BigGame {
+    std::filesystem::path dir;
+    std::unique_ptr<engine::Device> device;
+    engine::Node node{"Managers"};
+    SoundRecord sound;
+    SaveManager* saves = node.AddComponent<SaveManager>();
+    GameManager* game = node.AddComponent<GameManager>();
+
+    BigGame() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "mystery-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        dir = pattern;
+        device = std::make_unique<engine::Device>(dir);
+        engine::Services::Get().device = device.get();
+        engine::Log::SetEcho(false);
+
+        auto data = std::make_unique<RemoteData>();
+        for (int i = 0; i < STAGES; ++i) {
+            StageData stage;
+            stage.StageId = i + 1;
+            stage.Section.resize(5);
+            data->Data.push_back(std::move(stage));
+        }
+        data->Status.emplace();
+        RemoteDataManager::remoteData = std::move(data);
+
+        game->LastCompletedLevel = STAGES / 2;
+        game->CreateLevelSaveData();
+        for (int i = 0; i < STAGES / 2; ++i) {
+            game->AddClearCount(i, 4);
+            game->GetLevelSaveData(i)->hints = "1,0,1,0,0,0,0,0,0,0";
+        }
+        saves->Register(sound);
+        saves->Register(*game);
+        engine::Log::Clear();
+    }
+    ~BigGame() {
+        engine::Services::Get().device = nullptr;
+        RemoteDataManager::remoteData.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    [[nodiscard]] Json Tree() const {
+        Json root = Json::object();
+        root["sound_manager"] = SoundRecord().Save();
+        root["game_manager"] = game->SaveRecord();
+        return root;
+    }
+};
+
+BigGame& Game() {
+    static BigGame game;
+    static const bool checked = [] {
+        const Json tree = game.Tree();
+        if (Utilities::ConvertToJsonString(tree) != tree.dump()) throw std::logic_error("writers disagree");
+        return true;
+    }();
+    (void)checked;
+    return game;
+}
+
+void SaveText_Ours(benchmark::State& state) {
+    const Json tree = Game().Tree();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Utilities::ConvertToJsonString(tree));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(tree.dump().size()));
+}
+BENCHMARK(SaveText_Ours);
+
+void SaveText_NlohmannDump(benchmark::State& state) {
+    const Json tree = Game().Tree();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tree.dump());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(tree.dump().size()));
+}
+BENCHMARK(SaveText_NlohmannDump);
+
+/// Both in one loop, so the ratio comes from the same run: ours / reference.
+void SaveText_Ratio(benchmark::State& state) {
+    const Json tree = Game().Tree();
+    double ours = 0, reference = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(Utilities::ConvertToJsonString(tree));
+        auto t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(tree.dump());
+        auto t2 = std::chrono::steady_clock::now();
+        ours += std::chrono::duration<double>(t1 - t0).count();
+        reference += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ours_over_dump"] = ours / reference;
+}
+BENCHMARK(SaveText_Ratio);
+
+/// The whole save: records built, text written, both files replaced atomically (flushed to disk).
+void SaveFiles_SaveManager(benchmark::State& state) {
+    BigGame& g = Game();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g.saves->Save());
+    engine::Log::Clear();
+}
+BENCHMARK(SaveFiles_SaveManager)->Unit(benchmark::kMillisecond);
+
+/// The same bytes from a plain dump, written over both files in place without flushing: fast, but a
+/// crash in the middle leaves a torn save.
+void SaveFiles_PlainDumpInPlace(benchmark::State& state) {
+    BigGame& g = Game();
+    for (auto _ : state) {
+        const std::string text = g.Tree().dump();
+        for (const char* name : {SaveManager::SAVE_FILE_NAME, SaveManager::BACKUP_FILE_NAME}) {
+            std::ofstream(g.dir / name, std::ios::binary | std::ios::trunc) << text;
+        }
+    }
+}
+BENCHMARK(SaveFiles_PlainDumpInPlace)->Unit(benchmark::kMillisecond);
+
+std::filesystem::path FreshFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "mystery-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+/// A first launch on the virtual clock: loader, save and game managers in a new scene, the bundled content
+/// fetched from its file address, frames run until LoadDone. Reports the game time it took as well.
+void Start_ToLoadDone(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    engine::Assets assets;
+    engine::Http http;
+    double gameSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::filesystem::path dir = FreshFolder();
+        engine::Device device(dir);
+        engine::Prefs prefs(dir / "prefs.json");
+        engine::Services::Get() = {&assets, nullptr, &device, &http, &prefs};
+        RemoteDataManager::remoteData.reset();
+        RemoteDataManager::done = false;
+        engine::Log::Clear();
+        state.ResumeTiming();
+
+        engine::Engine engine;
+        engine.SetServicesStage([&] { http.Poll(); });
+        engine::Node* managers = engine.Scene().CreateChild("Managers");
+        managers->AddComponent<RemoteDataManager>();
+        managers->AddComponent<SaveManager>();
+        auto* game = managers->AddComponent<GameManager>();
+        if (!engine.RunUntil([&] { return game->LoadDone; }, 30)) state.SkipWithError("content never loaded");
+        gameSeconds = engine.GetClock().Time();
+
+        state.PauseTiming();
+        engine.Scene().Destroy();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+        state.ResumeTiming();
+    }
+    state.counters["game_seconds"] = gameSeconds;
+    engine::Services::Get() = {};
+}
+BENCHMARK(Start_ToLoadDone)->Unit(benchmark::kMillisecond);
+
+/// Reference: reading and parsing the same document once, nothing else.
+void Start_PlainParseOfTheContent(benchmark::State& state) {
+    const auto path = engine::Assets::BundledRoot() / "content" / "standard.json";
+    for (auto _ : state) {
+        auto text = engine::ReadFile(path);
+        benchmark::DoNotOptimize(nlohmann::json::parse(text.value_or("{}"), nullptr, false));
+    }
+}
+BENCHMARK(Start_PlainParseOfTheContent)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
