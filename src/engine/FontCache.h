@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+struct _TTF_Font;
+
+namespace engine {
+
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+/// A font at one pixel size with its fallbacks: the first font that has a glyph draws it.
+struct FontFace {
+    std::vector<_TTF_Font*> fonts; // primary first; never empty
+    int ascent = 0;                // of the primary font, pixels
+    int height = 0;
+    int lineSkip = 0;
+
+    /// The first font that provides the character, else the primary (which draws its missing-glyph box).
+    [[nodiscard]] _TTF_Font* FontFor(char32_t c) const;
+    /// Advance in pixels (kerning is off, so a run's width is the sum of its advances).
+    [[nodiscard]] float Advance(char32_t c) const;
+};
+
+/// The fonts of the process, opened once per file, size and style through SDL2_ttf. Files are found
+/// through fontconfig: the default chain is the Japanese font fontconfig picks for ":lang=ja", then
+/// DejaVu Sans for the Latin and symbol glyphs the first lacks. Main thread only.
+class FontCache {
+public:
+    static FontCache& Get();
+
+    FontCache();
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    /// The face for a fontconfig pattern ("" is the default chain; a named family goes in front of it).
+    /// Null when no font can be opened at all (logged once).
+    [[nodiscard]] const FontFace* Face(const std::string& family, int pixelSize, FontStyle style);
+
+    /// The file fontconfig matches for a pattern, or "" when it has none.
+    [[nodiscard]] static std::string MatchFile(const std::string& pattern);
+
+    /// Closes every font (faces handed out before are invalid afterwards).
+    void Clear();
+
+private:
+    using FaceKey = std::tuple<std::string, int, FontStyle>;
+    using FontKey = std::tuple<std::string, int, FontStyle>;
+
+    [[nodiscard]] const std::vector<std::string>& FilesFor(const std::string& family);
+    [[nodiscard]] _TTF_Font* Open(const std::string& file, int pixelSize, FontStyle style);
+
+    bool _ttfReady = false;
+    bool _reportedNoFont = false;
+    std::map<std::string, std::vector<std::string>> _files; // pattern -> files, fallbacks last
+    std::map<FontKey, _TTF_Font*> _fonts;
+    std::map<FaceKey, std::unique_ptr<FontFace>> _faces;
+};
+
+} // namespace engine
