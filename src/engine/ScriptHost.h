@@ -12,7 +12,8 @@ namespace engine {
 
 class Node;
 
-/// Implemented by widgets that show a string (the text widget), so that scripts can read it.
+/// Implemented by components other than the text widget that show a string, so that `expect text` can
+/// read them as it reads the text widget.
 class ITextSource {
 public:
     virtual ~ITextSource() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Canvas.h"
 #include "engine/Input.h"
 #include "engine/PointerDispatcher.h"
 #include "engine/test_pointer_kit.h"
@@ -85,6 +86,21 @@ TEST_F(PointerDispatch, TopmostActiveTargetIsHit) {
     root.Find("front")->Destroy(); // marked for the end of the frame: already out of the live tree
     EXPECT_EQ(engine::PointerDispatcher::Raycast(&root, {100, 0}), back);
     Node::FlushDestroyed();
+}
+
+TEST_F(PointerDispatch, CanvasesAreHitInTheirDrawOrder) {
+    Node* overlay = root.CreateChild("Overlay");
+    overlay->AddComponent<engine::Canvas>()->sortingOrder = 10; // drawn last although first in the tree
+    Box(overlay, "banner", {0, -600}, {750, 100});
+    Node* main = root.CreateChild("Canvas");
+    main->AddComponent<engine::Canvas>();
+    Box(main, "background", {0, 0}, {750, 1334});
+    Box(&root, "stray", {0, 0}, {750, 1334}); // outside every canvas: never drawn
+
+    EXPECT_EQ(engine::PointerDispatcher::Raycast(&root, {0, -600})->Name(), "banner");
+    EXPECT_EQ(engine::PointerDispatcher::Raycast(&root, {0, 0})->Name(), "background");
+    overlay->GetComponent<engine::Canvas>()->sortingOrder = -1;
+    EXPECT_EQ(engine::PointerDispatcher::Raycast(&root, {0, -600})->Name(), "background");
 }
 
 TEST_F(PointerDispatch, ClickNeedsPressAndReleaseOnTheSameHandler) {
