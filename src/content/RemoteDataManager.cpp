@@ -53,10 +53,7 @@ std::string RemoteDataManager::ResolveUrl(const std::string& url) {
     return FileUrl(std::filesystem::absolute(file).lexically_normal());
 }
 
-RemoteDataManager* RemoteDataManager::Instance() { return static_cast<RemoteDataManager*>(_instance.Get()); }
-
-void RemoteDataManager::Awake() {
-    if (!_instance.Alive()) _instance = Ref();
+void RemoteDataManager::AwakeSingleton() {
     if (!_urlOverride.empty()) {
         m_RemoteUrl = _urlOverride;
     } else if (std::optional<EditorSettingData> settings = EditorSettingData::Load()) {

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "content/RemoteData.h"
-#include "engine/Component.h"
+#include "core/SingletonComponent.h"
 #include "engine/Http.h"
-#include "engine/WeakRef.h"
 
 /// Fetches the content document once at start (again on RetryDownload), parses it and keeps it for the
 /// whole run in one static record that every screen reads through GetData, GetStatus and GetRemoteData.
@@ -17,7 +16,7 @@
 /// The address comes from REMOTE_URL of the settings record, or from SetUrlOverride (--content). An address
 /// "file:" + relative path names a file under the asset root (overlay first) and is turned into an absolute
 /// file:// URL; any other address is used as it is.
-class RemoteDataManager : public engine::Component {
+class RemoteDataManager : public SingletonComponent<RemoteDataManager> {
 public:
     static constexpr const char* MsgDataFileName = "MsgData.bin";
     /// Used only when the settings record cannot be read: the bundled document.
@@ -41,13 +40,8 @@ public:
 
     RemoteDataManager() = default;
     /// A copy keeps the settings, never the downloads in flight.
-    RemoteDataManager(const RemoteDataManager& other) : Component(other), m_RemoteUrl(other.m_RemoteUrl) {}
+    RemoteDataManager(const RemoteDataManager& other) : SingletonComponent(other), m_RemoteUrl(other.m_RemoteUrl) {}
 
-    /// The first live manager, or null.
-    [[nodiscard]] static RemoteDataManager* Instance();
-
-    /// Reads the address and starts the first download.
-    void Awake() override;
     /// Completes the downloads whose requests have finished (the HTTP client is polled by the frame loop).
     void Update() override;
 
@@ -69,6 +63,10 @@ public:
     [[nodiscard]] static bool IsDone() { return done; }
     [[nodiscard]] static bool IsSaveDone() { return saveDone; }
 
+protected:
+    /// Reads the address and starts the first download.
+    void AwakeSingleton() override;
+
 private:
     void Complete(const engine::HttpRequest& request);
     static void LogFailure(const std::string& error);
@@ -76,5 +74,4 @@ private:
     std::vector<std::shared_ptr<engine::HttpRequest>> _downloads;
 
     static inline std::string _urlOverride;
-    static inline engine::WeakRef<engine::Component> _instance;
 };
