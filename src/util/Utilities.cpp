@@ -11,6 +11,9 @@
 #include <deque>
 
 #include "engine/Assets.h"
+#include "engine/Canvas.h"
+#include "engine/Graphic.h"
+#include "engine/Input.h"
 #include "engine/Node.h"
 
 namespace {
@@ -326,6 +329,36 @@ std::shared_ptr<const engine::Picture> Utilities::CreateTexture(int width, int h
 double Utilities::SystemTimeInMilliseconds() {
     using namespace std::chrono;
     return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
+}
+
+engine::Vec2 Utilities::MousePosition() {
+    return engine::Input::TouchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Vec2{};
+}
+
+namespace {
+
+bool FirstTouchIn(engine::TouchPhase phase) {
+    return engine::Input::TouchCount() > 0 && engine::Input::GetTouch(0).phase == phase;
+}
+
+} // namespace
+
+bool Utilities::MouseDown() { return engine::Input::GetMouseButtonDown(0) || FirstTouchIn(engine::TouchPhase::Began); }
+
+bool Utilities::MouseUp() { return engine::Input::GetMouseButtonUp(0) || FirstTouchIn(engine::TouchPhase::Ended); }
+
+bool Utilities::MouseNone() { return !engine::Input::GetMouseButtonHeld(0) && engine::Input::TouchCount() == 0; }
+
+float Utilities::XScale() { return engine::Input::ScreenSize().x / 1080.0f; }
+
+float Utilities::YScale() { return engine::Input::ScreenSize().y / 1920.0f; }
+
+engine::Canvas* Utilities::GetCanvas(const engine::Node* node) {
+    return node ? node->GetComponentInParent<engine::Canvas>() : nullptr;
+}
+
+void Utilities::SetAlpha(engine::Graphic* graphic, float alpha) {
+    if (graphic) graphic->SetAlpha(alpha);
 }
 
 void Utilities::DestroyAllChildren(engine::Node* parent) {

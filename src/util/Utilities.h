@@ -15,6 +15,8 @@
 #include "engine/Math.h"
 
 namespace engine {
+class Canvas;
+class Graphic;
 class Node;
 class Picture;
 } // namespace engine
@@ -99,8 +101,23 @@ public:
     /// ASCII lower-casing of one character.
     [[nodiscard]] static char CharToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
+    // Pointer helpers over mouse button 0 and the first touch.
+    /// The first touch in screen pixels (origin bottom left), or (0, 0) without one.
+    [[nodiscard]] static engine::Vec2 MousePosition();
+    [[nodiscard]] static bool MouseDown();
+    [[nodiscard]] static bool MouseUp();
+    /// Button 0 not held and no touch.
+    [[nodiscard]] static bool MouseNone();
+    /// Screen size relative to a 1080 x 1920 reference.
+    [[nodiscard]] static float XScale();
+    [[nodiscard]] static float YScale();
+
+    /// The nearest drawing surface on the node or up its chain; null at the top.
+    [[nodiscard]] static engine::Canvas* GetCanvas(const engine::Node* node);
     /// Destroys the children of `parent`, last to first (at the end of the frame).
     static void DestroyAllChildren(engine::Node* parent);
+    /// Keeps the colour, replaces its alpha.
+    static void SetAlpha(engine::Graphic* graphic, float alpha);
 
 private:
     template <class T> static std::string ToText(const T& value) {

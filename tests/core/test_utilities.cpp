@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include "engine/Assets.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/TempDir.h"
 #include "util/ExUtils.h"
@@ -198,4 +201,50 @@ TEST(Utilities, NodeHelpers) {
     ExUtils::FlipPosition(moved, true);
     EXPECT_NEAR(moved->WorldPosition().x, -120, 1e-4);
     EXPECT_NEAR(moved->WorldPosition().y, -30, 1e-4);
+}
+
+TEST(Utilities, PointerHelpersFollowTheFirstTouchThroughItsPhases) {
+    engine::Input::Reset();
+    EXPECT_TRUE(Utilities::MouseNone());
+    EXPECT_EQ(Utilities::MousePosition(), engine::Vec2{});
+
+    const struct {
+        const char* frame;
+        bool inject;
+        engine::TouchPhase phase;
+        bool down, up, none;
+    } frames[] = {
+        {"press", true, engine::TouchPhase::Began, true, false, false},
+        {"hold", false, engine::TouchPhase::Began, false, false, false},
+        {"release", true, engine::TouchPhase::Ended, false, true, false},
+        {"after", false, engine::TouchPhase::Ended, false, false, true},
+    };
+    for (const auto& f : frames) {
+        if (f.inject) engine::Input::InjectPointer(f.phase, {100, 200});
+        engine::Input::BeginFrame();
+        EXPECT_EQ(Utilities::MouseDown(), f.down) << f.frame;
+        EXPECT_EQ(Utilities::MouseUp(), f.up) << f.frame;
+        EXPECT_EQ(Utilities::MouseNone(), f.none) << f.frame;
+        if (!f.none) {
+            EXPECT_EQ(Utilities::MousePosition(), engine::Input::GetTouch(0).position) << f.frame;
+        }
+    }
+    EXPECT_FLOAT_EQ(Utilities::XScale(), engine::Input::ScreenSize().x / 1080.0f);
+    EXPECT_FLOAT_EQ(Utilities::YScale(), engine::Input::ScreenSize().y / 1920.0f);
+    engine::Input::Reset();
+}
+
+TEST(Utilities, CanvasAndAlphaHelpers) {
+    engine::Node root("Root");
+    auto* canvas = root.AddComponent<engine::Canvas>();
+    engine::Node* leaf = root.CreateChild("Panel")->CreateChild("Leaf");
+    EXPECT_EQ(Utilities::GetCanvas(leaf), canvas);
+    EXPECT_EQ(Utilities::GetCanvas(&root), canvas);
+    engine::Node detached("Detached");
+    EXPECT_EQ(Utilities::GetCanvas(&detached), nullptr);
+
+    auto* image = leaf->AddComponent<engine::Image>();
+    image->SetColor({0.2f, 0.4f, 0.6f, 1});
+    Utilities::SetAlpha(image, 0.25f);
+    EXPECT_EQ(image->GetColor(), (engine::Color{0.2f, 0.4f, 0.6f, 0.25f}));
 }
