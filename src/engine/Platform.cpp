@@ -28,11 +28,18 @@ bool Platform::Init(bool headless) {
         return false;
     }
     _started = true;
-    if (!headless && SDL_GetNumVideoDisplays() < 1) {
-        _error = "no display found";
-        SDL_Quit();
-        _started = false;
-        return false;
+    if (!headless) {
+        // Without a display SDL falls back to a driver that draws nowhere; a window nobody sees is no
+        // window, unless that driver was asked for by name.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+        if (SDL_GetNumVideoDisplays() < 1 || (invisible && (!asked || !*asked))) {
+            _error = "no display found";
+            SDL_Quit();
+            _started = false;
+            return false;
+        }
     }
     SDL_InitSubSystem(SDL_INIT_AUDIO); // failure is reported once, by the audio player
     return true;
