@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Image.h"
+#include "ui/DialogBase.h"
+#include "ui/FadeLayer.h"
+#include "ui/Header.h"
+#include "ui/LayerBase.h"
+#include "ui/LayerManager.h"
+#include "ui/UIManager.h"
+#include "ui/UiFixture.h"
+
+namespace {
+
+class ProbeLayer : public LayerBase {
+public:
+    int creates = 0, initializes = 0;
+
+protected:
+    void OnCreate() override {
+        ++creates;
+        SetPointerClick("btn_share", [] {});
+    }
+    void OnInitialize() override { ++initializes; }
+};
+
+class ProbeDialog : public DialogBase {};
+
+} // namespace
+
+COMPONENT_CLASS(ProbeLayer, b) { b.Base("LayerBase"); }
+COMPONENT_CLASS(ProbeDialog, b) { b.Base("DialogBase"); }
+
+class LayersTest : public UiFixture {
+protected:
+    LayerManager* layers = nullptr;
+    UIManager* ui = nullptr;
+    Header* header = nullptr;
+
+    ProbeLayer* AddLayer(const std::string& name) {
+        engine::Node* node = canvas->CreateChild(name);
+        auto* layer = static_cast<ProbeLayer*>(
+            node->AttachComponent(engine::ComponentRegistry::Get().Create(name)));
+        layers->_layers.push_back(node->Ref());
+        return layer;
+    }
+    engine::Node* AddDialog(const std::string& name) {
+        engine::Node* node = canvas->CreateChild(name);
+        node->AttachComponent(engine::ComponentRegistry::Get().Create(name));
+        ui->_dialogs.push_back(node->Ref());
+        return node;
+    }
+    engine::Image* AddImage(const std::string& name) {
+        return canvas->CreateChild(name)->AddComponent<engine::Image>();
+    }
+
+    void SetUp() override {
+        UiFixture::SetUp();
+        for (const char* alias : {"SplashLayer", "TopLayer", "StageSelectLayer"})
+            engine::ComponentRegistry::Get().RegisterAlias(alias, "ProbeLayer");
+        for (const char* alias : {"HintDialog", "ReviewDialog"})
+            engine::ComponentRegistry::Get().RegisterAlias(alias, "ProbeDialog");
+        layers = canvas->CreateChild("LayerManager")->AddComponent<LayerManager>();
+        ui = canvas->CreateChild("UIManager")->AddComponent<UIManager>();
+        engine::Node* fade = canvas->CreateChild("FadeLayer");
+        fade->CreateChild("bg")->AddComponent<engine::Image>();
+        fade->AddComponent<FadeLayer>();
+        layers->_fade = fade->Ref();
+        engine::Node* headerNode = canvas->CreateChild("Header");
+        header = headerNode->AddComponent<Header>();
+        ui->_header = headerNode->Ref();
+        ui->OverFade = AddImage("OverFade")->GetNode()->Ref();
+        ui->_dialogFade = AddImage("DialogFade")->GetNode()->Ref();
+    }
+    void TearDown() override {
+        for (const char* alias : {"SplashLayer", "TopLayer", "StageSelectLayer", "HintDialog", "ReviewDialog"})
+            engine::ComponentRegistry::Get().RemoveAlias(alias);
+        UiFixture::TearDown();
+    }
+};
+
+TEST_F(LayersTest, InitializeCreatesEveryLayerOnceAndShowsTheFirst) {
+    ProbeLayer* splash = AddLayer("SplashLayer");
+    ProbeLayer* top = AddLayer("TopLayer");
+    layers->Initialize();
+    EXPECT_EQ(splash->creates, 1);
+    EXPECT_EQ(top->creates, 1);
+    EXPECT_EQ(layers->LayerNanme(), "SplashLayer");
+    EXPECT_TRUE(splash->GetNode()->ActiveSelf());
+    EXPECT_FALSE(top->GetNode()->ActiveSelf());
+    // A layout without the child named in SetPointerClick: one line per screen, no handler.
+    EXPECT_EQ(engine::Log::CountOf("対象のUIが見つかりません.:btn_share"), 2u);
+}
+
+TEST_F(LayersTest, SetLayerToTheShownLayerReinitialisesItAndRemembersItself) {
+    ProbeLayer* splash = AddLayer("SplashLayer");
+    AddLayer("TopLayer");
+    layers->Initialize();
+    layers->SetLayer("SplashLayer");
+    EXPECT_EQ(splash->initializes, 2);
+    EXPECT_EQ(layers->PrevLayerName(), "SplashLayer");
+}
+
+TEST_F(LayersTest, BackLayerTwiceShowsTheSamePreviousLayer) {
+    AddLayer("SplashLayer");
+    ProbeLayer* top = AddLayer("TopLayer");
+    ProbeLayer* select = AddLayer("StageSelectLayer");
+    layers->Initialize();
+    layers->SetLayer("TopLayer");
+    layers->SetLayer("StageSelectLayer");
+    layers->BackLayer();
+    EXPECT_EQ(layers->LayerNanme(), "TopLayer");
+    layers->BackLayer();
+    EXPECT_EQ(layers->LayerNanme(), "TopLayer");
+    EXPECT_TRUE(top->GetNode()->ActiveSelf());
+    EXPECT_FALSE(select->GetNode()->ActiveSelf());
+}
+
+TEST_F(LayersTest, ChangeLayerSwitchesAtTheNextTweenUpdateAndSlidesTheHeaderIn) {
+    AddLayer("SplashLayer");
+    ProbeLayer* top = AddLayer("TopLayer");
+    ui->Initialize();
+    layers->Initialize();
+    Seconds(1); // the header has gone out of view
+    EXPECT_FLOAT_EQ(header->GetNode()->Rect().anchoredPosition.y, UIManager::HEADER_HIDDEN_Y);
+
+    layers->ChangeLayer("TopLayer", true);
+    EXPECT_EQ(layers->LayerNanme(), "SplashLayer");
+    Frames(1);
+    EXPECT_EQ(layers->LayerNanme(), "TopLayer");
+    EXPECT_TRUE(top->GetNode()->ActiveSelf());
+    Seconds(0.1);
+    float y = header->GetNode()->Rect().anchoredPosition.y;
+    EXPECT_LT(y, UIManager::HEADER_HIDDEN_Y);
+    EXPECT_GT(y, UIManager::HEADER_SHOWN_Y);
+    Seconds(0.2);
+    EXPECT_FLOAT_EQ(header->GetNode()->Rect().anchoredPosition.y, UIManager::HEADER_SHOWN_Y);
+}
+
+TEST_F(LayersTest, ShowDialogDimsTheScreenAndSlidesTheDialogIn) {
+    engine::Node* hint = AddDialog("HintDialog");
+    ui->Initialize();
+    Seconds(0.6);
+    EXPECT_FLOAT_EQ(hint->Rect().anchoredPosition.y, DialogBase::HIDDEN_Y);
+
+    ui->DialogDispTime = 0.5f;
+    ui->ShowDialog("HintDialog");
+    Seconds(0.3);
+    EXPECT_NEAR(ui->OverFadeImage()->GetAlpha(), UIManager::DIM_ALPHA, 1e-3);
+    EXPECT_LT(hint->Rect().anchoredPosition.y, 0);
+    Seconds(0.2);
+    EXPECT_NEAR(hint->Rect().anchoredPosition.y, 0, 1e-3);
+    EXPECT_EQ(ui->ShownDialogs(), std::vector<std::string>{"HintDialog"});
+}
+
+TEST_F(LayersTest, HidingWithoutFadeThenShowingAnotherKeepsTheDimmingOn) {
+    AddDialog("HintDialog");
+    AddDialog("ReviewDialog");
+    ui->Initialize();
+    ui->ShowDialog("HintDialog");
+    Seconds(0.6);
+    ui->HideDialog("HintDialog", false);
+    ui->ShowDialog("ReviewDialog");
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        ASSERT_TRUE(ui->OverFadeImage()->Enabled()) << "frame " << i;
+    }
+    EXPECT_EQ(ui->ShownDialogs(), std::vector<std::string>{"ReviewDialog"});
+}
+
+TEST_F(LayersTest, AHideThatIsStillFadingDoesNotSwitchOffTheNextDialogsDimming) {
+    AddDialog("HintDialog");
+    AddDialog("ReviewDialog");
+    ui->Initialize();
+    ui->ShowDialog("HintDialog");
+    Seconds(0.6);
+    ui->HideDialog("HintDialog", true);
+    Frames(2);
+    ui->ShowDialog("ReviewDialog");
+    Seconds(1);
+    EXPECT_TRUE(ui->OverFadeImage()->Enabled());
+    EXPECT_NEAR(ui->OverFadeImage()->GetAlpha(), UIManager::DIM_ALPHA, 1e-3);
+    EXPECT_TRUE(ui->DialogFadeImage()->GetNode()->ActiveSelf());
+}
+
+TEST_F(LayersTest, TheHeadersBackButtonRunsTheLastCallbackInstalled) {
+    ui->Initialize();
+    header->OnPointerClickBtnBack(); // none installed: nothing happens
+    int first = 0, second = 0;
+    ui->SetCallbackBtnBack([&] { ++first; });
+    ui->SetCallbackBtnBack([&] { ++second; });
+    header->OnPointerClickBtnBack();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
