@@ -8,6 +8,10 @@
 #include "engine/Node.h"
 #include "engine/Prefs.h"
 #include "engine/Services.h"
+#include "ui/LayerManager.h"
+#include "ui/ModelManager.h"
+#include "ui/SoundManager.h"
+#include "ui/UIManager.h"
 
 COMPONENT_CLASS(GameManager, b) {
     b.Field("IsAdmobDebugMode", &GameManager::IsAdmobDebugMode);
@@ -38,10 +42,43 @@ GameManager::GameManager(const GameManager& other) // NOLINT(bugprone-copy-const
       isPlaying(other.isPlaying), useTutorial(other.useTutorial), OnMaxDebugMode(other.OnMaxDebugMode),
       isDebugMode(other.isDebugMode), isVivration(other.isVivration), QandAData(other.QandAData) {}
 
+namespace {
+
+/// The managers of this build. A missing one is an error line (Instance), never a crash.
+GameManagerHooks DefaultHooks() {
+    GameManagerHooks h;
+    h.initializeModelManager = [] {
+        if (auto* m = ModelManager::Instance()) m->Initialize();
+    };
+    h.initializeUIManager = [] {
+        if (auto* m = UIManager::Instance()) m->Initialize();
+    };
+    h.initializeLayerManager = [] {
+        if (auto* m = LayerManager::Instance()) m->Initialize();
+    };
+    h.modelManagerUpdateTask = [] {
+        if (auto* m = ModelManager::Find()) m->UpdateTask();
+    };
+    h.showNoAniDialog = [](const std::string& dialog, float dispTime) {
+        if (auto* m = UIManager::Instance()) {
+            m->DialogDispTime = dispTime;
+            m->ShowNoAniDialog(dialog);
+        }
+    };
+    h.playSound = [](const std::string& sound) {
+        if (auto* m = SoundManager::Instance()) m->Play(sound);
+    };
+    return h;
+}
+
+} // namespace
+
 GameManagerHooks& GameManager::Hooks() {
-    static GameManagerHooks hooks;
+    static GameManagerHooks hooks = DefaultHooks();
     return hooks;
 }
+
+void GameManager::ResetHooks() { Hooks() = DefaultHooks(); }
 
 // --- start-up ---
 

@@ -14,8 +14,9 @@ namespace engine {
 class Node;
 } // namespace engine
 
-/// Calls from the game manager into managers of other subsystems. Each is empty until its manager sets it
-/// (from its own Awake); an empty hook is skipped, so the start-up sequence keeps its order whichever
+/// Calls from the game manager into managers of other subsystems. The managers this build has are wired
+/// in by default (found through their SingletonComponent when called); the others stay empty until their
+/// manager sets them, and an empty hook is skipped, so the start-up sequence keeps its order whichever
 /// managers a build or a test has.
 struct GameManagerHooks {
     // Start-up, in this order.
@@ -75,6 +76,8 @@ public:
     GameManager(const GameManager& other);
 
     [[nodiscard]] static GameManagerHooks& Hooks();
+    /// Puts the default wiring back (tests that replaced hooks).
+    static void ResetHooks();
 
     // --- ISaveable ---
     [[nodiscard]] std::string SaveId() const override { return SAVE_ID; }

@@ -8,6 +8,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "ui/UIManager.h"
 
 using coretest::CoreTest;
 using Json = Utilities::JsonValue;
@@ -77,7 +78,7 @@ protected:
         saves->Register(sound); // the sound manager registers when it is created
     }
     ~GameManagerTest() override {
-        GameManager::Hooks() = {};
+        GameManager::ResetHooks();
         engine::AppLifecycle::Reset();
     }
 
@@ -387,4 +388,20 @@ TEST_F(GameManagerTest, LayoutFieldsAreSettable) {
     EXPECT_FALSE(gm.isDebugMode || gm.isVivration);
     EXPECT_EQ(gm.QandAData.path, "questionnaire");
     EXPECT_NE(registry.Create("SaveManager"), nullptr);
+}
+
+TEST_F(GameManagerTest, DefaultHooksReachTheManagersOfTheBuild) {
+    GameManager::ResetHooks();
+    auto* ui = engine.Scene().CreateChild("UIManager")->AddComponent<UIManager>();
+    AddGame();
+    engine.RunFrame();
+    // Managers missing from the scene are an error line each, and start-up goes on.
+    EXPECT_TRUE(engine::Log::Contains("LayerManagerがアタッチされているノードがありません"));
+    EXPECT_TRUE(engine::Log::Contains("ModelManagerがアタッチされているノードがありません"));
+    EXPECT_TRUE(engine::Log::Contains("### Firebase Analytics Log Event : Top ###"));
+
+    game->ShowNetworkPopup();
+    EXPECT_FLOAT_EQ(ui->DialogDispTime, 0.01f);
+    game->ShowOffLinePopup();
+    EXPECT_FLOAT_EQ(ui->DialogDispTime, 0.1f);
 }
