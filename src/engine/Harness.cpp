@@ -96,7 +96,8 @@ Harness::Harness(Engine& engine, ScriptHost* host) : _engine(engine), _host(host
 // --- time ---
 
 StepResult Harness::Wait(double seconds) {
-    _engine.RunFor(seconds);
+    // Closing the window ends a wait early; the runner then stops.
+    _engine.RunUntil([] { return AppLifecycle::QuitRequested(); }, seconds);
     return StepResult::Ok();
 }
 
@@ -109,10 +110,13 @@ StepResult Harness::RunFrames(int frames) {
 StepResult Harness::UntilLayer(const std::string& name, double timeoutSeconds) {
     const std::string cmd = "until layer " + name;
     if (StepResult r = RequireHost(cmd); !r) return r;
-    if (_engine.RunUntil([&] { return _host->ShownLayer().name == name; }, timeoutSeconds)) return StepResult::Ok();
-    std::string shown = _host->ShownLayer().name;
-    return StepResult::Fail(cmd + ": not shown within " + Num(timeoutSeconds) +
-                            " s (shown: " + (shown.empty() ? "no layer" : shown) + ")");
+    return RunUntil(
+        cmd, [&] { return _host->ShownLayer().name == name; }, timeoutSeconds,
+        [&] {
+            std::string shown = _host->ShownLayer().name;
+            return "not shown within " + Num(timeoutSeconds) + " s (shown: " + (shown.empty() ? "no layer" : shown) +
+                   ")";
+        });
 }
 
 StepResult Harness::UntilDialog(const std::string& name, double timeoutSeconds) {
@@ -122,8 +126,8 @@ StepResult Harness::UntilDialog(const std::string& name, double timeoutSeconds) 
         auto dialogs = _host->ShownDialogs();
         return std::any_of(dialogs.begin(), dialogs.end(), [&](const ShownScreen& d) { return d.name == name; });
     };
-    if (_engine.RunUntil(shown, timeoutSeconds)) return StepResult::Ok();
-    return StepResult::Fail(cmd + ": not shown within " + Num(timeoutSeconds) + " s (shown: " + DialogNames() + ")");
+    return RunUntil(cmd, shown, timeoutSeconds,
+                    [&] { return "not shown within " + Num(timeoutSeconds) + " s (shown: " + DialogNames() + ")"; });
 }
 
 StepResult Harness::UntilLog(const std::string& text, double timeoutSeconds) {
@@ -138,11 +142,10 @@ StepResult Harness::UntilLog(const std::string& text, double timeoutSeconds) {
         seen = now;
         return fresh && Log::CountOf(text) > consumed;
     };
-    if (_engine.RunUntil(logged, timeoutSeconds)) {
-        ++consumed;
-        return StepResult::Ok();
-    }
-    return StepResult::Fail("until log " + Quoted(text) + ": not logged within " + Num(timeoutSeconds) + " s");
+    StepResult r = RunUntil("until log " + Quoted(text), logged, timeoutSeconds,
+                            [&] { return "not logged within " + Num(timeoutSeconds) + " s"; });
+    if (r) ++consumed;
+    return r;
 }
 
 // --- pointer and keys ---
@@ -342,6 +345,20 @@ StepResult Harness::PressAt(const std::string& command, Vec2 at, bool release) {
     Input::InjectPointer(TouchPhase::Began, at);
     if (release) Input::InjectPointer(TouchPhase::Ended, at);
     return Settle(command);
+}
+
+StepResult Harness::RunUntil(const std::string& command, const std::function<bool()>& done, double seconds,
+                             const std::function<std::string()>& timedOut) {
+    bool held = false; // done() may count what it saw: call it once a frame only
+    _engine.RunUntil(
+        [&] {
+            held = done();
+            return held || AppLifecycle::QuitRequested();
+        },
+        seconds);
+    if (held) return StepResult::Ok();
+    if (AppLifecycle::QuitRequested()) return StepResult::Fail(command + ": the app quit first");
+    return StepResult::Fail(command + ": " + timedOut());
 }
 
 StepResult Harness::RequireHost(const std::string& command) const {

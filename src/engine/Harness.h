@@ -104,6 +104,10 @@ private:
     /// Press (and release) at the centre of the node at path, after CheckTappable.
     StepResult OnNode(const std::string& command, const std::string& path, bool release);
     StepResult PressAt(const std::string& command, Vec2 at, bool release);
+    /// Frames until done() holds; fails with timedOut() when the time is up, or when the app quits (the
+    /// window closed).
+    StepResult RunUntil(const std::string& command, const std::function<bool()>& done, double seconds,
+                        const std::function<std::string()>& timedOut);
     [[nodiscard]] StepResult RequireHost(const std::string& command) const;
     /// Runs frames until the injected input was applied (bounded, in case no input stage runs).
     StepResult Settle(const std::string& command);

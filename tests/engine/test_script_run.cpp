@@ -199,6 +199,24 @@ TEST_F(ScriptRun, UntilWaitsOnGameTimeAndFailsAfterItsTimeout) {
     EXPECT_NEAR(engine.GetClock().Time(), 2.0, 1e-6);
 }
 
+TEST_F(ScriptRun, ClosingTheWindowEndsWaitsAndTheScript) {
+    // Quits at 0.2 s, as closing the window does.
+    class Closer : public engine::Component {
+    public:
+        void Update() override {
+            if (engine::Engine::Current()->GetClock().Time() + engine::Clock::TIME_EPSILON >= 0.2) {
+                engine::AppLifecycle::Quit();
+            }
+        }
+    };
+    engine.Scene().AddComponent<Closer>();
+    EXPECT_EQ(Run("until layer PlayLayer 5\n").message, "t.txt:1: until layer PlayLayer: the app quit first");
+    EXPECT_NEAR(engine.GetClock().Time(), 0.2, 1e-6);
+    ASSERT_TRUE(Run("wait 5\ntap btn_start\n")) << "a wait ends early and nothing runs after it";
+    EXPECT_NEAR(engine.GetClock().Time(), 0.2, 1e-6);
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(ScriptRun, UntilLogWaitsForOneMoreLineEachTime) {
     engine::Log::Info("### Saved (first)");
     EXPECT_TRUE(harness.UntilLog("### Saved", 1)) << "a line logged before the wait counts";
