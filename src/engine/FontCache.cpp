@@ -25,17 +25,17 @@ int TtfStyle(FontStyle style) {
 
 } // namespace
 
-TTF_Font* FontFace::FontFor(char32_t c) const {
-    for (TTF_Font* font : fonts) {
-        if (TTF_GlyphIsProvided32(font, c)) return font;
+std::size_t FontFace::IndexFor(char32_t c) const {
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        if (TTF_GlyphIsProvided32(fonts[i], c)) return i;
     }
-    return fonts.front();
+    return 0;
 }
 
 float FontFace::Advance(char32_t c) const {
     if (c < 0x20) return 0;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(FontFor(c), c, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+    if (TTF_GlyphMetrics32(metrics[IndexFor(c)], c, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
     return static_cast<float>(advance);
 }
 
@@ -112,7 +112,12 @@ const FontFace* FontCache::Face(const std::string& family, int pixelSize, FontSt
 
     auto face = std::make_unique<FontFace>();
     for (const std::string& file : FilesFor(family)) {
-        if (TTF_Font* font = Open(file, pixelSize, style)) face->fonts.push_back(font);
+        TTF_Font* font = Open(file, pixelSize, style);
+        TTF_Font* plain = style == FontStyle::Normal ? font : Open(file, pixelSize, FontStyle::Normal);
+        if (font && plain) {
+            face->fonts.push_back(font);
+            face->metrics.push_back(plain);
+        }
     }
     if (face->fonts.empty()) {
         if (!_reportedNoFont) {
@@ -126,6 +131,14 @@ const FontFace* FontCache::Face(const std::string& family, int pixelSize, FontSt
     face->ascent = TTF_FontAscent(face->fonts.front());
     face->height = TTF_FontHeight(face->fonts.front());
     face->lineSkip = TTF_FontLineSkip(face->fonts.front());
+    if (style != FontStyle::Normal) {
+        for (const char* sample : {"W", "f", "\xE7\x9C\x9F"}) { // and an ideograph
+            int styled = 0, plain = 0, h = 0;
+            TTF_SizeUTF8(face->fonts.front(), sample, &styled, &h);
+            TTF_SizeUTF8(face->metrics.front(), sample, &plain, &h);
+            face->overhang = std::max(face->overhang, styled - plain);
+        }
+    }
     return _faces.emplace(key, std::move(face)).first->second.get();
 }
 

@@ -171,7 +171,7 @@ std::shared_ptr<const Picture> Text::Rendered(float pixelsPerUnit) {
 std::shared_ptr<const Picture> Text::Paint(const FontFace& face, const Block& block, int column) {
     if (block.lines.empty()) return nullptr;
     const float widest = *std::max_element(block.widths.begin(), block.widths.end());
-    const int width = std::max(1, static_cast<int>(std::ceil(widest)));
+    const int width = std::max(1, static_cast<int>(std::ceil(widest)) + face.overhang);
     const int height = (static_cast<int>(block.lines.size()) - 1) * block.lineHeight + block.fontHeight;
     Picture::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return nullptr;
@@ -180,7 +180,8 @@ std::shared_ptr<const Picture> Text::Paint(const FontFace& face, const Block& bl
 
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
         const std::u32string& line = block.lines[i];
-        float x = column == 0 ? 0 : column == 1 ? (width - block.widths[i]) / 2 : width - block.widths[i];
+        const float room = static_cast<float>(width - face.overhang) - block.widths[i];
+        float x = column == 0 ? 0 : column == 1 ? room / 2 : room;
         x = std::round(x);
         const int top = static_cast<int>(i) * block.lineHeight;
         for (std::size_t start = 0; start < line.size();) {

@@ -96,6 +96,18 @@ TEST_F(TextRender, AlignmentPlacesTheBlockInItsRect) {
     }
 }
 
+TEST_F(TextRender, StyledTextsAreMeasuredAsTheyAreDrawn) {
+    Text* t = AddText("真夜中の推理ファイル", {0, 0}, {600, 100}, 54);
+    t->alignment = TextAnchor::MiddleCenter;
+    for (auto style : {engine::FontStyle::Normal, engine::FontStyle::Bold, engine::FontStyle::Italic}) {
+        t->fontStyle = style;
+        const Lit lit = LitPixels(scene.Frame(), {-300, -50}, {300, 50});
+        ASSERT_GT(lit.count, 0);
+        EXPECT_NEAR((lit.left + lit.right) / 2, 0, 4) << "style " << static_cast<int>(style);
+        EXPECT_NEAR(lit.right - lit.left, 540, 12) << "style " << static_cast<int>(style);
+    }
+}
+
 TEST_F(TextRender, WrappedLinesKeepTheBreakingRulesWithRealMetrics) {
     Text* t = AddText("「犯人は、この部屋にいる。」探偵はそう言った。ちょっと待って！　それはおかしい（と思う）。", {0, 0},
                       {100, 600}, 30);
