@@ -18,6 +18,25 @@ SDL_Color ToSdl(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+// Axis-aligned bounds of points in target pixels.
+struct PixelBox {
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    void Add(Vec2 p) {
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    [[nodiscard]] bool Misses(const SDL_Rect& r) const {
+        return maxX <= r.x || maxY <= r.y || minX >= r.x + r.w || minY >= r.y + r.h;
+    }
+    [[nodiscard]] SDL_Rect Rounded() const {
+        const int x0 = static_cast<int>(std::lround(minX));
+        const int y0 = static_cast<int>(std::lround(minY));
+        return {x0, y0, static_cast<int>(std::lround(maxX)) - x0, static_cast<int>(std::lround(maxY)) - y0};
+    }
+};
+
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
     if (!SDL_IntersectRect(&a, &b, &out)) return {a.x, a.y, 0, 0};
@@ -105,18 +124,11 @@ void Renderer::DrawNode(const Node& node, const Affine& world, float alpha) {
 
 SDL_Rect Renderer::PixelBounds(const Node& node, const Affine& world) const {
     const Rect r = node.LocalRect();
-    const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
-    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (Vec2 c : corners) {
-        const Vec2 p = _placement.ToPixels(world.Apply(c));
-        minX = std::min(minX, p.x);
-        minY = std::min(minY, p.y);
-        maxX = std::max(maxX, p.x);
-        maxY = std::max(maxY, p.y);
+    PixelBox box;
+    for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x + r.w, r.y + r.h}, Vec2{r.x, r.y + r.h}}) {
+        box.Add(_placement.ToPixels(world.Apply(c)));
     }
-    const int x0 = static_cast<int>(std::lround(minX));
-    const int y0 = static_cast<int>(std::lround(minY));
-    return {x0, y0, static_cast<int>(std::lround(maxX)) - x0, static_cast<int>(std::lround(maxY)) - y0};
+    return box.Rounded();
 }
 
 void Renderer::ApplyClip() {
@@ -135,9 +147,16 @@ void Renderer::DrawPicture(const std::shared_ptr<const Picture>& picture, const 
     const Vec2 corners[4] = {{local.x, local.y + local.h}, {local.x + local.w, local.y + local.h},
                              {local.x + local.w, local.y}, {local.x, local.y}};
     const SDL_FPoint tex[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+    PixelBox box;
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = _placement.ToPixels(world.Apply(corners[i]));
         _vertices.push_back({{p.x, p.y}, c, tex[i]});
+        box.Add(p);
+    }
+    // Whatever lies wholly outside the clip (a long list's hidden rows) is not sent at all.
+    if (box.Misses(_clip)) {
+        _vertices.clear();
+        return;
     }
     _indices.insert(_indices.end(), {0, 1, 2, 0, 2, 3});
     Submit(texture);

@@ -215,4 +215,31 @@ TEST(HeadlessWindow, MapsWindowPointsOneToOne) {
     EXPECT_FALSE(window.IsFullscreen());
 }
 
+// Under the dummy video driver a real window and renderer exist, drawn in software.
+TEST(DesktopWindow, FitsThePortraitCanvasAndMapsPointsBothWays) {
+    engine::Window window(engine::WindowOptions{"test", false});
+    if (!window.Open()) GTEST_SKIP() << "no video driver";
+    ASSERT_TRUE(window.IsOpen());
+    const Vec2 size = window.WindowSize();
+    EXPECT_NEAR(size.x / size.y, 750.0f / 1334.0f, 0.01f) << "portrait at the design aspect";
+    const Vec2 centre = window.WindowToCanvas(size.x / 2, size.y / 2);
+    EXPECT_NEAR(centre.x, 0, 1);
+    EXPECT_NEAR(centre.y, 0, 1);
+    const Vec2 corner = window.CanvasToWindow({-375, 667});
+    EXPECT_NEAR(corner.x, 0, 1);
+    EXPECT_NEAR(corner.y, 0, 1);
+
+    Scene scene;
+    Scene::AddImage(scene.canvas, "red", {0, 0}, {100, 100}, Color{1, 0, 0, 1});
+    window.SetScene(scene.root.get());
+    window.Present();
+    ASSERT_NE(window.WindowRenderer(), nullptr);
+    EXPECT_EQ(window.WindowRenderer()->LastFrame().graphics, 1);
+    // Screenshots come from the offscreen frame at the design size, whatever the window's size.
+    const SDL_Surface* frame = window.RenderToSurface();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->w, 750);
+    EXPECT_EQ(PixelAt(frame, {0, 0}), RED);
+}
+
 } // namespace
