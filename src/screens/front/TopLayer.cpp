@@ -1,0 +1,170 @@
+#include "screens/front/TopLayer.h"
+
+#include <memory>
+#include <optional>
+
+#include "content/EditorSettingData.h"
+#include "content/RemoteDataManager.h"
+#include "core/GameManager.h"
+#include "engine/Device.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Services.h"
+#include "engine/Tween.h"
+#include "screens/front/FrontKit.h"
+#include "screens/front/OpeningLayer.h"
+#include "ui/LayerManager.h"
+#include "ui/SoundManager.h"
+
+COMPONENT_CLASS(TopLayer, b) {
+    b.Base("LayerBase");
+    b.Field("_bgmOn", &TopLayer::_bgmOn)
+        .Field("_bgmOff", &TopLayer::_bgmOff)
+        .Field("_startToPlay", &TopLayer::_startToPlay)
+        .Field("_isOpening", &TopLayer::_isOpening)
+        .Field("OpeningLayer", &TopLayer::OpeningLayer)
+        .Method("OnPointerUpBtnStart", &TopLayer::OnPointerUpBtnStart)
+        .Method("OnPointerBtnI", &TopLayer::OnPointerBtnI)
+        .Method("OnPointerBtnBGM", &TopLayer::OnPointerBtnBGM)
+        .Method("OnPointerBtnReview", &TopLayer::OnPointerBtnReview)
+        .Method("OnPointerBtnList", &TopLayer::OnPointerBtnList)
+        .Method("OnPointerBtnOpening", &TopLayer::OnPointerBtnOpening)
+        .Method("OnPointerBtnProfile", &TopLayer::OnPointerBtnProfile);
+}
+
+using engine::Log;
+
+void TopLayer::OnCreate() {
+    SetPointerUp("btn_start", [this] { OnPointerUpBtnStart(); });
+    SetPointerUp("btn_i", [this] { OnPointerBtnI(); });
+    SetPointerUp("btn_music", [this] { OnPointerBtnBGM(); });
+    SetPointerUp("btn_review", [this] { OnPointerBtnReview(); });
+    CheckSound();
+}
+
+void TopLayer::OnInitialize() {
+    GameManager* game = GameManager::Instance();
+    if (game) {
+        game->CheckNetwork();
+        game->ShowBanner();
+        ShowMusicPicture(game->IsBGM);
+    }
+    if (_isOpening == IsOpening::Startup) {
+        StartRoutine("DelayMethod", DelayMethod(STARTUP_OPENING_DELAY, [this] {
+                         const GameManager* g = GameManager::Find();
+                         if (g && g->IsFirstOpen) ShowOpening();
+                     }));
+    }
+}
+
+void TopLayer::CheckSound() {
+    if (GameManager* game = GameManager::Instance()) SetIsBGM(game->LoadSoundSetting());
+}
+
+void TopLayer::SetIsBGM(bool value) {
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->SetSoundTypeOnOff(SoundManager::SoundType::Music, value);
+        sound->SetSoundTypeOnOff(SoundManager::SoundType::SoundEffect, value);
+    }
+    if (GameManager* game = GameManager::Instance()) game->IsBGM = value;
+    ShowMusicPicture(value);
+    if (SoundManager* sound = SoundManager::Instance()) {
+        if (value)
+            sound->Play("bgk_music");
+        else
+            sound->Stop("bgk_music");
+    }
+}
+
+void TopLayer::ShowMusicPicture(bool on) {
+    engine::Node* button = GetNode()->Find("btn_music");
+    if (auto* image = button ? button->GetComponent<engine::Image>() : nullptr) image->picture = on ? _bgmOn : _bgmOff;
+}
+
+engine::Routine TopLayer::DelayMethod(float waitTime, std::function<void()> action) {
+    co_await engine::WaitForSeconds(waitTime);
+    action();
+}
+
+void TopLayer::ShowOpening() {
+    if (GameManager* game = GameManager::Instance(); game && game->IsFirstOpen) {
+        game->IsFirstOpen = false;
+        [[maybe_unused]] const Utilities::JsonValue record = game->Save();
+    }
+    const engine::Node* source = OpeningLayer.Get();
+    if (!source) {
+        Log::Warning("TopLayer: " + GetNode()->Path() + " has no OpeningLayer template");
+        return;
+    }
+    engine::Node* copy = engine::Instantiate(*source, GetNode());
+    if (auto* opening = copy->GetComponent<::OpeningLayer>())
+        opening->_isOpening = _isOpening;
+    else
+        Log::Warning("TopLayer: the opening template " + source->Path() + " has no OpeningLayer component");
+    copy->SetActive(true);
+    _opening = copy->Ref();
+}
+
+void TopLayer::OnPointerUpBtnStart() {
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->LoadDone) return;
+    front::PlaySound("btn_click");
+    game->SelectStageNumber = game->LastCompletedLevel;
+    game->CurrentSection = game->LastCompletedSection;
+    game->SelectStageName = std::to_string(game->LastCompletedLevel);
+    Log::Info("Data Check");
+    engine::Tweens()
+        .Sequence()
+        .AppendCallback([] {
+            if (LayerManager* layers = LayerManager::Instance()) layers->PreInitialize("PlayLayer");
+        })
+        .AppendInterval(PLAY_PREPARE_SECONDS)
+        .AppendCallback([this] {
+            GameManager* g = GameManager::Instance();
+            if (!g) return;
+            g->IsRetry = false;
+            if (_isOpening == IsOpening::Playtap && g->IsFirstOpen)
+                ShowOpening();
+            else
+                front::SetLayer("PlayLayer");
+        })
+        .SetTarget(*GetNode());
+}
+
+void TopLayer::OnPointerBtnI() {
+    front::PlaySound("btn_click");
+    if (std::optional<EditorSettingData> settings = EditorSettingData::Load()) front::OpenURL(settings->PRIVACY_POLICY);
+    Log::Info("OpenURL");
+}
+
+void TopLayer::OnPointerBtnBGM() {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    game->IsBGM = !game->IsBGM;
+    SetIsBGM(game->IsBGM);
+    game->SetSoundSetting();
+    Log::Info("音楽切り替え処理");
+}
+
+void TopLayer::OnPointerBtnReview() {
+    front::PlaySound("btn_click");
+    Log::Info("レビューボタンが押された時の処理.");
+    front::OpenURL(RemoteDataManager::GetStatus().ShareLink);
+}
+
+void TopLayer::OnPointerBtnList() {
+    if (!front::LoadDone()) return;
+    front::PlaySound("btn_click");
+    front::SetLayer("StageSelectLayer");
+}
+
+void TopLayer::OnPointerBtnOpening() {
+    if (front::LoadDone()) ShowOpening();
+}
+
+void TopLayer::OnPointerBtnProfile() {
+    if (!front::LoadDone()) return;
+    front::PlaySound("btn_click");
+    front::SetLayer("ProfileLayer");
+}
