@@ -1,0 +1,170 @@
+// The top screen: music switch, header slides with screen changes, handler wiring and the drawn title.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "e2e/FrontFixture.h"
+#include "engine/Harness.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePtr LoadRgba(const std::filesystem::path& file) {
+    SurfacePtr loaded(IMG_Load(file.string().c_str()), &SDL_FreeSurface);
+    if (!loaded) return {nullptr, &SDL_FreeSurface};
+    return {SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface};
+}
+
+const Uint8* PixelAt(const SDL_Surface& s, int x, int y) {
+    return static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
+}
+
+} // namespace
+
+TEST_F(FrontTest, TheMusicButtonTurnsEverythingOffAndBackOn) {
+    ASSERT_NO_FATAL_FAILURE(BootToTop());
+    auto* picture = Node("Layers/TopLayer/btn_music")->GetComponent<engine::Image>();
+    ASSERT_EQ(Pref("SOUND_SETTING"), 1);
+    ASSERT_GE(Playing("bgk_music"), 1);
+
+    STEP(H().Tap("btn_music"));
+    STEP(H().RunFrames(2));
+    EXPECT_EQ(Pref("SOUND_SETTING"), 0);
+    EXPECT_EQ(Playing("bgk_music"), 0);
+    EXPECT_EQ(picture->picture.path, "image/top/btn_music_off");
+    app->GetAudio().ClearHistory();
+    Top().OnPointerBtnI(); // a button sound with effects off
+    EXPECT_FALSE(Played("btn_click"));
+
+    STEP(H().Tap("btn_music"));
+    STEP(H().RunFrames(2));
+    EXPECT_EQ(Pref("SOUND_SETTING"), 1);
+    EXPECT_GE(Playing("bgk_music"), 1);
+    EXPECT_EQ(picture->picture.path, "image/top/btn_music_on");
+    EXPECT_EQ(engine::Log::CountOf("音楽切り替え処理"), 2U);
+}
+
+TEST_F(FrontTest, TheSoundSettingOfTheLastRunIsAppliedAtTheNextLaunch) {
+    ASSERT_NO_FATAL_FAILURE(BootToTop());
+    STEP(H().Tap("btn_music"));
+    Quit();
+
+    ASSERT_NO_FATAL_FAILURE(BootToTop());
+    EXPECT_EQ(Playing("bgk_music"), 0);
+    EXPECT_FALSE(Game().IsBGM);
+    EXPECT_EQ(Node("Layers/TopLayer/btn_music")->GetComponent<engine::Image>()->picture.path,
+              "image/top/btn_music_off");
+}
+
+TEST_F(FrontTest, TheSplashBringsTheHeaderInOverAQuarterSecond) {
+    Boot();
+    STEP(H().UntilLayer("TopLayer", 10));
+    EXPECT_NEAR(HeaderY(), 725, 20);
+    STEP(H().Wait(0.125));
+    EXPECT_GT(HeaderY(), 612);
+    EXPECT_LT(HeaderY(), 722);
+    STEP(H().Wait(0.14));
+    EXPECT_FLOAT_EQ(HeaderY(), 609);
+}
+
+TEST_F(FrontTest, ChangeLayerSwitchesAtTheNextTweenUpdateAndSetsTheHeader) {
+    struct Case {
+        const char* name;
+        bool dispHeader;
+        float headerAfter;
+    };
+    for (const Case& c : {Case{"with the header", true, 609}, Case{"without the header", false, 725}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(BootToTop());
+        ASSERT_FLOAT_EQ(HeaderY(), 609);
+
+        Layers().ChangeLayer("ProfileLayer", c.dispHeader);
+        STEP(H().ExpectLayer("TopLayer"));
+        STEP(H().RunFrames(1));
+        STEP(H().ExpectLayer("ProfileLayer"));
+        EXPECT_EQ(Layers().PrevLayerName(), "TopLayer");
+        EXPECT_FLOAT_EQ(UI().HeaderDispTime, 0.25f);
+        if (!c.dispHeader) EXPECT_GT(HeaderY(), 609); // already on its way out
+        STEP(H().Wait(0.27));
+        EXPECT_FLOAT_EQ(HeaderY(), c.headerAfter);
+        Quit();
+    }
+}
+
+TEST_F(FrontTest, TheProfileScreenLeadsBackToTheTopScreen) {
+    ASSERT_NO_FATAL_FAILURE(BootToTop());
+    for (const char* back : {"btn_back", "Header/btn_back"}) {
+        SCOPED_TRACE(back);
+        STEP(H().Tap("btn_profile"));
+        STEP(H().ExpectLayer("ProfileLayer"));
+        STEP(H().Tap(back));
+        STEP(H().ExpectLayer("TopLayer"));
+    }
+}
+
+TEST_F(FrontTest, HandlersNamedOnMissingChildrenAreLoggedAndSkipped) {
+    ASSERT_NO_FATAL_FAILURE(BootToTop());
+    // Every control the front screens wire exists in the standard layout.
+    EXPECT_FALSE(engine::Log::Contains("対象のUIが見つかりません."));
+
+    bool ran = false;
+    Top().SetPointerClick("btn_share", [&ran] { ran = true; });
+    EXPECT_EQ(engine::Log::CountOf("対象のUIが見つかりません.:btn_share"), 1U);
+    EXPECT_EQ(Node("Layers/TopLayer")->FindDeep("btn_share"), nullptr);
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(FrontTest, TheScreenshotOfTheTopScreenShowsTheTitleOnThePlate) {
+    ASSERT_NO_FATAL_FAILURE(BootToTop());
+    engine::Node* title = Node("Layers/TopLayer/title_plate/title");
+    ASSERT_NE(title, nullptr);
+    STEP(H().Screenshot(data / "top.png"));
+    title->GetComponent<engine::Text>()->SetText("");
+    STEP(H().RunFrames(1));
+    STEP(H().Screenshot(data / "top_untitled.png"));
+
+    SurfacePtr shown = LoadRgba(data / "top.png");
+    SurfacePtr bare = LoadRgba(data / "top_untitled.png");
+    ASSERT_TRUE(shown && bare) << IMG_GetError();
+    ASSERT_EQ(shown->w, bare->w);
+    ASSERT_EQ(shown->h, bare->h);
+
+    // The title's rectangle in screenshot pixels.
+    const float scale = static_cast<float>(shown->w) / 750;
+    const engine::Vec2 centre = engine::Harness::CenterOf(*title);
+    const engine::Vec2 size = title->Size();
+    const int left = static_cast<int>((centre.x - size.x / 2 + 375) * scale);
+    const int right = static_cast<int>((centre.x + size.x / 2 + 375) * scale);
+    const int top = static_cast<int>((667 - centre.y - size.y / 2) * scale);
+    const int bottom = static_cast<int>((667 - centre.y + size.y / 2) * scale);
+    int changed = 0;
+    int outside = 0;
+    int minX = 9999, minY = 9999, maxX = -1, maxY = -1;
+    for (int y = 0; y < shown->h; ++y) {
+        for (int x = 0; x < shown->w; ++x) {
+            const Uint8* a = PixelAt(*shown, x, y);
+            const Uint8* b = PixelAt(*bare, x, y);
+            const bool differs = std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 90;
+            if (!differs) continue;
+            if (x >= left && x < right && y >= top && y < bottom)
+                ++changed;
+            else {
+                ++outside;
+                minX = std::min(minX, x);
+                minY = std::min(minY, y);
+                maxX = std::max(maxX, x);
+                maxY = std::max(maxY, y);
+            }
+        }
+    }
+    const int area = (right - left) * (bottom - top);
+    // Strokes of ten large characters cover a good share of their box, and nothing else moved.
+    EXPECT_GT(changed, area / 20) << "of " << area;
+    EXPECT_EQ(outside, 0) << "changes between (" << minX << ", " << minY << ") and (" << maxX << ", " << maxY << ")";
+}
