@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 
@@ -22,7 +23,8 @@ SurfacePtr LoadRgba(const std::filesystem::path& file) {
 }
 
 const Uint8* PixelAt(const SDL_Surface& s, int x, int y) {
-    return static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
+    return static_cast<const Uint8*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch +
+           static_cast<std::ptrdiff_t>(x) * 4;
 }
 
 } // namespace
