@@ -39,8 +39,9 @@ float ElasticWave(float u, float amplitude, float period) {
 
 float FlashCurve(Ease ease, float t, float strokes) {
     const int n = std::max(1, static_cast<int>(std::lround(strokes)));
-    const int stroke = std::min(n - 1, static_cast<int>(t * n));
-    float u = t * n - stroke;
+    const float x = t * static_cast<float>(n);
+    const int stroke = std::min(n - 1, static_cast<int>(x));
+    float u = x - static_cast<float>(stroke);
     switch (ease) {
     case Ease::InFlash:
         u = u * u;

@@ -32,6 +32,7 @@ Engine::~Engine() {
 Engine* Engine::Current() { return g_current; }
 
 bool IsBeingDestroyed(const Node& node) {
+    if (node.IsLive()) return false; // marking a node takes its whole subtree out of the live tree
     for (const Node* n = &node; n; n = n->Parent()) {
         if (n->IsPendingDestroy()) return true;
     }

@@ -239,7 +239,7 @@ std::size_t RoutineRunner::Count() const {
 
 template <class Pred> void RoutineRunner::StopIf(Pred pred) {
     // Destroying a routine may stop others (its locals' destructors); walk by index and re-read the size.
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
+    for (std::size_t i = 0; i < _entries.size(); ++i) { // NOLINT(modernize-loop-convert)
         Entry& e = *_entries[i];
         if (e.root && !e.stopped && pred(e)) Kill(e);
     }

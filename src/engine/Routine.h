@@ -77,7 +77,7 @@ public:
         Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
-            bool await_ready() noexcept { return false; }
+            [[nodiscard]] bool await_ready() noexcept { return false; }
             std::coroutine_handle<> await_suspend(Handle h) noexcept;
             void await_resume() noexcept {}
         };
@@ -109,7 +109,7 @@ private:
 
 struct Routine::Awaiter {
     Routine routine;
-    bool await_ready() noexcept { return routine.Done(); }
+    [[nodiscard]] bool await_ready() noexcept { return routine.Done(); }
     std::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
     void await_resume();
 };
@@ -118,14 +118,14 @@ inline Routine::Awaiter Routine::operator co_await() && noexcept { return Awaite
 
 /// co_await NextFrame(): resume in the next frame's routine pass.
 struct NextFrame {
-    bool await_ready() const noexcept { return false; }
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}
 };
 
 /// co_await EndOfFrame(): resume after the tweens of this frame (see above).
 struct EndOfFrame {
-    bool await_ready() const noexcept { return false; }
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}
 };
@@ -134,7 +134,7 @@ struct EndOfFrame {
 class WaitForSeconds {
 public:
     explicit WaitForSeconds(float seconds) : _seconds(Clock::Seconds(seconds)) {}
-    bool await_ready() const noexcept { return false; }
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}
 
@@ -147,7 +147,7 @@ class WaitCondition {
 public:
     WaitCondition(std::function<bool()> predicate, bool resumeWhen)
         : _predicate(std::move(predicate)), _resumeWhen(resumeWhen) {}
-    bool await_ready() const { return !_predicate || _predicate() == _resumeWhen; }
+    [[nodiscard]] bool await_ready() const { return !_predicate || _predicate() == _resumeWhen; }
     void await_suspend(Routine::Handle h) noexcept;
     void await_resume() const noexcept {}
 

@@ -1,5 +1,6 @@
 #include "engine/Scheduler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Clock.h"
@@ -15,27 +16,57 @@ Scheduler::Scheduler(const Clock& clock) : _clock(clock) {}
 void Scheduler::Add(const Component* owner, std::string name, float delaySeconds, std::function<void()> fn) {
     if (!fn) return;
     const double delay = std::isfinite(delaySeconds) ? Clock::Seconds(delaySeconds) : 0.0;
+    const Key key{_clock.Time() + delay, _nextSeq++};
     Call call;
-    call.owned = owner != nullptr;
-    if (owner) call.owner = owner->Ref();
+    call.ownerKey = owner;
+    if (owner) {
+        call.owner = owner->Ref();
+        _byOwner[owner].push_back(key);
+    }
     call.name = std::move(name);
     call.frame = _clock.FrameCount();
     call.positiveDelay = delay > 0;
     call.fn = std::move(fn);
-    _calls.emplace(Key{_clock.Time() + delay, _nextSeq++}, std::move(call));
+    _calls.emplace(key, std::move(call));
 }
 
-template <class Pred> void Scheduler::EraseIf(Pred pred) {
-    for (auto it = _calls.begin(); it != _calls.end();) {
-        it = pred(it->second) ? _calls.erase(it) : std::next(it);
+Scheduler::Calls::iterator Scheduler::Erase(Calls::iterator it) {
+    if (const Component* owner = it->second.ownerKey) {
+        auto entry = _byOwner.find(owner);
+        if (entry != _byOwner.end()) {
+            std::erase_if(entry->second, [&](const Key& k) { return k.seq == it->first.seq; });
+            if (entry->second.empty()) _byOwner.erase(entry);
+        }
+    }
+    return _calls.erase(it);
+}
+
+template <class Pred> void Scheduler::EraseOwned(const Component& owner, Pred pred) {
+    auto entry = _byOwner.find(&owner);
+    if (entry == _byOwner.end()) return;
+    const std::vector<Key> keys = entry->second; // Erase edits the index
+    for (const Key& key : keys) {
+        auto it = _calls.find(key);
+        if (it == _calls.end()) continue;
+        // A call left by a component that lived at the same address before goes too.
+        if (it->second.owner.Get() != &owner || pred(it->second)) Erase(it);
     }
 }
 
-template <class Pred> bool Scheduler::AnyOf(Pred pred) const {
-    for (const auto& [key, call] : _calls) {
-        if (pred(call)) return true;
+template <class Pred> bool Scheduler::AnyOwned(const Component& owner, Pred pred) const {
+    auto entry = _byOwner.find(&owner);
+    if (entry == _byOwner.end()) return false;
+    for (const Key& key : entry->second) {
+        auto it = _calls.find(key);
+        if (it != _calls.end() && it->second.owner.Get() == &owner && pred(it->second)) return true;
     }
     return false;
+}
+
+template <class Pred> void Scheduler::EraseGlobal(Pred pred) {
+    for (auto it = _calls.begin(); it != _calls.end();) {
+        it = !it->second.ownerKey && pred(it->second) ? Erase(it) : std::next(it);
+    }
 }
 
 void Scheduler::Invoke(const Component& owner, std::string method, float delaySeconds, std::function<void()> fn) {
@@ -43,15 +74,15 @@ void Scheduler::Invoke(const Component& owner, std::string method, float delaySe
 }
 
 void Scheduler::CancelInvoke(const Component& owner, std::string_view method) {
-    EraseIf([&](const Call& c) { return c.owned && c.owner.Get() == &owner && c.name == method; });
+    EraseOwned(owner, [&](const Call& c) { return c.name == method; });
 }
 
 void Scheduler::CancelInvoke(const Component& owner) {
-    EraseIf([&](const Call& c) { return c.owned && c.owner.Get() == &owner; });
+    EraseOwned(owner, [](const Call&) { return true; });
 }
 
 bool Scheduler::IsInvoking(const Component& owner, std::string_view method) const {
-    return AnyOf([&](const Call& c) { return c.owned && c.owner.Get() == &owner && c.name == method; });
+    return AnyOwned(owner, [&](const Call& c) { return c.name == method; });
 }
 
 void Scheduler::Invoke(std::string name, float delaySeconds, std::function<void()> fn) {
@@ -59,11 +90,17 @@ void Scheduler::Invoke(std::string name, float delaySeconds, std::function<void(
 }
 
 void Scheduler::CancelInvoke(std::string_view name) {
-    EraseIf([&](const Call& c) { return !c.owned && c.name == name; });
+    EraseGlobal([&](const Call& c) { return c.name == name; });
 }
 
 bool Scheduler::IsInvoking(std::string_view name) const {
-    return AnyOf([&](const Call& c) { return !c.owned && c.name == name; });
+    return std::any_of(_calls.begin(), _calls.end(),
+                       [&](const auto& entry) { return !entry.second.ownerKey && entry.second.name == name; });
+}
+
+void Scheduler::Clear() {
+    _calls.clear();
+    _byOwner.clear();
 }
 
 void Scheduler::RunDue() {
@@ -78,12 +115,12 @@ void Scheduler::RunDue() {
             continue;
         }
         const Component* owner = call.owner.Get();
-        if (call.owned && (!owner || (owner->GetNode() && IsBeingDestroyed(*owner->GetNode())))) {
-            it = _calls.erase(it);
+        if (call.ownerKey && (!owner || (owner->GetNode() && IsBeingDestroyed(*owner->GetNode())))) {
+            it = Erase(it);
             continue;
         }
         std::function<void()> fn = std::move(call.fn);
-        _calls.erase(it);
+        Erase(it);
         fn();
         it = _calls.begin();
     }

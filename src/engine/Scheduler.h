@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/WeakRef.h"
 
@@ -47,7 +49,7 @@ public:
     /// Calls waiting, including those of components that are gone and not yet swept.
     [[nodiscard]] std::size_t PendingCount() const { return _calls.size(); }
     /// Drops every pending call without running it.
-    void Clear() { _calls.clear(); }
+    void Clear();
 
 private:
     struct Key {
@@ -56,7 +58,7 @@ private:
         bool operator<(const Key& o) const { return due < o.due || (due == o.due && seq < o.seq); }
     };
     struct Call {
-        bool owned = false; // made for a component
+        const Component* ownerKey = nullptr; // for the index only, never followed; null for a global call
         WeakRef<Component> owner;
         std::string name;
         std::uint64_t frame = 0; // frame it was made in
@@ -65,12 +67,17 @@ private:
     };
 
     const Clock& _clock;
-    std::map<Key, Call> _calls;
+    using Calls = std::map<Key, Call>;
+    Calls _calls;
+    // The calls of each component, so that its queries and cancels do not scan every pending call.
+    std::unordered_map<const Component*, std::vector<Key>> _byOwner;
     std::uint64_t _nextSeq = 0;
 
     void Add(const Component* owner, std::string name, float delaySeconds, std::function<void()> fn);
-    template <class Pred> void EraseIf(Pred pred);
-    template <class Pred> [[nodiscard]] bool AnyOf(Pred pred) const;
+    Calls::iterator Erase(Calls::iterator it);
+    template <class Pred> void EraseOwned(const Component& owner, Pred pred);
+    template <class Pred> [[nodiscard]] bool AnyOwned(const Component& owner, Pred pred) const;
+    template <class Pred> void EraseGlobal(Pred pred);
 };
 
 } // namespace engine

@@ -227,3 +227,6 @@ Tween ColorTo(const WeakRef<Node>& target, std::function<Color()> getColor, std:
               Color color, float duration);
 
 } // namespace engine
+
+// Tweens() returns the manager: call sites include this header alone.
+#include "engine/TweenManager.h"

@@ -139,7 +139,8 @@ void ShakeCore::Startup() {
     float angle = anyAngle(rng);
     for (int k = 1; k < strokes; ++k) {
         if (k > 1) angle += 180 + stray(rng);
-        const float reach = fadeOut ? strength * static_cast<float>(strokes - k) / strokes : strength;
+        const float reach =
+            fadeOut ? strength * static_cast<float>(strokes - k) / static_cast<float>(strokes) : strength;
         const float rad = angle * 3.14159265358979f / 180;
         Vec2 p{std::cos(rad) * reach, std::sin(rad) * reach};
         if (snapping) p = {std::round(p.x), std::round(p.y)};
@@ -152,9 +153,9 @@ void ShakeCore::Startup() {
 Vec2 ShakeCore::OffsetAt(float progress) const {
     const int strokes = static_cast<int>(_points.size()) - 1;
     if (strokes <= 0) return {};
-    const float x = std::clamp(progress, 0.0f, 1.0f) * strokes;
+    const float x = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(strokes);
     const int k = std::min(strokes - 1, static_cast<int>(x));
-    return Lerp(_points[k], _points[k + 1], x - k);
+    return Lerp(_points[k], _points[k + 1], x - static_cast<float>(k));
 }
 
 void ShakeCore::Advance(double elapsed, bool done) {
@@ -200,8 +201,8 @@ void SequenceCore::PrependInterval(double seconds) {
 
 void SequenceCore::RewindSteps() {
     // Latest first, so that steps sharing a property leave it at the earliest one's start value.
-    for (auto it = _steps.rbegin(); it != _steps.rend(); ++it) {
-        if (it->core->startedUp) it->core->Rewind();
+    for (std::size_t i = _steps.size(); i-- > 0;) {
+        if (_steps[i].core->startedUp) _steps[i].core->Rewind();
     }
     _playhead = 0;
 }

@@ -34,12 +34,12 @@ std::pair<std::uint32_t, std::uint32_t> TweenManager::Store(std::unique_ptr<deta
 
 Tween TweenManager::Adopt(std::unique_ptr<detail::TweenCore> core) {
     auto [index, generation] = Store(std::move(core));
-    return Tween(_life.Ref(), index, generation);
+    return {_life.Ref(), index, generation};
 }
 
 engine::Sequence TweenManager::Sequence() {
     auto [index, generation] = Store(std::make_unique<detail::SequenceCore>());
-    return engine::Sequence(_life.Ref(), index, generation);
+    return {_life.Ref(), index, generation};
 }
 
 detail::TweenCore* TweenManager::Resolve(std::uint32_t slot, std::uint32_t generation) const {
