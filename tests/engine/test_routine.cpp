@@ -126,12 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RoutineTest, EndOfFrameRunsAfterTweensAndBeforeDestruction) {
     std::vector<std::string> order;
     engine::Node* doomed = Scene().CreateChild("doomed");
-    engine::To([] { return 0.0f; }, [&](float) { order.push_back("tween"); }, 1, 1);
+    engine::To([] { return 0.0f; }, [&](float) { order.emplace_back("tween"); }, 1, 1);
     const engine::WeakRef<engine::Node> ref = doomed->Ref();
     probe->StartRoutine("Eof", [](std::vector<std::string>& order, engine::WeakRef<engine::Node> ref) -> Routine {
         ref->Destroy();
         co_await EndOfFrame();
-        order.push_back(ref ? "end of frame, node still there" : "end of frame, node gone");
+        order.emplace_back(ref ? "end of frame, node still there" : "end of frame, node gone");
     }(order, ref));
     Frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"tween", "end of frame, node still there"}));
@@ -152,7 +152,7 @@ TEST_F(RoutineTest, WaitingForTheEndOfFrameInThatPassWaitsForTheNextFrame) {
 // --- stopping ---
 
 Routine Countdown(int& steps, bool& destroyed) {
-    Sentinel sentinel{&destroyed};
+    Sentinel sentinel{&destroyed}; // NOLINT(clang-analyzer-deadcode.DeadStores): its destructor is the point
     for (;;) {
         co_await WaitForSeconds(0.5f);
         ++steps;
@@ -235,11 +235,11 @@ TEST_F(RoutineTest, HandleStopsAndGoesStale) {
 TEST_F(RoutineTest, ARoutineStoppingItselfEndsAtItsNextWait) {
     std::vector<std::string> log;
     probe->StartRoutine("Self", [](Probe& p, std::vector<std::string>& log) -> Routine {
-        log.push_back("before stop");
+        log.emplace_back("before stop");
         p.StopRoutine("Self");
-        log.push_back("after stop");
+        log.emplace_back("after stop");
         co_await NextFrame();
-        log.push_back("resumed");
+        log.emplace_back("resumed");
     }(*probe, log));
     Frames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"before stop", "after stop"}));
@@ -264,9 +264,9 @@ TEST_F(RoutineTest, RefusedOnAnInactiveNode) {
 TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWait) {
     std::vector<std::string> log;
     probe->StartRoutine("Steps", [](std::vector<std::string>& log) -> Routine {
-        log.push_back("first");
+        log.emplace_back("first");
         co_await NextFrame();
-        log.push_back("second");
+        log.emplace_back("second");
     }(log));
     EXPECT_EQ(log, std::vector<std::string>{"first"});
     Frames(1);
@@ -274,17 +274,17 @@ TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWait) {
 }
 
 Routine Child(std::vector<std::string>& log) {
-    log.push_back("child starts");
+    log.emplace_back("child starts");
     co_await WaitForSeconds(0.5f);
-    log.push_back("child ends");
+    log.emplace_back("child ends");
 }
 
 TEST_F(RoutineTest, AwaitingARoutineRunsItAsAStep) {
     std::vector<std::string> log;
     probe->StartRoutine("Parent", [](RoutineTest& t, std::vector<std::string>& log) -> Routine {
-        log.push_back("parent starts");
+        log.emplace_back("parent starts");
         co_await Child(log);
-        log.push_back("parent goes on in frame " + std::to_string(t.engine.GetClock().FrameCount()));
+        log.emplace_back("parent goes on in frame " + std::to_string(t.engine.GetClock().FrameCount()));
     }(*this, log));
     engine.RunFor(1);
     EXPECT_EQ(log,

@@ -58,9 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SchedulerTest, CancelByNameLeavesOtherNames) {
-    probe->Invoke("ShowClearLayer", 0.5f, [&] { fired.push_back("ShowClearLayer"); });
-    probe->Invoke("ShowClearLayer", 0.7f, [&] { fired.push_back("ShowClearLayer"); });
-    probe->Invoke("SetIsPlaying", 0.5f, [&] { fired.push_back("SetIsPlaying"); });
+    probe->Invoke("ShowClearLayer", 0.5f, [&] { fired.emplace_back("ShowClearLayer"); });
+    probe->Invoke("ShowClearLayer", 0.7f, [&] { fired.emplace_back("ShowClearLayer"); });
+    probe->Invoke("SetIsPlaying", 0.5f, [&] { fired.emplace_back("SetIsPlaying"); });
     EXPECT_TRUE(probe->IsInvoking("ShowClearLayer"));
 
     probe->CancelInvoke("ShowClearLayer");
@@ -74,9 +74,9 @@ TEST_F(SchedulerTest, CancelByNameLeavesOtherNames) {
 
 TEST_F(SchedulerTest, CancelAllOfOneComponentOnly) {
     Probe* other = AddProbe(Scene(), "other");
-    probe->Invoke("A", 0.1f, [&] { fired.push_back("A"); });
-    probe->Invoke("B", 0.1f, [&] { fired.push_back("B"); });
-    other->Invoke("A", 0.1f, [&] { fired.push_back("other A"); });
+    probe->Invoke("A", 0.1f, [&] { fired.emplace_back("A"); });
+    probe->Invoke("B", 0.1f, [&] { fired.emplace_back("B"); });
+    other->Invoke("A", 0.1f, [&] { fired.emplace_back("other A"); });
 
     probe->CancelInvoke();
 
@@ -85,17 +85,17 @@ TEST_F(SchedulerTest, CancelAllOfOneComponentOnly) {
 }
 
 TEST_F(SchedulerTest, DueCallsFireInDueOrderThenInOrderMade) {
-    probe->Invoke("late", 0.5f, [&] { fired.push_back("late"); });
-    probe->Invoke("first", 0.2f, [&] { fired.push_back("first"); });
-    probe->Invoke("second", 0.2f, [&] { fired.push_back("second"); });
+    probe->Invoke("late", 0.5f, [&] { fired.emplace_back("late"); });
+    probe->Invoke("first", 0.2f, [&] { fired.emplace_back("first"); });
+    probe->Invoke("second", 0.2f, [&] { fired.emplace_back("second"); });
     engine.RunFrame(1.0); // one long frame: all three are due together
     EXPECT_EQ(fired, (std::vector<std::string>{"first", "second", "late"}));
 }
 
 TEST_F(SchedulerTest, ACallMadeByACallWaitsForTheNextFrame) {
     probe->Invoke("outer", 0, [&] {
-        fired.push_back("outer@" + std::to_string(Frame()));
-        probe->Invoke("inner", 0, [&] { fired.push_back("inner@" + std::to_string(Frame())); });
+        fired.emplace_back("outer@" + std::to_string(Frame()));
+        probe->Invoke("inner", 0, [&] { fired.emplace_back("inner@" + std::to_string(Frame())); });
     });
     Frames(2);
     EXPECT_EQ(fired, (std::vector<std::string>{"outer@1", "inner@2"}));
@@ -103,18 +103,18 @@ TEST_F(SchedulerTest, ACallMadeByACallWaitsForTheNextFrame) {
 
 TEST_F(SchedulerTest, ACallMayCancelAnotherDueInTheSameFrame) {
     probe->Invoke("first", 0.1f, [&] {
-        fired.push_back("first");
+        fired.emplace_back("first");
         probe->CancelInvoke("second");
     });
-    probe->Invoke("second", 0.1f, [&] { fired.push_back("second"); });
+    probe->Invoke("second", 0.1f, [&] { fired.emplace_back("second"); });
     engine.RunFrame(0.5);
     EXPECT_EQ(fired, std::vector<std::string>{"first"});
 }
 
 TEST_F(SchedulerTest, KeepsFiringOnInactiveNodesAndDisabledComponents) {
     Probe* disabled = AddProbe(Scene(), "disabled");
-    probe->Invoke("A", 0.1f, [&] { fired.push_back("inactive node"); });
-    disabled->Invoke("B", 0.1f, [&] { fired.push_back("disabled component"); });
+    probe->Invoke("A", 0.1f, [&] { fired.emplace_back("inactive node"); });
+    disabled->Invoke("B", 0.1f, [&] { fired.emplace_back("disabled component"); });
     probe->GetNode()->SetActive(false);
     disabled->SetEnabled(false);
     engine.RunFor(0.2);
@@ -123,8 +123,8 @@ TEST_F(SchedulerTest, KeepsFiringOnInactiveNodesAndDisabledComponents) {
 
 TEST_F(SchedulerTest, DroppedWhenTheNodeIsDestroyedOrTheComponentRemoved) {
     Probe* removed = AddProbe(Scene(), "removed");
-    probe->Invoke("A", 0.5f, [&] { fired.push_back("destroyed node"); });
-    removed->Invoke("B", 0.5f, [&] { fired.push_back("removed component"); });
+    probe->Invoke("A", 0.5f, [&] { fired.emplace_back("destroyed node"); });
+    removed->Invoke("B", 0.5f, [&] { fired.emplace_back("removed component"); });
     probe->GetNode()->Destroy();
     removed->GetNode()->RemoveComponent(removed);
     engine.RunFor(1);
@@ -134,8 +134,8 @@ TEST_F(SchedulerTest, DroppedWhenTheNodeIsDestroyedOrTheComponentRemoved) {
 
 TEST_F(SchedulerTest, GlobalCallsAreSeparateFromComponentCalls) {
     engine::Scheduler& scheduler = engine.GetScheduler();
-    scheduler.Invoke("Retry", 0.3f, [&] { fired.push_back("global Retry"); });
-    probe->Invoke("Retry", 0.3f, [&] { fired.push_back("probe Retry"); });
+    scheduler.Invoke("Retry", 0.3f, [&] { fired.emplace_back("global Retry"); });
+    probe->Invoke("Retry", 0.3f, [&] { fired.emplace_back("probe Retry"); });
     EXPECT_TRUE(scheduler.IsInvoking("Retry"));
 
     probe->CancelInvoke("Retry");
@@ -149,7 +149,7 @@ TEST(SchedulerWithoutEngine, InvokeWarnsAndDropsTheCall) {
     Log::SetEcho(false);
     const std::size_t from = Log::Count();
     engine::Node root("Canvas");
-    Probe* probe = root.AddComponent<Probe>();
+    auto* probe = root.AddComponent<Probe>();
     probe->Invoke("ShowClearLayer", 1, [] {});
     EXPECT_FALSE(probe->IsInvoking("ShowClearLayer"));
     EXPECT_TRUE(Log::Contains("Invoke(\"ShowClearLayer\") on Canvas: no engine is running", from));

@@ -28,8 +28,8 @@ public:
     Tween Number(float to, float duration) {
         return engine::To([this] { return value; }, [this](float v) { value = v; }, to, duration).SetEase(Ease::Linear);
     }
-    std::function<void()> Say(std::string what) {
-        return [this, what] { log.push_back(what); };
+    std::function<void()> Say(const std::string& what) {
+        return [this, what] { log.emplace_back(what); };
     }
     [[nodiscard]] float ScaleX() const { return node->Rect().localScale.x; }
 };
@@ -60,11 +60,11 @@ TEST_F(TweenTest, ReachesItsEndAfterItsDurationOfClockTime) {
 }
 
 TEST_F(TweenTest, MadeDuringAFrameStartsInThatFramesTweenUpdate) {
-    Probe* probe = node->AddComponent<Probe>();
+    auto* probe = node->AddComponent<Probe>();
     std::vector<float> seen;
     probe->onUpdate = [&](Probe&) {
         if (Frame() == 5) ScaleXTo(node, 3, 1.0f).SetEase(Ease::Linear);
-        seen.push_back(ScaleX());
+        seen.emplace_back(ScaleX());
     };
     Frames(66);
     EXPECT_EQ(seen[5], 1) << "frame 6 sees the start value";
@@ -305,9 +305,9 @@ TEST_F(TweenTest, ZeroLengthStepsAllRunInOrderOnTheNextUpdate) {
     Tweens()
         .Sequence()
         .Append(fade(1))
-        .AppendCallback([&] { log.push_back("switch at alpha " + std::to_string(static_cast<int>(alpha))); })
+        .AppendCallback([&] { log.emplace_back("switch at alpha " + std::to_string(static_cast<int>(alpha))); })
         .Append(fade(0))
-        .AppendCallback([&] { log.push_back("done at alpha " + std::to_string(static_cast<int>(alpha))); });
+        .AppendCallback([&] { log.emplace_back("done at alpha " + std::to_string(static_cast<int>(alpha))); });
     EXPECT_TRUE(log.empty());
     Frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"switch at alpha 1", "done at alpha 0"}));
@@ -318,7 +318,7 @@ TEST_F(TweenTest, ChainsCarryLeftoverTimeAndDoNotDrift) {
     Sequence s = Tweens().Sequence();
     for (int i = 1; i <= 10; ++i)
         s.Append(Number(static_cast<float>(i), 0.07f));
-    s.OnComplete([&] { log.push_back("at frame " + std::to_string(Frame())); });
+    s.OnComplete([&] { log.emplace_back("at frame " + std::to_string(Frame())); });
     engine.RunFor(0.35);
     EXPECT_NEAR(value, 5, 1e-4);
     engine.RunFor(1);
@@ -327,7 +327,9 @@ TEST_F(TweenTest, ChainsCarryLeftoverTimeAndDoNotDrift) {
 
 TEST_F(TweenTest, JoinInsertAndPrependPlaceSteps) {
     std::vector<std::string> at;
-    auto mark = [&](std::string what) { return [&, what] { at.push_back(what + "@" + std::to_string(Frame())); }; };
+    auto mark = [&](const std::string& what) {
+        return [&, what] { at.emplace_back(what + "@" + std::to_string(Frame())); };
+    };
     Tweens()
         .Sequence()
         .Append(Number(1, 0.5f).OnComplete(mark("a")))    // 0 .. 0.5
@@ -390,7 +392,7 @@ TEST_F(TweenTest, YoyoSequencePlaysBackwards) {
 TEST_F(TweenTest, NestedSequencesAndDelays) {
     Sequence inner = Tweens().Sequence().AppendInterval(0.5f).AppendCallback(Say("inner"));
     Tweens().Sequence().SetDelay(0.5f).Append(inner).AppendCallback(Say("outer")).OnComplete([&] {
-        log.push_back("at " + std::to_string(Frame()));
+        log.emplace_back("at " + std::to_string(Frame()));
     });
     engine.RunFor(2);
     EXPECT_EQ(log, (std::vector<std::string>{"inner", "outer", "at 60"}));
