@@ -42,6 +42,7 @@ Device::Device(std::optional<std::filesystem::path> dataDir)
 
 bool Device::IsNetworkReachable() const {
     if (_offline) return false;
+    if (_assumeOnline) return true;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool reachable = false;

@@ -31,6 +31,9 @@ public:
     [[nodiscard]] bool IsNetworkReachable() const;
     /// Simulates a device without network.
     void SetOffline(bool offline) { _offline = offline; }
+    /// Whole-game tests run on machines with or without a network; they pin the answer here
+    /// (SetOffline still wins).
+    void SetAssumeOnline(bool assume) { _assumeOnline = assume; }
     [[nodiscard]] bool IsOffline() const { return _offline; }
 
     /// Opens an http:// or https:// address in the system browser; anything else is refused with a warning.
@@ -56,6 +59,7 @@ public:
 private:
     std::filesystem::path _dataDir;
     bool _offline = false;
+    bool _assumeOnline = false;
     bool _launchBrowser = true;
     std::vector<std::string> _openedUrls;
     int _targetFrameRate = 60;

@@ -7,6 +7,7 @@
 
 #include "app/GameApp.h"
 #include "engine/Audio.h"
+#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Harness.h"
 #include "engine/Log.h"
@@ -29,6 +30,8 @@ protected:
         app = std::make_unique<GameApp>(options);
         int exitCode = 0;
         ASSERT_TRUE(app->Boot(exitCode)) << "boot failed with " << exitCode;
+        // The connection notice belongs to the tests that ask for it, not to the machine they run on.
+        app->GetDevice().SetAssumeOnline(true);
     }
 
     /// A content address under tests/fixtures.

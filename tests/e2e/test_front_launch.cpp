@@ -86,7 +86,6 @@ TEST_F(FrontTest, WithoutANetworkTheTopScreenShowsTheNoticeUntilTheConnectionIsB
     STEP(H().Wait(0.2));
 
     app->GetDevice().SetOffline(false);
-    if (!app->GetDevice().IsNetworkReachable()) GTEST_SKIP() << "this machine has no network interface";
     STEP(H().Tap("btn_close"));
     STEP(H().Wait(1));
     EXPECT_TRUE(UI().ShownDialogs().empty());
