@@ -41,8 +41,9 @@ class RoutineRunner;
 //   co_await OtherRoutine(...);      runs that routine as a step of this one; this one goes on, in the same
 //                                    frame, when it ends
 // A routine started for a component stops, and is destroyed without being resumed again, when the
-// component's node is deactivated or destroyed or the component is removed; this is checked before every
-// resumption. Disabling the component alone does not stop it. Objects a routine captures by reference must
+// component's node is deactivated or destroyed or the component is removed. This is checked before every
+// resumption, so a node hidden and shown again between two resumptions keeps its routines. Disabling the
+// component alone does not stop it. Objects a routine captures by reference must
 // outlive it: capture the component (this) or values.
 
 namespace detail {

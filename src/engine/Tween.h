@@ -33,7 +33,7 @@
 // update after the node is marked for destruction): no update, complete or kill callback runs for a tween
 // whose target is gone. Give a sequence whose callbacks use a
 // component the component's node as target (SetTarget) for the same guarantee. Tweens keep running on
-// inactive nodes. Tweens.KillTweensOf(node) kills the tweens made for a node (not the steps of sequences).
+// inactive nodes. Tweens().KillTweensOf(node) kills the tweens made for a node (not the steps of sequences).
 //
 // Sequences: Append puts a step at the current end, Join at the start of the step added last, Insert at a
 // given time; intervals and callbacks go the same way. Steps are started as the playhead reaches them, in
