@@ -53,6 +53,8 @@ void Component::Teardown() {
     }
     _destroyed = true;
     if (_awoken) OnDestroy();
+    // A torn-down component is gone for everyone holding a reference, even before it is freed.
+    _life.Expire();
 }
 
 } // namespace engine

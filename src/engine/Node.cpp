@@ -14,6 +14,11 @@ std::vector<WeakRef<Node>>& DestroyQueue() {
     return queue;
 }
 
+std::vector<std::unique_ptr<Component>>& RemovedComponents() {
+    static std::vector<std::unique_ptr<Component>> removed;
+    return removed;
+}
+
 } // namespace
 
 Node::Node(std::string name) : _name(std::move(name)) {}
@@ -178,9 +183,9 @@ void Node::FireLifecycle() {
     }
 }
 
-void Node::CollectUpdatable(std::vector<WeakRef<Component>>& out) const {
+void Node::CollectUpdatable(std::vector<Component*>& out) const {
     for (const auto& c : _components) {
-        if (c->IsActiveAndEnabled()) out.push_back(c->Ref());
+        if (c->IsActiveAndEnabled()) out.push_back(c.get());
     }
     for (const auto& child : _children) {
         if (child->_live && child->_activeInHierarchy) child->CollectUpdatable(out);
@@ -189,15 +194,17 @@ void Node::CollectUpdatable(std::vector<WeakRef<Component>>& out) const {
 
 void Node::UpdateTree() {
     if (!_live || !_activeInHierarchy) return;
-    std::vector<WeakRef<Component>> pass;
+    // Nodes and components are freed only at the end of the frame (FlushDestroyed), so plain pointers
+    // stay valid for the whole pass; one removed meanwhile is torn down and skipped.
+    static std::size_t lastPassSize = 0;
+    std::vector<Component*> pass;
+    pass.reserve(lastPassSize);
     CollectUpdatable(pass);
+    lastPassSize = pass.size();
     // Every Start of the pass runs before the first Update, so an Update may rely on its peers having started.
-    for (const WeakRef<Component>& ref : pass) {
-        if (Component* c = ref.Get()) c->RunStartIfNeeded();
-    }
-    for (const WeakRef<Component>& ref : pass) {
-        Component* c = ref.Get();
-        if (c && c->_started && c->IsActiveAndEnabled()) c->Update();
+    for (Component* c : pass) c->RunStartIfNeeded();
+    for (Component* c : pass) {
+        if (c->_started && c->IsActiveAndEnabled()) c->Update();
     }
 }
 
@@ -225,6 +232,7 @@ void Node::FlushDestroyed() {
             // A root owned elsewhere stays allocated; it has already left the live tree.
         }
     }
+    RemovedComponents().clear();
 }
 
 Component* Node::AttachComponent(std::unique_ptr<Component> component) {
@@ -243,6 +251,9 @@ void Node::RemoveComponent(Component* component) {
     std::unique_ptr<Component> owned = std::move(*it);
     _components.erase(it);
     owned->Teardown();
+    // Freed with the nodes at the end of the frame: the update pass and callers up the stack may still
+    // hold it (a component that removes itself in its own Update).
+    RemovedComponents().push_back(std::move(owned));
 }
 
 Component* Node::GetComponent(std::string_view className) const {

@@ -80,7 +80,7 @@ public:
         return raw;
     }
     Component* AttachComponent(std::unique_ptr<Component> component);
-    /// Destroys the component now (OnDisable, OnDestroy).
+    /// Tears the component down now (OnDisable, OnDestroy); it is freed at the end of the frame.
     void RemoveComponent(Component* component);
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
     template <class T>
@@ -160,7 +160,7 @@ private:
     void RefreshHierarchy();
     void RefreshFlags();
     void FireLifecycle();
-    void CollectUpdatable(std::vector<WeakRef<Component>>& out) const;
+    void CollectUpdatable(std::vector<Component*>& out) const;
     [[nodiscard]] Vec2 ParentSize() const;
     std::unique_ptr<Node> DetachFromParent();
 };

@@ -36,6 +36,10 @@ public:
     ~LifeToken() { if (_cell) *_cell = nullptr; }
 
     [[nodiscard]] WeakRef<T> Ref() const { return WeakRef<T>(_cell); }
+    /// From now on every reference reads null, although the referent is not freed yet.
+    void Expire() {
+        if (_cell) *_cell = nullptr;
+    }
 
 private:
     std::shared_ptr<T*> _cell;
