@@ -18,32 +18,12 @@ std::optional<Utilities::JsonValue> ParseSave(const std::string& text) {
     return tree;
 }
 
-/// Renames an unreadable save to a free "<name>.broken-N" beside it, so no later save overwrites it.
+/// Keeps an unreadable save beside the others, so no later save overwrites it.
 void KeepAside(const std::filesystem::path& file) {
-    std::error_code ec;
-    for (int n = 1; n < 1000; ++n) {
-        std::filesystem::path aside = file;
-        aside += ".broken-" + std::to_string(n);
-        if (std::filesystem::exists(aside, ec)) continue;
-        std::filesystem::rename(file, aside, ec);
-        if (ec) break;
-        engine::Log::Warning("unreadable save " + file.string() + " kept as " + aside.string());
-        return;
-    }
-    engine::Log::Error("unreadable save " + file.string() + " could not be kept aside" +
-                       (ec ? ": " + ec.message() : std::string()));
-}
-
-/// Temporary files left by a write that a crash interrupted.
-void RemoveStaleTemporaries(const std::filesystem::path& dir) {
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.starts_with(std::string(SaveManager::SAVE_FILE_NAME) + ".tmp-") ||
-            name.starts_with(std::string(SaveManager::BACKUP_FILE_NAME) + ".tmp-")) {
-            std::error_code removeError;
-            std::filesystem::remove(it->path(), removeError);
-        }
+    if (std::optional<std::filesystem::path> aside = engine::MoveAside(file)) {
+        engine::Log::Warning("unreadable save " + file.string() + " kept as " + aside->string());
+    } else {
+        engine::Log::Error("unreadable save " + file.string() + " could not be kept aside");
     }
 }
 
@@ -149,7 +129,8 @@ std::optional<Utilities::JsonValue> SaveManager::LoadSave(const std::string& sav
 
 bool SaveManager::ReadSaveFile() {
     if (DataDirectory().empty()) return false;
-    RemoveStaleTemporaries(DataDirectory());
+    engine::RemoveStaleTemporaries(SaveFilePath());
+    engine::RemoveStaleTemporaries(SaveBackupFilePath());
     std::vector<std::filesystem::path> unreadable;
     for (const auto& path : {SaveFilePath(), SaveBackupFilePath()}) {
         std::optional<std::string> text = engine::ReadFile(path);

@@ -81,4 +81,27 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return std::move(text).str();
 }
 
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
+    std::error_code ec;
+    for (int n = 1; n < 10000; ++n) {
+        std::filesystem::path aside = path;
+        aside += ".broken-" + std::to_string(n);
+        if (std::filesystem::exists(aside, ec)) continue;
+        std::filesystem::rename(path, aside, ec);
+        if (ec) return std::nullopt;
+        return aside;
+    }
+    return std::nullopt;
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->path().filename().string().starts_with(prefix)) continue;
+        std::error_code removeError;
+        std::filesystem::remove(it->path(), removeError);
+    }
+}
+
 } // namespace engine

@@ -18,4 +18,12 @@ namespace engine {
 /// is an ordinary case for the callers).
 [[nodiscard]] std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+/// Renames an unreadable file to the first free "<name>.broken-N" beside it, so that nothing written
+/// later replaces it; the new path, or nothing when it could not be moved.
+[[nodiscard]] std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
+
+/// Removes the temporary files that WriteFileAtomic calls for `path` left behind when the process died
+/// in the middle of one.
+void RemoveStaleTemporaries(const std::filesystem::path& path);
+
 } // namespace engine

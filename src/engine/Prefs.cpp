@@ -31,21 +31,12 @@ std::optional<std::map<std::string, int>> ParseValues(const std::string& text) {
 
 /// Moves a file we cannot read out of the way, so that the next write does not destroy what is in it.
 void KeepAside(const std::filesystem::path& file) {
-    std::error_code ec;
-    for (int n = 1; n < 10000; ++n) {
-        std::filesystem::path aside = file;
-        aside += ".broken-" + std::to_string(n);
-        if (std::filesystem::exists(aside, ec)) continue;
-        std::filesystem::rename(file, aside, ec);
-        if (ec) {
-            Log::Warning("unreadable preferences " + file.string() + " could not be moved aside: " + ec.message());
-        } else {
-            Log::Warning("unreadable preferences " + file.string() + " moved to " + aside.string() +
-                         "; starting with empty preferences");
-        }
-        return;
+    if (std::optional<std::filesystem::path> aside = MoveAside(file)) {
+        Log::Warning("unreadable preferences " + file.string() + " moved to " + aside->string() +
+                     "; starting with empty preferences");
+    } else {
+        Log::Warning("unreadable preferences " + file.string() + " could not be moved aside");
     }
-    Log::Warning("unreadable preferences " + file.string() + ": no free name to keep it aside");
 }
 
 } // namespace
