@@ -92,7 +92,9 @@ TEST_F(FrontTest, ChangeLayerSwitchesAtTheNextTweenUpdateAndSetsTheHeader) {
         STEP(H().ExpectLayer("ProfileLayer"));
         EXPECT_EQ(Layers().PrevLayerName(), "TopLayer");
         EXPECT_FLOAT_EQ(UI().HeaderDispTime, 0.25f);
-        if (!c.dispHeader) EXPECT_GT(HeaderY(), 609); // already on its way out
+        if (!c.dispHeader) {
+            EXPECT_GT(HeaderY(), 609); // already on its way out
+        }
         STEP(H().Wait(0.27));
         EXPECT_FLOAT_EQ(HeaderY(), c.headerAfter);
         Quit();
