@@ -28,12 +28,12 @@ constexpr int IMAGE_COLUMNS = 15;
 constexpr int IMAGE_ROWS = 20;
 constexpr int TEXT_COLUMNS = 5;
 constexpr int TEXT_ROWS = 20;
-constexpr std::size_t FRAME_BYTES = 750 * 1334 * 4;
+constexpr std::size_t FRAME_BYTES = std::size_t{750} * 1334 * 4;
 
 std::shared_ptr<const engine::Picture> Checker(int seed) {
     engine::Picture::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32));
     for (int y = 0; y < 64; ++y) {
-        auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+        auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
         for (int x = 0; x < 64; ++x) {
             const bool on = ((x / 8) + (y / 8) + seed) % 2 == 0;
             row[x * 4 + 0] = static_cast<Uint8>(on ? 240 : 30 * seed % 256);
@@ -64,12 +64,15 @@ struct Screen {
         faded->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
 
         std::vector<std::shared_ptr<const engine::Picture>> pictures;
-        for (int i = 0; i < 10; ++i) pictures.push_back(Checker(i));
+        pictures.reserve(10);
+        for (int i = 0; i < 10; ++i)
+            pictures.push_back(Checker(i));
         const float w = 750.0f / IMAGE_COLUMNS;
         const float h = 1334.0f / IMAGE_ROWS;
         for (int i = 0; i < IMAGE_COLUMNS * IMAGE_ROWS; ++i) {
-            const int col = i % IMAGE_COLUMNS;
-            const int row = i / IMAGE_COLUMNS;
+            const auto col = static_cast<float>(i % IMAGE_COLUMNS);
+            const int rowIndex = i / IMAGE_COLUMNS;
+            const auto row = static_cast<float>(rowIndex);
             engine::Node* n = (i % 5 == 0 ? faded : canvas)->CreateChild("image" + std::to_string(i));
             n->Rect().anchoredPosition = {-375 + w * (col + 0.5f), 667 - h * (row + 0.5f)};
             n->SetSize({w - 4, h - 4});
@@ -82,7 +85,10 @@ struct Screen {
         const float th = 1334.0f / TEXT_ROWS;
         for (int i = 0; i < TEXT_COLUMNS * TEXT_ROWS; ++i) {
             engine::Node* n = canvas->CreateChild("text" + std::to_string(i));
-            n->Rect().anchoredPosition = {-375 + tw * (i % TEXT_COLUMNS + 0.5f), 667 - th * (i / TEXT_COLUMNS + 0.5f)};
+            const auto col = static_cast<float>(i % TEXT_COLUMNS);
+            const int rowIndex = i / TEXT_COLUMNS;
+            const auto row = static_cast<float>(rowIndex);
+            n->Rect().anchoredPosition = {-375 + tw * (col + 0.5f), 667 - th * (row + 0.5f)};
             n->SetSize({tw, th});
             auto* text = n->AddComponent<engine::Text>();
             text->text = "ステージ" + std::to_string(i + 1) + " 謎解き";
@@ -101,7 +107,8 @@ Screen& TheScreen() {
 
 void Frame_SoftwareRender(benchmark::State& state) {
     Screen& s = TheScreen();
-    for (auto _ : state) benchmark::DoNotOptimize(s.window.RenderToSurface());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.window.RenderToSurface());
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(FRAME_BYTES));
 }
 BENCHMARK(Frame_SoftwareRender)->Unit(benchmark::kMillisecond);
@@ -152,7 +159,8 @@ BENCHMARK(Text_Changed)->Unit(benchmark::kMicrosecond);
 void Text_Cached(benchmark::State& state) {
     engine::Text* text = TheScreen().texts.front();
     text->SetText("残り時間 10 秒");
-    for (auto _ : state) benchmark::DoNotOptimize(text->Rendered(1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text->Rendered(1));
 }
 BENCHMARK(Text_Cached)->Unit(benchmark::kMicrosecond);
 

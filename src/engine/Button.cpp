@@ -19,13 +19,8 @@ COMPONENT_CLASS(Button, b) {
 namespace engine {
 
 Button::Button(const Button& other)
-    : Component(other),
-      interactable(other.interactable),
-      onClick(other.onClick),
-      targetGraphic(other.targetGraphic),
-      normalColor(other.normalColor),
-      pressedColor(other.pressedColor),
-      disabledColor(other.disabledColor) {}
+    : Component(other), interactable(other.interactable), onClick(other.onClick), targetGraphic(other.targetGraphic),
+      normalColor(other.normalColor), pressedColor(other.pressedColor), disabledColor(other.disabledColor) {}
 
 Graphic* Button::Target() const {
     const Node* node = targetGraphic.Get();
@@ -33,9 +28,7 @@ Graphic* Button::Target() const {
     return node ? node->GetComponent<Graphic>() : nullptr;
 }
 
-bool Button::IsInteractable() const {
-    return interactable && GetNode() && CanvasGroup::Interactable(*GetNode());
-}
+bool Button::IsInteractable() const { return interactable && GetNode() && CanvasGroup::Interactable(*GetNode()); }
 
 void Button::ApplyTint() {
     Graphic* target = Target();

@@ -30,7 +30,8 @@ std::vector<Canvas*> Canvas::InDrawOrder(Node& root) {
             canvases.push_back(canvas);
             return; // a canvas inside it is drawn in place
         }
-        for (const auto& child : node.Children()) self(self, *child);
+        for (const auto& child : node.Children())
+            self(self, *child);
     };
     collect(collect, root);
     std::stable_sort(canvases.begin(), canvases.end(),

@@ -17,8 +17,7 @@ namespace {
 
 // Calls visit on every enabled group from the node up, stopping after one that ignores its parents or
 // when visit returns false.
-template <class Visit>
-void ForEachGroup(const Node& node, Visit visit) {
+template <class Visit> void ForEachGroup(const Node& node, Visit visit) {
     for (const Node* n = &node; n; n = n->Parent()) {
         const auto* group = n->GetComponent<CanvasGroup>();
         if (!group || !group->Enabled()) continue;

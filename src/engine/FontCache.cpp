@@ -15,10 +15,14 @@ constexpr const char* LATIN_PATTERN = "DejaVu Sans";
 
 int TtfStyle(FontStyle style) {
     switch (style) {
-    case FontStyle::Bold: return TTF_STYLE_BOLD;
-    case FontStyle::Italic: return TTF_STYLE_ITALIC;
-    case FontStyle::BoldAndItalic: return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
-    case FontStyle::Normal: break;
+    case FontStyle::Bold:
+        return TTF_STYLE_BOLD;
+    case FontStyle::Italic:
+        return TTF_STYLE_ITALIC;
+    case FontStyle::BoldAndItalic:
+        return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+    case FontStyle::Normal:
+        break;
     }
     return TTF_STYLE_NORMAL;
 }
@@ -53,7 +57,8 @@ FontCache::~FontCache() { Clear(); }
 
 void FontCache::Clear() {
     _faces.clear();
-    for (auto& [key, font] : _fonts) TTF_CloseFont(font);
+    for (auto& [key, font] : _fonts)
+        TTF_CloseFont(font);
     _fonts.clear();
 }
 
@@ -122,8 +127,8 @@ const FontFace* FontCache::Face(const std::string& family, int pixelSize, FontSt
     if (face->fonts.empty()) {
         if (!_reportedNoFont) {
             _reportedNoFont = true;
-            Log::Error("no font found for \"" + family + "\" (fontconfig " + JAPANESE_PATTERN + " and " + LATIN_PATTERN +
-                       "); texts are not drawn");
+            Log::Error("no font found for \"" + family + "\" (fontconfig " + JAPANESE_PATTERN + " and " +
+                       LATIN_PATTERN + "); texts are not drawn");
         }
         _faces.emplace(key, nullptr);
         return nullptr;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <SDL_ttf.h>
+
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
-
-struct _TTF_Font;
 
 namespace engine {
 
@@ -14,15 +14,15 @@ enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 /// A font at one pixel size with its fallbacks: the first font that has a glyph draws it.
 struct FontFace {
-    std::vector<_TTF_Font*> fonts;   // primary first; never empty
-    std::vector<_TTF_Font*> metrics; // the same fonts without bold or italic, which measure advances
-    int ascent = 0;                  // of the primary font, pixels
+    std::vector<TTF_Font*> fonts;   // primary first; never empty
+    std::vector<TTF_Font*> metrics; // the same fonts without bold or italic, which measure advances
+    int ascent = 0;                 // of the primary font, pixels
     int height = 0;
     int lineSkip = 0;
     int overhang = 0; // how far bold or italic glyphs reach past the last advance, pixels
 
     /// The first font that provides the character, else the primary (which draws its missing-glyph box).
-    [[nodiscard]] _TTF_Font* FontFor(char32_t c) const { return fonts[IndexFor(c)]; }
+    [[nodiscard]] TTF_Font* FontFor(char32_t c) const { return fonts[IndexFor(c)]; }
     [[nodiscard]] std::size_t IndexFor(char32_t c) const;
     /// Advance in pixels (kerning is off, so a run's width is the sum of its advances). Bold and italic
     /// glyphs are drawn on the plain font's advances, as SDL_ttf lays out a run.
@@ -56,12 +56,12 @@ private:
     using FontKey = std::tuple<std::string, int, FontStyle>;
 
     [[nodiscard]] const std::vector<std::string>& FilesFor(const std::string& family);
-    [[nodiscard]] _TTF_Font* Open(const std::string& file, int pixelSize, FontStyle style);
+    [[nodiscard]] TTF_Font* Open(const std::string& file, int pixelSize, FontStyle style);
 
     bool _ttfReady = false;
     bool _reportedNoFont = false;
     std::map<std::string, std::vector<std::string>> _files; // pattern -> files, fallbacks last
-    std::map<FontKey, _TTF_Font*> _fonts;
+    std::map<FontKey, TTF_Font*> _fonts;
     std::map<FaceKey, std::unique_ptr<FontFace>> _faces;
 };
 

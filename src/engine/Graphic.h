@@ -42,8 +42,7 @@ public:
     [[nodiscard]] static bool RectContains(const Node& node, Vec2 canvasPoint);
 
     /// Registers the fields every graphic shares; widgets call it from their COMPONENT_CLASS block.
-    template <class T>
-    static void RegisterFields(ComponentRegistry::Builder<T>& builder) {
+    template <class T> static void RegisterFields(ComponentRegistry::Builder<T>& builder) {
         builder.Field("color", static_cast<Color T::*>(&Graphic::color));
         builder.Field("raycastTarget", static_cast<bool T::*>(&Graphic::raycastTarget));
     }

@@ -13,15 +13,13 @@
 
 using engine::Image;
 
-template <>
-struct engine::EnumNames<Image::Type> {
+template <> struct engine::EnumNames<Image::Type> {
     static std::vector<std::pair<std::string, Image::Type>> Get() {
         return {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}};
     }
 };
 
-template <>
-struct engine::EnumNames<Image::FillMethod> {
+template <> struct engine::EnumNames<Image::FillMethod> {
     static std::vector<std::pair<std::string, Image::FillMethod>> Get() {
         return {{"Horizontal", Image::FillMethod::Horizontal}, {"Vertical", Image::FillMethod::Vertical}};
     }
@@ -51,11 +49,13 @@ std::shared_ptr<const Picture> GreyscaleBlend(const Picture& source, float t) {
     if (!out) return nullptr;
     SDL_LockSurface(src);
     for (int y = 0; y < src->h; ++y) {
-        const auto* in = static_cast<const Uint8*>(src->pixels) + y * src->pitch;
-        auto* px = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+        const auto* in = static_cast<const Uint8*>(src->pixels) + static_cast<std::ptrdiff_t>(y) * src->pitch;
+        auto* px = static_cast<Uint8*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch;
         for (int x = 0; x < src->w; ++x, in += 4, px += 4) {
-            const float grey = 0.299f * in[0] + 0.587f * in[1] + 0.114f * in[2];
-            for (int k = 0; k < 3; ++k) px[k] = static_cast<Uint8>(std::lround(in[k] + (grey - in[k]) * t));
+            const float rgb[3] = {static_cast<float>(in[0]), static_cast<float>(in[1]), static_cast<float>(in[2])};
+            const float grey = 0.299f * rgb[0] + 0.587f * rgb[1] + 0.114f * rgb[2];
+            for (int k = 0; k < 3; ++k)
+                px[k] = static_cast<Uint8>(std::lround(rgb[k] + (grey - rgb[k]) * t));
             px[3] = in[3];
         }
     }

@@ -38,19 +38,9 @@ constexpr float FADE_PART = 0.25f; // of the lifetime, at its end
 ParticleEmitter::ParticleEmitter() : _random(std::random_device{}()) { raycastTarget = false; }
 
 ParticleEmitter::ParticleEmitter(const ParticleEmitter& other)
-    : Graphic(other),
-      count(other.count),
-      lifetime(other.lifetime),
-      startSpeed(other.startSpeed),
-      speedVariation(other.speedVariation),
-      angle(other.angle),
-      spread(other.spread),
-      gravity(other.gravity),
-      size(other.size),
-      spin(other.spin),
-      colors(other.colors),
-      playOnAwake(other.playOnAwake),
-      seed(other.seed),
+    : Graphic(other), count(other.count), lifetime(other.lifetime), startSpeed(other.startSpeed),
+      speedVariation(other.speedVariation), angle(other.angle), spread(other.spread), gravity(other.gravity),
+      size(other.size), spin(other.spin), colors(other.colors), playOnAwake(other.playOnAwake), seed(other.seed),
       _random(std::random_device{}()) {}
 
 void ParticleEmitter::Awake() {
@@ -70,8 +60,10 @@ void ParticleEmitter::Play() {
         p.velocity = {std::cos(radians) * speed, std::sin(radians) * speed};
         p.rotation = unit(_random) * 360;
         p.spin = (unit(_random) * 2 - 1) * spin;
-        p.color = colors.empty() ? Color::White()
-                                 : colors[std::min(colors.size() - 1, static_cast<std::size_t>(unit(_random) * colors.size()))];
+        p.color = colors.empty()
+                      ? Color::White()
+                      : colors[std::min(colors.size() - 1,
+                                        static_cast<std::size_t>(unit(_random) * static_cast<float>(colors.size())))];
         _particles.push_back(p);
     }
 }

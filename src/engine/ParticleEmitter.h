@@ -18,16 +18,16 @@ public:
     // "size", "spin", "colors", "playOnAwake", "seed", and "color", "raycastTarget").
     int count = 40;
     float lifetime = 2;
-    float startSpeed = 700;   // canvas units per second
+    float startSpeed = 700;      // canvas units per second
     float speedVariation = 0.4f; // 0..1
-    float angle = 90;         // degrees, counter-clockwise from +x: up
-    float spread = 120;       // degrees
-    float gravity = 1400;     // canvas units per second squared, downwards
+    float angle = 90;            // degrees, counter-clockwise from +x: up
+    float spread = 120;          // degrees
+    float gravity = 1400;        // canvas units per second squared, downwards
     Vec2 size{18, 10};
-    float spin = 540;         // largest spin, degrees per second
+    float spin = 540;          // largest spin, degrees per second
     std::vector<Color> colors; // each particle picks one; empty: the graphic's colour
     bool playOnAwake = false;
-    int seed = 0;             // 0: a different burst every time
+    int seed = 0; // 0: a different burst every time
 
     ParticleEmitter();
     ParticleEmitter(const ParticleEmitter& other); // settings only; the copy has no particles

@@ -9,7 +9,9 @@ using engine::RawImage;
 
 COMPONENT_CLASS(RawImage, b) {
     engine::Graphic::RegisterFields(b);
-    b.Field("texture", &RawImage::texture).Field("uvPosition", &RawImage::uvPosition).Field("uvSize", &RawImage::uvSize);
+    b.Field("texture", &RawImage::texture)
+        .Field("uvPosition", &RawImage::uvPosition)
+        .Field("uvSize", &RawImage::uvSize);
 }
 
 namespace engine {
@@ -21,7 +23,7 @@ std::shared_ptr<const Picture> RawImage::GetTexture() { return _binding.Resolve(
 void RawImage::SetNativeSize() {
     auto p = GetTexture();
     if (!p || p->Empty() || !GetNode()) return;
-    GetNode()->SetSize({p->Width() * uvSize.x, p->Height() * uvSize.y});
+    GetNode()->SetSize({static_cast<float>(p->Width()) * uvSize.x, static_cast<float>(p->Height()) * uvSize.y});
 }
 
 void RawImage::Draw(Renderer& renderer, const Affine& world, float groupAlpha) {

@@ -28,7 +28,8 @@ struct PixelBox {
         maxY = std::max(maxY, p.y);
     }
     [[nodiscard]] bool Misses(const SDL_Rect& r) const {
-        return maxX <= r.x || maxY <= r.y || minX >= r.x + r.w || minY >= r.y + r.h;
+        const auto x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+        return maxX <= x0 || maxY <= y0 || minX >= x0 + static_cast<float>(r.w) || minY >= y0 + static_cast<float>(r.h);
     }
     [[nodiscard]] SDL_Rect Rounded() const {
         const int x0 = static_cast<int>(std::lround(minX));
@@ -46,11 +47,13 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 } // namespace
 
 CanvasPlacement CanvasPlacement::Fit(int width, int height) {
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
     CanvasPlacement p;
-    p.scale = std::min(width / Canvas::DESIGN_WIDTH, height / Canvas::DESIGN_HEIGHT);
+    p.scale = std::min(w / Canvas::DESIGN_WIDTH, h / Canvas::DESIGN_HEIGHT);
     if (p.scale <= 0) p.scale = 1;
-    p.left = (width - Canvas::DESIGN_WIDTH * p.scale) / 2;
-    p.top = (height - Canvas::DESIGN_HEIGHT * p.scale) / 2;
+    p.left = (w - Canvas::DESIGN_WIDTH * p.scale) / 2;
+    p.top = (h - Canvas::DESIGN_HEIGHT * p.scale) / 2;
     return p;
 }
 
@@ -115,7 +118,8 @@ void Renderer::DrawNode(const Node& node, const Affine& world, float alpha) {
         _clip = inner;
         _clipApplied = false;
     }
-    for (const auto& child : node.Children()) DrawNode(*child, world * child->LocalMatrix(), alpha);
+    for (const auto& child : node.Children())
+        DrawNode(*child, world * child->LocalMatrix(), alpha);
     if (clips) {
         _clip = saved;
         _clipApplied = false;
@@ -144,8 +148,10 @@ void Renderer::DrawPicture(const std::shared_ptr<const Picture>& picture, const 
     if (picture && !picture->Empty() && !texture) return; // the upload failed; it was logged
     const SDL_Color c = ToSdl(color);
     // Local y points up while uv y points down: the top edge of the rect samples uv.y.
-    const Vec2 corners[4] = {{local.x, local.y + local.h}, {local.x + local.w, local.y + local.h},
-                             {local.x + local.w, local.y}, {local.x, local.y}};
+    const Vec2 corners[4] = {{local.x, local.y + local.h},
+                             {local.x + local.w, local.y + local.h},
+                             {local.x + local.w, local.y},
+                             {local.x, local.y}};
     const SDL_FPoint tex[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
     PixelBox box;
     for (int i = 0; i < 4; ++i) {

@@ -36,14 +36,14 @@ struct ColoredQuad {
 };
 
 /// Draws the live tree through one SDL renderer. Canvases are drawn by sortingOrder (tree order among
-/// equals; a tree without any canvas is drawn as one); inside a canvas, a node's graphics are drawn before its children, children in order. Inactive
-/// nodes and disabled graphics are skipped; CanvasGroup alphas multiply down the tree; RectMask and scroll
-/// view viewports clip their descendants to their axis-aligned bounds.
+/// equals; a tree without any canvas is drawn as one); inside a canvas, a node's graphics are drawn before its
+/// children, children in order. Inactive nodes and disabled graphics are skipped; CanvasGroup alphas multiply down the
+/// tree; RectMask and scroll view viewports clip their descendants to their axis-aligned bounds.
 class Renderer {
 public:
     struct FrameStats {
-        int graphics = 0;       // graphics asked to draw
-        int geometryCalls = 0;  // SDL_RenderGeometry calls
+        int graphics = 0;      // graphics asked to draw
+        int geometryCalls = 0; // SDL_RenderGeometry calls
     };
 
     explicit Renderer(SDL_Renderer* renderer);

@@ -10,8 +10,7 @@
 
 using engine::ScrollView;
 
-template <>
-struct engine::EnumNames<ScrollView::MovementType> {
+template <> struct engine::EnumNames<ScrollView::MovementType> {
     static std::vector<std::pair<std::string, ScrollView::MovementType>> Get() {
         return {{"Unrestricted", ScrollView::MovementType::Unrestricted},
                 {"Elastic", ScrollView::MovementType::Elastic},
@@ -40,7 +39,8 @@ float Axis(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 // How far an overshoot shows while dragged: it grows ever slower and never reaches the view size.
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 // A critically damped spring towards target, as game engines' SmoothDamp.
@@ -63,16 +63,9 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 } // namespace
 
 ScrollView::ScrollView(const ScrollView& other)
-    : Component(other),
-      content(other.content),
-      viewport(other.viewport),
-      horizontal(other.horizontal),
-      vertical(other.vertical),
-      movementType(other.movementType),
-      elasticity(other.elasticity),
-      inertia(other.inertia),
-      decelerationRate(other.decelerationRate),
-      scrollSensitivity(other.scrollSensitivity) {}
+    : Component(other), content(other.content), viewport(other.viewport), horizontal(other.horizontal),
+      vertical(other.vertical), movementType(other.movementType), elasticity(other.elasticity), inertia(other.inertia),
+      decelerationRate(other.decelerationRate), scrollSensitivity(other.scrollSensitivity) {}
 
 Node* ScrollView::ViewportNode() const {
     if (Node* v = viewport.Get()) return v;

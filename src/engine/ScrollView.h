@@ -25,7 +25,7 @@ public:
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;       // seconds to pull back after an overshoot
+    float elasticity = 0.1f; // seconds to pull back after an overshoot
     bool inertia = true;
     float decelerationRate = 0.135f; // velocity kept after one second
     float scrollSensitivity = 40;    // canvas units per wheel step

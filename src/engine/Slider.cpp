@@ -9,8 +9,7 @@
 
 using engine::Slider;
 
-template <>
-struct engine::EnumNames<Slider::Direction> {
+template <> struct engine::EnumNames<Slider::Direction> {
     static std::vector<std::pair<std::string, Slider::Direction>> Get() {
         return {{"LeftToRight", Slider::Direction::LeftToRight},
                 {"RightToLeft", Slider::Direction::RightToLeft},
@@ -33,15 +32,9 @@ COMPONENT_CLASS(Slider, b) {
 namespace engine {
 
 Slider::Slider(const Slider& other)
-    : Component(other),
-      value(other.value),
-      minValue(other.minValue),
-      maxValue(other.maxValue),
-      wholeNumbers(other.wholeNumbers),
-      interactable(other.interactable),
-      direction(other.direction),
-      fillRect(other.fillRect),
-      handleRect(other.handleRect) {}
+    : Component(other), value(other.value), minValue(other.minValue), maxValue(other.maxValue),
+      wholeNumbers(other.wholeNumbers), interactable(other.interactable), direction(other.direction),
+      fillRect(other.fillRect), handleRect(other.handleRect) {}
 
 float Slider::Clamped(float v) const {
     const float lo = std::min(minValue, maxValue);

@@ -51,8 +51,12 @@ private:
     Listeners<float> _valueChanged;
 
     [[nodiscard]] float Clamped(float v) const;
-    [[nodiscard]] bool Vertical() const { return direction == Direction::BottomToTop || direction == Direction::TopToBottom; }
-    [[nodiscard]] bool Reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    [[nodiscard]] bool Vertical() const {
+        return direction == Direction::BottomToTop || direction == Direction::TopToBottom;
+    }
+    [[nodiscard]] bool Reversed() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
     /// The rect the pointer moves along: the handle's or the fill's parent, else the slider itself.
     [[nodiscard]] const Node* TrackNode() const;
     void SetFromPointer(Vec2 canvasPoint);

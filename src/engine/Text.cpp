@@ -14,8 +14,7 @@
 
 using engine::Text;
 
-template <>
-struct engine::EnumNames<engine::TextAnchor> {
+template <> struct engine::EnumNames<engine::TextAnchor> {
     static std::vector<std::pair<std::string, engine::TextAnchor>> Get() {
         using A = engine::TextAnchor;
         return {{"UpperLeft", A::UpperLeft},   {"UpperCenter", A::UpperCenter},   {"UpperRight", A::UpperRight},
@@ -24,23 +23,20 @@ struct engine::EnumNames<engine::TextAnchor> {
     }
 };
 
-template <>
-struct engine::EnumNames<engine::FontStyle> {
+template <> struct engine::EnumNames<engine::FontStyle> {
     static std::vector<std::pair<std::string, engine::FontStyle>> Get() {
         using S = engine::FontStyle;
         return {{"Normal", S::Normal}, {"Bold", S::Bold}, {"Italic", S::Italic}, {"BoldAndItalic", S::BoldAndItalic}};
     }
 };
 
-template <>
-struct engine::EnumNames<engine::HorizontalWrapMode> {
+template <> struct engine::EnumNames<engine::HorizontalWrapMode> {
     static std::vector<std::pair<std::string, engine::HorizontalWrapMode>> Get() {
         return {{"Wrap", engine::HorizontalWrapMode::Wrap}, {"Overflow", engine::HorizontalWrapMode::Overflow}};
     }
 };
 
-template <>
-struct engine::EnumNames<engine::VerticalWrapMode> {
+template <> struct engine::EnumNames<engine::VerticalWrapMode> {
     static std::vector<std::pair<std::string, engine::VerticalWrapMode>> Get() {
         return {{"Truncate", engine::VerticalWrapMode::Truncate}, {"Overflow", engine::VerticalWrapMode::Overflow}};
     }
@@ -71,8 +67,9 @@ void BlitCoverage(SDL_Surface* glyphs, SDL_Surface* target, int left, int top) {
     for (int y = 0; y < glyphs->h; ++y) {
         const int ty = top + y;
         if (ty < 0 || ty >= target->h) continue;
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch);
-        auto* out = static_cast<Uint8*>(target->pixels) + ty * target->pitch;
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * glyphs->pitch);
+        auto* out = static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(ty) * target->pitch;
         for (int x = 0; x < glyphs->w; ++x) {
             const int tx = left + x;
             if (tx < 0 || tx >= target->w) continue;
@@ -107,7 +104,7 @@ Text::Block Text::LayOut(const FontFace& face, float wrapWidth) const {
         block.lines.push_back(std::move(line.text));
         block.widths.push_back(line.width);
     }
-    block.lineHeight = std::max(1, static_cast<int>(std::lround(face.lineSkip * lineSpacing)));
+    block.lineHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(face.lineSkip) * lineSpacing)));
     block.fontHeight = face.height;
     block.ascent = face.ascent;
     return block;
@@ -116,7 +113,8 @@ Text::Block Text::LayOut(const FontFace& face, float wrapWidth) const {
 std::vector<std::string> Text::Lines() const {
     std::vector<std::string> out;
     if (const FontFace* face = Face(1)) {
-        for (const auto& line : LayOut(*face, WrapWidth(1)).lines) out.push_back(TextLayout::EncodeUtf8(line));
+        for (const auto& line : LayOut(*face, WrapWidth(1)).lines)
+            out.push_back(TextLayout::EncodeUtf8(line));
     }
     return out;
 }
@@ -144,12 +142,20 @@ std::shared_ptr<const Picture> Text::Rendered(float pixelsPerUnit) {
         _hasKey = false;
         return nullptr;
     }
-    Key key{text, font, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)), fontStyle,
-            Column(alignment), lineSpacing, WrapWidth(scale), -1};
-    const int lineHeight = std::max(1, static_cast<int>(std::lround(face->lineSkip * lineSpacing)));
+    Key key{text,
+            font,
+            static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)),
+            fontStyle,
+            Column(alignment),
+            lineSpacing,
+            WrapWidth(scale),
+            -1};
+    const int lineHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(face->lineSkip) * lineSpacing)));
     if (verticalOverflow == VerticalWrapMode::Truncate && GetNode()) {
         const float height = GetNode()->Size().y * scale;
-        key.maxLines = height < face->height ? 0 : static_cast<int>((height - face->height) / lineHeight) + 1;
+        const auto fontHeight = static_cast<float>(face->height);
+        key.maxLines =
+            height < fontHeight ? 0 : static_cast<int>((height - fontHeight) / static_cast<float>(lineHeight)) + 1;
     }
     if (_hasKey && key == _key) return _rendered;
     _key = key;
@@ -173,7 +179,8 @@ std::shared_ptr<const Picture> Text::Paint(const FontFace& face, const Block& bl
     const float widest = *std::max_element(block.widths.begin(), block.widths.end());
     const int width = std::max(1, static_cast<int>(std::ceil(widest)) + face.overhang);
     const int height = (static_cast<int>(block.lines.size()) - 1) * block.lineHeight + block.fontHeight;
-    Picture::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32));
+    Picture::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return nullptr;
     // White everywhere, coverage in alpha: filtering at the edges never pulls in a dark fringe.
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
@@ -187,18 +194,22 @@ std::shared_ptr<const Picture> Text::Paint(const FontFace& face, const Block& bl
         for (std::size_t start = 0; start < line.size();) {
             TTF_Font* runFont = face.FontFor(line[start]);
             std::size_t end = start + 1;
-            while (end < line.size() && face.FontFor(line[end]) == runFont) ++end;
+            while (end < line.size() && face.FontFor(line[end]) == runFont)
+                ++end;
             const std::u32string_view run(line.data() + start, end - start);
             const bool blank = std::all_of(run.begin(), run.end(), [](char32_t c) { return c == U' '; });
             if (!blank) {
                 const std::string utf8 = TextLayout::EncodeUtf8(run);
-                if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(runFont, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
+                if (SDL_Surface* glyphs =
+                        TTF_RenderUTF8_Blended(runFont, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
                     // Runs of another font share the primary font's baseline.
-                    BlitCoverage(glyphs, surface.get(), static_cast<int>(x), top + block.ascent - TTF_FontAscent(runFont));
+                    BlitCoverage(glyphs, surface.get(), static_cast<int>(x),
+                                 top + block.ascent - TTF_FontAscent(runFont));
                     SDL_FreeSurface(glyphs);
                 }
             }
-            for (char32_t c : run) x += face.Advance(c);
+            for (char32_t c : run)
+                x += face.Advance(c);
             start = end;
         }
     }

@@ -13,7 +13,17 @@ class Picture;
 struct FontFace;
 
 /// Where a text block sits in its rect.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 /// Wrap: lines break at the rect's width. Overflow: only at "\n".
 enum class HorizontalWrapMode { Wrap, Overflow };
 /// Truncate: lines that do not fit the rect's height are left out. Overflow: they run past it.
@@ -28,8 +38,8 @@ public:
     // Layout fields ("text", "fontSize", "font", "fontStyle", "alignment", "lineSpacing",
     // "horizontalOverflow", "verticalOverflow", and "color", "raycastTarget").
     std::string text;
-    int fontSize = 30;  // canvas units
-    std::string font;   // a fontconfig pattern put in front of the default fonts; "" for the defaults
+    int fontSize = 30; // canvas units
+    std::string font;  // a fontconfig pattern put in front of the default fonts; "" for the defaults
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1;

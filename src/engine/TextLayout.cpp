@@ -14,7 +14,8 @@ bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 
 float Width(const std::vector<float>& widths, std::size_t from, std::size_t to) {
     float w = 0;
-    for (std::size_t i = from; i < to; ++i) w += widths[i];
+    for (std::size_t i = from; i < to; ++i)
+        w += widths[i];
     return w;
 }
 
@@ -30,10 +31,12 @@ std::size_t ForcedBreak(std::u32string_view p, std::size_t lineStart, std::size_
 void BreakParagraph(std::u32string_view p, float maxWidth, const TextLayout::AdvanceFn& advance,
                     std::vector<TextLayout::Line>& out) {
     std::vector<float> widths(p.size());
-    for (std::size_t i = 0; i < p.size(); ++i) widths[i] = advance(p[i]);
+    for (std::size_t i = 0; i < p.size(); ++i)
+        widths[i] = advance(p[i]);
 
     auto emit = [&](std::size_t from, std::size_t to) {
-        while (to > from && IsSpace(p[to - 1])) --to;
+        while (to > from && IsSpace(p[to - 1]))
+            --to;
         out.push_back({std::u32string(p.substr(from, to - from)), Width(widths, from, to)});
     };
 
@@ -61,7 +64,8 @@ void BreakParagraph(std::u32string_view p, float maxWidth, const TextLayout::Adv
         }
         emit(lineStart, breakAt);
         lineStart = breakAt;
-        while (lineStart < p.size() && IsSpace(p[lineStart])) ++lineStart;
+        while (lineStart < p.size() && IsSpace(p[lineStart]))
+            ++lineStart;
         if (lineStart == p.size()) return;
     }
 }
@@ -92,10 +96,10 @@ bool TextLayout::CannotStartLine(char32_t c) { return NO_LINE_START.find(c) != s
 bool TextLayout::CannotEndLine(char32_t c) { return NO_LINE_END.find(c) != std::u32string_view::npos; }
 
 bool TextLayout::IsCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) ||  // radicals, CJK punctuation, kana, ideographs
-           (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
-           (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
-           (c >= 0x20000 && c <= 0x3FFFF);  // supplementary ideographs
+    return (c >= 0x2E80 && c <= 0x9FFF) || // radicals, CJK punctuation, kana, ideographs
+           (c >= 0xF900 && c <= 0xFAFF) || // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF) || // full-width forms
+           (c >= 0x20000 && c <= 0x3FFFF); // supplementary ideographs
 }
 
 bool TextLayout::CanBreakBefore(std::u32string_view text, std::size_t index) {

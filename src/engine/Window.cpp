@@ -47,8 +47,10 @@ bool Window::Open() {
     }
     SDL_Rect usable{0, 0, DESIGN_W, DESIGN_H};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, DESIGN_W, DESIGN_H};
-    const int height = std::max(200, static_cast<int>(std::lround(usable.h * _options.heightFraction)));
-    const int width = static_cast<int>(std::lround(height * Canvas::DESIGN_WIDTH / Canvas::DESIGN_HEIGHT));
+    const int height =
+        std::max(200, static_cast<int>(std::lround(static_cast<float>(usable.h) * _options.heightFraction)));
+    const int width =
+        static_cast<int>(std::lround(static_cast<float>(height) * Canvas::DESIGN_WIDTH / Canvas::DESIGN_HEIGHT));
     _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) {

@@ -45,8 +45,7 @@ inline Rgba PixelAt(const SDL_Surface* frame, engine::Vec2 canvas) {
 }
 
 /// A picture of one colour, or of a colour per quadrant-free function of the pixel.
-template <class Fill>
-std::shared_ptr<const engine::Picture> MakePicture(int w, int h, Fill fill) {
+template <class Fill> std::shared_ptr<const engine::Picture> MakePicture(int w, int h, Fill fill) {
     engine::Picture::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
     for (int y = 0; y < h; ++y) {
         auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
@@ -75,7 +74,8 @@ struct Scene {
     }
 
     /// A node with its pivot at `center` (canvas units, when the parent is the canvas) and that size.
-    static engine::Node* AddNode(engine::Node* parent, const std::string& name, engine::Vec2 center, engine::Vec2 size) {
+    static engine::Node* AddNode(engine::Node* parent, const std::string& name, engine::Vec2 center,
+                                 engine::Vec2 size) {
         engine::Node* n = parent->CreateChild(name);
         n->Rect().anchoredPosition = center;
         n->Rect().sizeDelta = size;

@@ -76,7 +76,8 @@ TEST_F(KnownTree, GroupAlphasMultiplyAndMasksClip) {
     auto* half = Scene::AddNode(canvas, "half", {-200, -200}, {200, 200})->AddComponent<engine::CanvasGroup>();
     half->alpha = 0.5f;
     Scene::AddImage(half->GetNode(), "white", {-50, 0}, {100, 100}, Color{1, 1, 1, 1});
-    auto* quarter = Scene::AddNode(half->GetNode(), "quarter", {50, 0}, {100, 100})->AddComponent<engine::CanvasGroup>();
+    auto* quarter =
+        Scene::AddNode(half->GetNode(), "quarter", {50, 0}, {100, 100})->AddComponent<engine::CanvasGroup>();
     quarter->alpha = 0.5f;
     Scene::AddImage(quarter->GetNode(), "white", {0, 0}, {100, 100}, Color{1, 1, 1, 1});
     auto* fresh = Scene::AddNode(half->GetNode(), "fresh", {0, -150}, {100, 100})->AddComponent<engine::CanvasGroup>();

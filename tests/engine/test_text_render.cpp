@@ -25,8 +25,10 @@ struct Lit {
 
 Lit LitPixels(const SDL_Surface* frame, Vec2 min, Vec2 max) {
     Lit lit;
-    for (float y = min.y; y < max.y; ++y) {
-        for (float x = min.x; x < max.x; ++x) {
+    for (int row = 0; static_cast<float>(row) < max.y - min.y; ++row) {
+        for (int column = 0; static_cast<float>(column) < max.x - min.x; ++column) {
+            const float x = min.x + static_cast<float>(column);
+            const float y = min.y + static_cast<float>(row);
             if (render_test::PixelAt(frame, {x, y}).r <= 100) continue;
             ++lit.count;
             lit.left = std::min(lit.left, x);
@@ -79,9 +81,10 @@ TEST_F(TextRender, AlignmentPlacesTheBlockInItsRect) {
         int column; // 0 left, 1 centre, 2 right
         int row;    // 0 upper, 1 middle, 2 lower
     };
-    const Case cases[] = {{TextAnchor::UpperLeft, 0, 0},   {TextAnchor::UpperCenter, 1, 0}, {TextAnchor::UpperRight, 2, 0},
-                          {TextAnchor::MiddleLeft, 0, 1},  {TextAnchor::MiddleCenter, 1, 1}, {TextAnchor::MiddleRight, 2, 1},
-                          {TextAnchor::LowerLeft, 0, 2},   {TextAnchor::LowerCenter, 1, 2}, {TextAnchor::LowerRight, 2, 2}};
+    const Case cases[] = {
+        {TextAnchor::UpperLeft, 0, 0},  {TextAnchor::UpperCenter, 1, 0},  {TextAnchor::UpperRight, 2, 0},
+        {TextAnchor::MiddleLeft, 0, 1}, {TextAnchor::MiddleCenter, 1, 1}, {TextAnchor::MiddleRight, 2, 1},
+        {TextAnchor::LowerLeft, 0, 2},  {TextAnchor::LowerCenter, 1, 2},  {TextAnchor::LowerRight, 2, 2}};
     Text* t = AddText("謎", {0, 0}, {400, 300});
     for (const Case& c : cases) {
         t->alignment = c.anchor;
@@ -89,8 +92,8 @@ TEST_F(TextRender, AlignmentPlacesTheBlockInItsRect) {
         ASSERT_GT(lit.count, 0) << static_cast<int>(c.anchor);
         const float cx = (lit.left + lit.right) / 2;
         const float cy = (lit.bottom + lit.top) / 2;
-        const float expectedX = c.column == 0 ? -200 + 20 : c.column == 1 ? 0 : 200 - 20;
-        const float expectedY = c.row == 0 ? 150 - 20 : c.row == 1 ? 0 : -150 + 20;
+        const float expectedX = c.column == 0 ? -180.0f : c.column == 1 ? 0.0f : 180.0f;
+        const float expectedY = c.row == 0 ? 130.0f : c.row == 1 ? 0.0f : -130.0f;
         EXPECT_NEAR(cx, expectedX, 8) << "column of anchor " << static_cast<int>(c.anchor);
         EXPECT_NEAR(cy, expectedY, 10) << "row of anchor " << static_cast<int>(c.anchor);
     }
@@ -109,10 +112,10 @@ TEST_F(TextRender, StyledTextsAreMeasuredAsTheyAreDrawn) {
 }
 
 TEST_F(TextRender, WrappedLinesKeepTheBreakingRulesWithRealMetrics) {
-    Text* t = AddText("「犯人は、この部屋にいる。」探偵はそう言った。ちょっと待って！　それはおかしい（と思う）。", {0, 0},
-                      {100, 600}, 30);
-    for (float width = 150; width <= 600; width += 37) {
-        t->GetNode()->SetSize({width, 600});
+    Text* t = AddText("「犯人は、この部屋にいる。」探偵はそう言った。ちょっと待って！　それはおかしい（と思う）。",
+                      {0, 0}, {100, 600}, 30);
+    for (int width = 150; width <= 600; width += 37) {
+        t->GetNode()->SetSize({static_cast<float>(width), 600});
         const auto lines = t->Lines();
         ASSERT_GT(lines.size(), 1u) << width;
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -142,18 +145,38 @@ TEST_F(TextRender, RendersAgainOnlyWhenTheLayoutChanges) {
     };
     const Step steps[] = {
         {"nothing changed", [] {}, 1},
-        {"colour", [t] { t->SetColor(Color{0, 1, 0, 1}); }, 1},
+        {"colour",
+         [t] {
+             t->SetColor(Color{0, 1, 0, 1});
+         },
+         1},
         {"alpha", [t] { t->SetAlpha(0.5f); }, 1},
         {"vertical alignment", [t] { t->alignment = TextAnchor::LowerLeft; }, 1},
-        {"position", [t] { t->GetNode()->Rect().anchoredPosition = {10, 20}; }, 1},
+        {"position",
+         [t] {
+             t->GetNode()->Rect().anchoredPosition = {10, 20};
+         },
+         1},
         {"string", [t] { t->SetText("犯人は外にいる"); }, 2},
         {"font size", [t] { t->fontSize = 32; }, 3},
         {"style", [t] { t->fontStyle = engine::FontStyle::Bold; }, 4},
         {"horizontal alignment", [t] { t->alignment = TextAnchor::LowerCenter; }, 5},
-        {"wrap width", [t] { t->GetNode()->SetSize({250, 200}); }, 6},
-        {"height, when not truncating", [t] { t->GetNode()->SetSize({250, 100}); }, 6},
+        {"wrap width",
+         [t] {
+             t->GetNode()->SetSize({250, 200});
+         },
+         6},
+        {"height, when not truncating",
+         [t] {
+             t->GetNode()->SetSize({250, 100});
+         },
+         6},
         {"no wrapping", [t] { t->horizontalOverflow = engine::HorizontalWrapMode::Overflow; }, 7},
-        {"width, when not wrapping", [t] { t->GetNode()->SetSize({200, 100}); }, 7},
+        {"width, when not wrapping",
+         [t] {
+             t->GetNode()->SetSize({200, 100});
+         },
+         7},
     };
     for (const Step& s : steps) {
         s.change();

@@ -56,8 +56,8 @@ protected:
         binding.component = "WidgetProbe";
         binding.method = "Hit";
         binding.arg = 7;
-        button->onClick.push_back(binding);
-        button->Clicked().Add([this] { calls.push_back("listener"); });
+        button->onClick.emplace_back(std::move(binding));
+        button->Clicked().Add([this] { calls.emplace_back("listener"); });
     }
 };
 
@@ -114,24 +114,31 @@ TEST(Raycast, HitsOnlyVisibleEnabledTargetsInsideTheirRectAndClips) {
     const Case cases[] = {
         {"inside", [](Scene&, engine::Image&) {}, {40, 20}, true},
         {"outside", [](Scene&, engine::Image&) {}, {60, 0}, false},
-        {"inside the rotated rect only", [](Scene&, engine::Image& i) { i.GetNode()->Rect().localRotationZ = 45; },
-         {65, 0}, true},
+        {"inside the rotated rect only",
+         [](Scene&, engine::Image& i) { i.GetNode()->Rect().localRotationZ = 45; },
+         {65, 0},
+         true},
         {"raycast target off", [](Scene&, engine::Image& i) { i.raycastTarget = false; }, {0, 0}, false},
         {"disabled", [](Scene&, engine::Image& i) { i.SetEnabled(false); }, {0, 0}, false},
         {"inactive node", [](Scene&, engine::Image& i) { i.GetNode()->SetActive(false); }, {0, 0}, false},
-        {"group lets the pointer through", [](Scene& s, engine::Image&) {
-             s.canvas->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-         }, {0, 0}, false},
-        {"invisible group still blocks", [](Scene& s, engine::Image&) {
-             s.canvas->AddComponent<engine::CanvasGroup>()->alpha = 0;
-         }, {0, 0}, true},
+        {"group lets the pointer through",
+         [](Scene& s, engine::Image&) { s.canvas->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false; },
+         {0, 0},
+         false},
+        {"invisible group still blocks",
+         [](Scene& s, engine::Image&) { s.canvas->AddComponent<engine::CanvasGroup>()->alpha = 0; },
+         {0, 0},
+         true},
         {"transparent colour still blocks", [](Scene&, engine::Image& i) { i.SetAlpha(0); }, {0, 0}, true},
-        {"outside a masking ancestor", [](Scene& s, engine::Image& i) {
+        {"outside a masking ancestor",
+         [](Scene& s, engine::Image& i) {
              Node* mask = Scene::AddNode(s.canvas, "mask", {-50, 0}, {100, 100});
              mask->AddComponent<engine::RectMask>();
              i.GetNode()->SetParent(mask);
              i.GetNode()->Rect().anchoredPosition = {50, 0};
-         }, {20, 0}, false},
+         },
+         {20, 0},
+         false},
     };
     for (const Case& c : cases) {
         Scene scene;

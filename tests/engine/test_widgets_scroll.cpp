@@ -47,7 +47,8 @@ protected:
         view->content = content->Ref();
         for (int i = 0; i < 10; ++i) {
             const Rgba c = RowColor(i);
-            rows.push_back(Scene::AddImage(content, "row" + std::to_string(i), {0, 450.0f - 100 * i}, {600, 100},
+            rows.push_back(Scene::AddImage(content, "row" + std::to_string(i),
+                                           {0, 450.0f - 100.0f * static_cast<float>(i)}, {600, 100},
                                            Color::FromBytes(c.r, c.g, c.b))
                                ->GetNode());
         }
@@ -63,7 +64,8 @@ protected:
     }
 
     void Frames(float seconds) {
-        for (float t = 0; t < seconds; t += FRAME) view->Update(FRAME);
+        for (int frame = 0; static_cast<float>(frame) * FRAME < seconds; ++frame)
+            view->Update(FRAME);
     }
 };
 
@@ -107,7 +109,8 @@ TEST_F(ScrollFixture, WheelScrollsByStepsAndStopsAtTheEnds) {
     wheel.scrollDelta = -2;
     view->OnScroll(wheel);
     EXPECT_FLOAT_EQ(ContentY(), 2 * view->scrollSensitivity) << "wheel down shows what lies below";
-    for (int i = 0; i < 30; ++i) view->OnScroll(wheel);
+    for (int i = 0; i < 30; ++i)
+        view->OnScroll(wheel);
     EXPECT_FLOAT_EQ(ContentY(), 600);
     EXPECT_FLOAT_EQ(view->GetVerticalNormalizedPosition(), 0);
 }
@@ -139,7 +142,7 @@ TEST_F(ScrollFixture, AFlickCoastsAndComesToRest) {
     auto p = At({0, 0});
     view->OnBeginDrag(p);
     for (int i = 1; i <= 10; ++i) {
-        p.position = {0, 20.0f * i};
+        p.position = {0, 20.0f * static_cast<float>(i)};
         view->OnDrag(p);
         view->Update(FRAME);
     }
