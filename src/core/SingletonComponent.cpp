@@ -30,7 +30,7 @@ void DestroySoon(engine::Component& component) {
 
 engine::Node* Scene() {
     engine::Engine* running = engine::Engine::Current();
-    return running ? &running->Scene() : nullptr;
+    return running ? running->SceneOrNull() : nullptr;
 }
 
 } // namespace singleton_detail

@@ -25,7 +25,7 @@ State& S() {
 Node* SceneRoot() {
     if (S().sceneSet) return S().scene.Get();
     Engine* engine = Engine::Current();
-    return engine ? &engine->Scene() : nullptr;
+    return engine ? engine->SceneOrNull() : nullptr;
 }
 
 // Handlers are collected first and held weakly: a handler may destroy or deactivate others.

@@ -22,7 +22,9 @@ Engine::~Engine() {
     // find this engine and may cancel calls and kill tweens; whatever they schedule is dropped.
     _routines.Shutdown();
     Node::FlushDestroyed();
-    _scene.reset();
+    // Taken out first, so that lookups from the destroyed components see no scene rather than a dying one.
+    std::unique_ptr<Node> scene = std::move(_scene);
+    scene.reset();
     Node::FlushDestroyed();
     _tweens.Clear();
     _scheduler.Clear();

@@ -42,6 +42,8 @@ public:
 
     /// The world root. It has no name, so node paths read from its children ("Canvas/TopLayer/btn_start").
     [[nodiscard]] Node& Scene() { return *_scene; }
+    /// The scene, or null while the engine is tearing it down (OnDestroy calls of its components).
+    [[nodiscard]] Node* SceneOrNull() { return _scene.get(); }
     [[nodiscard]] Clock& GetClock() { return _clock; }
     [[nodiscard]] Scheduler& GetScheduler() { return _scheduler; }
     [[nodiscard]] RoutineRunner& GetRoutines() { return _routines; }
