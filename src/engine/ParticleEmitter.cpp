@@ -6,6 +6,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/Renderer.h"
 
 using engine::ParticleEmitter;
@@ -69,6 +71,15 @@ void ParticleEmitter::Play() {
 }
 
 void ParticleEmitter::Stop() { _particles.clear(); }
+
+void ParticleEmitter::SetMaterialColor(std::string_view name, Color c) {
+    if (name == "_Color" || name == "_EmissionColor") {
+        color = c;
+        return;
+    }
+    Log::Warning((GetNode() ? GetNode()->Path() : std::string("ParticleEmitter")) +
+                 ": the particle material has no colour \"" + std::string(name) + "\"");
+}
 
 void ParticleEmitter::Update() {
     Engine* engine = Engine::Current();

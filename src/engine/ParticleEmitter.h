@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "engine/Graphic.h"
@@ -37,6 +38,11 @@ public:
     /// True while any particle is still alive.
     [[nodiscard]] bool IsAlive() const { return !_particles.empty(); }
     [[nodiscard]] std::size_t ParticleCount() const { return _particles.size(); }
+    /// How long a burst lasts from Play to its last particle's end.
+    [[nodiscard]] float Duration() const { return lifetime; }
+    /// Material colours by name: "_Color" and "_EmissionColor" both tint the whole burst (the graphic's
+    /// colour). Unknown names are logged and ignored.
+    void SetMaterialColor(std::string_view name, Color c);
 
     void Awake() override;
     void Update() override;

@@ -240,6 +240,13 @@ TEST(ParticleEmitter, ConfettiFlyOnTheEngineClockAndFallBack) {
     engine.RunFor(0.3);
     EXPECT_FALSE(fx->IsAlive());
 
+    // A material colour tints the whole burst.
+    fx->colors = {Color::White()};
+    fx->SetMaterialColor("_Color", Color{0, 0, 1, 1});
+    fx->Play();
+    engine.RunFor(0.25);
+    EXPECT_EQ(render_test::PixelAt(window.RenderToSurface(), {0, 110}), (render_test::Rgba{0, 0, 255, 255}));
+
     fx->count = 30;
     fx->Play();
     EXPECT_EQ(fx->ParticleCount(), 30u);
