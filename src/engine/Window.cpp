@@ -79,9 +79,11 @@ void Window::Draw(SDL_Renderer* target, Renderer& draw, const CanvasPlacement& p
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
     SDL_RenderClear(target);
-    const SDL_Rect canvas = placement.PixelRect();
-    SDL_SetRenderDrawColor(target, Byte(_clear.r), Byte(_clear.g), Byte(_clear.b), Byte(_clear.a));
-    SDL_RenderFillRect(target, &canvas);
+    if (_clear != Color::Black()) {
+        const SDL_Rect canvas = placement.PixelRect();
+        SDL_SetRenderDrawColor(target, Byte(_clear.r), Byte(_clear.g), Byte(_clear.b), Byte(_clear.a));
+        SDL_RenderFillRect(target, &canvas);
+    }
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
     if (Node* root = _scene.Get()) draw.Render(*root, placement);
 }

@@ -154,6 +154,8 @@ TEST_F(KnownTree, CanvasesDrawBySortingOrder) {
     Scene::AddImage(canvas, "screen", {0, -600}, {300, 100}, Color{1, 0, 0, 1});
 
     ExpectPixels(scene.Frame(), {{"overlay on top", {0, -600}, GREEN}, {"screen beside it", {100, -600}, RED}});
+    scene.window.SetClearColor(Color{0, 0, 1, 1});
+    ExpectPixels(scene.Frame(), {{"the background", {0, 0}, BLUE}, {"the overlay over it", {0, -600}, GREEN}});
 }
 
 TEST_F(KnownTree, ScreenshotWritesThePngOfTheFrame) {
