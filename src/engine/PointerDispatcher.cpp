@@ -45,38 +45,16 @@ bool Contains(const std::vector<WeakRef<Node>>& chain, const Node* node) {
     return std::any_of(chain.begin(), chain.end(), [node](const WeakRef<Node>& r) { return r.Get() == node; });
 }
 
-// Top-level canvases as the renderer orders them: by sortingOrder, tree order among equals.
-std::vector<Node*> CanvasesInDrawOrder(Node* root) {
-    std::vector<Canvas*> canvases;
-    auto collect = [&canvases](auto& self, Node& node) -> void {
-        if (!node.ActiveSelf()) return;
-        if (auto* canvas = node.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
-            canvases.push_back(canvas);
-            return;
-        }
-        for (const auto& child : node.Children())
-            self(self, *child);
-    };
-    collect(collect, *root);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    std::vector<Node*> nodes;
-    nodes.reserve(canvases.size());
-    for (Canvas* c : canvases)
-        nodes.push_back(c->GetNode());
-    return nodes;
-}
-
 } // namespace
 
 Node* PointerDispatcher::Raycast(Node* root, Vec2 canvasPoint) {
     if (!root) return nullptr;
     // Only what is drawn can be hit: with canvases, their trees, the last drawn first. A tree without
     // any canvas is taken as drawn in tree order.
-    std::vector<Node*> canvases = CanvasesInDrawOrder(root);
+    std::vector<Canvas*> canvases = Canvas::InDrawOrder(*root);
     if (canvases.empty()) return RaycastBelow(root, canvasPoint);
-    for (Node* canvas : std::views::reverse(canvases)) {
-        if (Node* hit = RaycastBelow(canvas, canvasPoint)) return hit;
+    for (Canvas* canvas : std::views::reverse(canvases)) {
+        if (Node* hit = RaycastBelow(canvas->GetNode(), canvasPoint)) return hit;
     }
     return nullptr;
 }
