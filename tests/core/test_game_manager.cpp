@@ -42,10 +42,10 @@ protected:
 /// game manager calls is recorded.
 class GameManagerTest : public CoreTest {
 protected:
+    SoundRecord sound; // outlives the engine: the save manager asks it for a record while the scene goes
     engine::Engine engine;
     std::vector<std::string> calls;
     std::vector<DialogShown> dialogs;
-    SoundRecord sound;
     engine::Node* managers = engine.Scene().CreateChild("Managers");
     SaveManager* saves = nullptr;
     GameManager* game = nullptr;
