@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "engine/TempDir.h"
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string err;
+};
+
+/// Runs the game program as `./play` would, with its standard error kept.
+ProgramRun RunGame(const std::string& args, const enginetest::TempDir& dir) {
+    const std::filesystem::path errFile = dir / "stderr.txt";
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(MYSTERY_GAME_BINARY) +
+                                "' " + args + " 2>'" + errFile.string() + "' >/dev/null";
+    int status = std::system(command.c_str());
+    ProgramRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.err = text.str();
+    return run;
+}
+
+std::string Script(const std::string& name) { return std::string(MYSTERY_FIXTURES) + "/scripts/" + name; }
+
+} // namespace
+
+TEST(GameProgram, AScriptThatHoldsExitsZeroAndLeavesTheSaveFiles) {
+    enginetest::TempDir dir;
+    const std::filesystem::path shot = dir / "top.png";
+    ProgramRun run = RunGame("--headless --data-dir '" + (dir / "data").string() + "' --script '" + Script("front_ok.txt") +
+                          "' --screenshot '" + shot.string() + "'",
+                      dir);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "save.json"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "save_backup.json"));
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+}
+
+TEST(GameProgram, AFailingCommandIsReportedWithItsFileAndLineAndExitsNonZero) {
+    enginetest::TempDir dir;
+    ProgramRun run = RunGame("--headless --data-dir '" + (dir / "data").string() + "' --script '" +
+                          Script("front_fails.txt") + "'",
+                      dir);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find(Script("front_fails.txt") + ":3: "), std::string::npos) << run.err;
+}
+
+TEST(GameProgram, UnknownOptionsAreRefusedWithTheHelp) {
+    enginetest::TempDir dir;
+    ProgramRun run = RunGame("--no-such-option", dir);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+}
