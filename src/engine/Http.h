@@ -16,7 +16,7 @@ struct HttpResult {
 };
 
 struct HttpOptions {
-    std::size_t maxBodyBytes = 64u * 1024u * 1024u;
+    std::size_t maxBodyBytes = std::size_t{64} * 1024 * 1024;
     long maxRedirects = 5;
     long timeoutSeconds = 0; // 0: no overall timeout; the request stays pending until abandoned
 };
