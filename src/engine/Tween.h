@@ -211,7 +211,8 @@ Tween ShakePosition(Node* node, float duration, float strength = 1, int vibrato 
 
 // --- value tweens through a getter and a setter ---
 
-/// A plain number (DOTween's "To"). Without a target it lives until it ends; the functions must stay valid.
+/// A plain number through its getter and setter. Without a target it lives until it ends; the functions must
+/// stay valid.
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
 /// The same, dying with `target` (the functions may then refer to the target's components).
 Tween To(const WeakRef<Node>& target, std::function<float()> getter, std::function<void(float)> setter, float endValue,
