@@ -301,7 +301,9 @@ TEST_F(GameManagerTest, CheckNetworkLooksATenthOfASecondLater) {
     const struct { bool offline; } cases[] = {{true}, {false}};
     for (const auto& c : cases) {
         device->SetOffline(c.offline);
-        const bool reachable = device->IsNetworkReachable();
+        device->SetAssumeOnline(true); // both answers on any machine
+        const bool reachable = !c.offline;
+        ASSERT_EQ(device->IsNetworkReachable(), reachable);
         dialogs.clear();
         engine::Log::Clear();
         game->CheckNetwork();
