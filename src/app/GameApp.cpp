@@ -95,15 +95,15 @@ bool GameApp::Boot(int& exitCode) {
         _audio->Update(static_cast<float>(_engine->GetClock().DeltaTime()));
     });
     if (!_options.headless) {
+        _lastPresent = SDL_GetPerformanceCounter();
         _engine->SetRenderStage([this] {
             _window->Present();
             // Present may not wait for the display; keep to the frame rate the game asked for.
-            static Uint64 last = SDL_GetPerformanceCounter();
             const double frame = 1.0 / std::max(1, _device->TargetFrameRate());
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) /
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - _lastPresent) /
                                  static_cast<double>(SDL_GetPerformanceFrequency());
             if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
-            last = SDL_GetPerformanceCounter();
+            _lastPresent = SDL_GetPerformanceCounter();
         });
     }
     engine::AppLifecycle::SetScene(&_engine->Scene());

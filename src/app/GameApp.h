@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -65,6 +66,7 @@ private:
     GameScriptHost _host;
     engine::Node* _canvas = nullptr;
     bool _shutDown = false;
+    std::uint64_t _lastPresent = 0; // performance counter at the last presented frame
 
     void ResetRunState();
     bool LoadEdition();
