@@ -45,9 +45,7 @@ void LayerManager::Initialize() {
 }
 
 LayerBase* LayerManager::LayerComponent(const std::string& name, const char* operation) const {
-    auto it = _layersDictionary.find(name);
-    engine::Node* node = it == _layersDictionary.end() ? nullptr : it->second.Get();
-    LayerBase* layer = node ? LayerOf(*node) : nullptr;
+    LayerBase* layer = GetLayer(name);
     if (!layer) engine::Log::Error(std::string("LayerManager.") + operation + ": no layer named \"" + name + "\"");
     return layer;
 }

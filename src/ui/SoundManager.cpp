@@ -116,20 +116,21 @@ void SoundManager::Stop(SoundType type) {
     StopWhere([type](const PlayingSound& p) { return p.soundInfo && p.soundInfo->type == type; });
 }
 
-void SoundManager::Pause(const std::string& id) {
+template <class Fn>
+void SoundManager::ForEachSource(const std::string& id, Fn fn) {
     for (auto* list : {&playingSounds, &loopingSounds}) {
         for (const PlayingSound& p : *list) {
-            if (p.soundInfo && p.soundInfo->id == id && p.Source()) p.Source()->Pause();
+            if (p.soundInfo && p.soundInfo->id == id && p.Source()) fn(*p.Source());
         }
     }
 }
 
+void SoundManager::Pause(const std::string& id) {
+    ForEachSource(id, [](engine::AudioSource& source) { source.Pause(); });
+}
+
 void SoundManager::UnPause(const std::string& id) {
-    for (auto* list : {&playingSounds, &loopingSounds}) {
-        for (const PlayingSound& p : *list) {
-            if (p.soundInfo && p.soundInfo->id == id && p.Source()) p.Source()->UnPause();
-        }
-    }
+    ForEachSource(id, [](engine::AudioSource& source) { source.UnPause(); });
 }
 
 void SoundManager::SetSoundTypeOnOff(SoundType type, bool isOn) {

@@ -68,4 +68,6 @@ private:
     }
     template <class Pred>
     void StopWhere(Pred pred);
+    template <class Fn>
+    void ForEachSource(const std::string& id, Fn fn);
 };

@@ -130,9 +130,7 @@ void UIManager::SetCallbackBtnBack(std::function<void()> callback) {
     if (auto* h = header ? header->GetComponent<Header>() : nullptr) h->BackCallback = std::move(callback);
 }
 
-void UIManager::SetHeaderItem() {
-    // Looks the header up and changes nothing: every screen has the same header.
-    [[maybe_unused]] engine::Node* header = _header.Get();
-}
+// Every screen shows the same header, so there is nothing to refresh.
+void UIManager::SetHeaderItem() {}
 
 void UIManager::FlickDialog(DialogType, int, int) {}
