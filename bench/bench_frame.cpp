@@ -11,10 +11,10 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/Routine.h"
-#include "engine/Tween.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+#include "engine/tween/Tween.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "app/GameApp.h"
 #include "engine/Engine.h"
-#include "engine/Harness.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/script/Harness.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ void BM_HeadlessFrameOnTheTopScreen(benchmark::State& state) {
     }
     engine::Engine& engine = app->GetEngine();
     auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) engine.RunFrame();
+    for (auto _ : state)
+        engine.RunFrame();
     const double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
                             static_cast<double>(state.iterations());
     state.counters["budget_share_pct"] = 100.0 * perFrame / FRAME_BUDGET_SECONDS;

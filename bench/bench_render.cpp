@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/Text.h"
-#include "engine/Window.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 
 namespace {
 

@@ -13,15 +13,15 @@
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
 #include "core/SaveManager.h"
-#include "engine/Assets.h"
-#include "engine/AtomicFile.h"
-#include "engine/Device.h"
 #include "engine/Engine.h"
-#include "engine/Http.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/Prefs.h"
-#include "engine/Services.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/Node.h"
 
 namespace {
 

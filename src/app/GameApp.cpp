@@ -3,23 +3,23 @@
 #include <SDL.h>
 
 #include "content/RemoteDataManager.h"
-#include "engine/AppLifecycle.h"
-#include "engine/Assets.h"
-#include "engine/Audio.h"
-#include "engine/Device.h"
 #include "engine/Engine.h"
-#include "engine/Harness.h"
-#include "engine/Http.h"
-#include "engine/Input.h"
-#include "engine/Layout.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/Platform.h"
-#include "engine/PointerDispatcher.h"
-#include "engine/Prefs.h"
-#include "engine/ScriptRunner.h"
-#include "engine/Services.h"
-#include "engine/Window.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerDispatcher.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Layout.h"
+#include "engine/scene/Node.h"
+#include "engine/script/Harness.h"
+#include "engine/script/ScriptRunner.h"
 
 GameApp::GameApp(engine::RunOptions options) : _options(std::move(options)) {}
 
@@ -76,8 +76,8 @@ bool GameApp::Boot(int& exitCode) {
     _audio->Open();
     engine::Services::Get() = {_assets.get(), _audio.get(), _device.get(), _http.get(), _prefs.get()};
 
-    _engine = std::make_unique<engine::Engine>(_options.headless ? engine::ClockMode::Virtual
-                                                                 : engine::ClockMode::Real);
+    _engine =
+        std::make_unique<engine::Engine>(_options.headless ? engine::ClockMode::Virtual : engine::ClockMode::Real);
     engine::WindowOptions windowOptions;
     windowOptions.title = "真夜中の推理ファイル";
     windowOptions.headless = _options.headless;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/GameScriptHost.h"
-#include "engine/CommandLine.h"
+#include "engine/platform/CommandLine.h"
 
 namespace engine {
 class Assets;

@@ -1,7 +1,7 @@
 #include "app/GameScriptHost.h"
 
 #include "core/GameManager.h"
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ScriptHost.h"
+#include "engine/script/ScriptHost.h"
 
 /// What scripts and the harness ask of the game, answered from the screen and dialog managers.
 class GameScriptHost : public engine::ScriptHost {

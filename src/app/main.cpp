@@ -1,5 +1,5 @@
 #include "app/GameApp.h"
-#include "engine/CommandLine.h"
+#include "engine/platform/CommandLine.h"
 
 int main(int argc, char** argv) {
     engine::CommandLine commandLine("./play");

@@ -1,6 +1,6 @@
 #include "content/JsonUtility_QZ.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "content/EditorSettingData.h"
-#include "engine/Assets.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/Services.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "content/RemoteData.h"
-#include "core/SingletonComponent.h"
-#include "engine/Http.h"
+#include "engine/platform/Http.h"
+#include "engine/scene/SingletonComponent.h"
 
 /// Fetches the content document once at start (again on RetryDownload), parses it and keeps it for the
 /// whole run in one static record that every screen reads through GetData, GetStatus and GetRemoteData.

@@ -1,8 +1,8 @@
 #include "content/SettingsAsset.h"
 
-#include "engine/Assets.h"
-#include "engine/Log.h"
-#include "engine/Services.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Services.h"
 
 std::optional<nlohmann::json> SettingsAsset::LoadJson(const std::string& name) {
     if (engine::Assets* assets = engine::Services::Get().assets) return assets->LoadSettings(name);

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/AtomicFile.h"
-#include "engine/Device.h"
-#include "engine/Log.h"
-#include "engine/Services.h"
+#include "engine/base/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Services.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "core/GameProgress.h"
 #include "core/ISaveable.h"
-#include "core/SingletonComponent.h"
-#include "engine/AssetRef.h"
-#include "engine/Math.h"
+#include "engine/assets/AssetRef.h"
+#include "engine/base/Math.h"
+#include "engine/scene/SingletonComponent.h"
 
 namespace engine {
 class Node;

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "content/RemoteDataManager.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/Services.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Services.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/AtomicFile.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Device.h"
-#include "engine/Services.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/ComponentRegistry.h"
 
 COMPONENT_CLASS(SaveManager, b) {}
 

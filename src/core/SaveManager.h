@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/ISaveable.h"
-#include "core/SingletonComponent.h"
-#include "engine/AppLifecycle.h"
-#include "engine/WeakRef.h"
+#include "engine/base/WeakRef.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/scene/SingletonComponent.h"
 
 /// Owns "save.json" and its twin "save_backup.json" in the data directory. Participants register once; on
 /// every pause and at shutdown each is asked for its record and the file is written. On load each gets its

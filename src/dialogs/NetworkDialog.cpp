@@ -1,7 +1,7 @@
 #include "dialogs/NetworkDialog.h"
 
 #include "core/GameManager.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 COMPONENT_CLASS(NetworkDialog, b) {
     b.Base("DialogBase");

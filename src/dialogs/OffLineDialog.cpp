@@ -1,7 +1,7 @@
 #include "dialogs/OffLineDialog.h"
 
 #include "core/GameManager.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 COMPONENT_CLASS(OffLineDialog, b) {
     b.Base("DialogBase");

@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 
-#include "engine/Log.h"
-#include "engine/Node.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 namespace {

@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Clock.h"
-#include "engine/Routine.h"
-#include "engine/Scheduler.h"
-#include "engine/TweenManager.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 

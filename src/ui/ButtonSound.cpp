@@ -1,8 +1,8 @@
 #include "ui/ButtonSound.h"
 
-#include "engine/Button.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Node.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "ui/SoundManager.h"
 
 COMPONENT_CLASS(ButtonSound, b) { b.Field("soundId", &ButtonSound::soundId); }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 /// Plays a named sound whenever its node's button is clicked.
 class ButtonSound : public engine::Component {

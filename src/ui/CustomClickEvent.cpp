@@ -1,9 +1,9 @@
 #include "ui/CustomClickEvent.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/Tween.h"
+#include "engine/base/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
 
 COMPONENT_CLASS(CustomClickEvent, b) {}
 
@@ -62,8 +62,12 @@ void CustomClickEvent::PressOrRelease(CallbackType type, Animation fallback) {
     ClickAnimation(fallback);
 }
 
-void CustomClickEvent::OnPointerDown(engine::PointerEventData&) { PressOrRelease(CallbackType::PointerDown, Animation::Shrink); }
-void CustomClickEvent::OnPointerUp(engine::PointerEventData&) { PressOrRelease(CallbackType::PointerUp, Animation::Original); }
+void CustomClickEvent::OnPointerDown(engine::PointerEventData&) {
+    PressOrRelease(CallbackType::PointerDown, Animation::Shrink);
+}
+void CustomClickEvent::OnPointerUp(engine::PointerEventData&) {
+    PressOrRelease(CallbackType::PointerUp, Animation::Original);
+}
 
 void CustomClickEvent::OnPointerClick(engine::PointerEventData&) {
     Animation animation = Animation::Default;

@@ -3,9 +3,9 @@
 #include <functional>
 #include <map>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/PointerEvents.h"
+#include "engine/base/Math.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/scene/Component.h"
 
 /// Routes the five pointer events of a pressable node to registered actions and gives every press a
 /// small shrink-and-restore animation.

@@ -1,8 +1,8 @@
 #include "ui/DialogBase.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Node.h"
-#include "engine/Tween.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
 #include "ui/CustomClickEvent.h"
 #include "ui/PointerWiring.h"
 #include "ui/UIManager.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 /// Base of every dialog. Dialogs are never deactivated after their first showing: a hidden one is parked
 /// below the screen and a shown one slides to y = 0. The base steps of Create and Initialize always run;

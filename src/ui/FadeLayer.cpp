@@ -1,11 +1,11 @@
 #include "ui/FadeLayer.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/Tween.h"
-#include "engine/WidgetTweens.h"
+#include "engine/base/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/WidgetTweens.h"
+#include "engine/widgets/Image.h"
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"
 

@@ -2,8 +2,8 @@
 
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Node.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
 #include "ui/LayerManager.h"
 
 COMPONENT_CLASS(Header, b) {

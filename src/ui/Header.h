@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/WeakRef.h"
+#include "engine/base/WeakRef.h"
 #include "ui/DialogBase.h"
 #include "ui/UIManager.h"
 

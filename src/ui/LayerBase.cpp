@@ -1,8 +1,8 @@
 #include "ui/LayerBase.h"
 
-#include "engine/Canvas.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Node.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Canvas.h"
 #include "ui/ModelManager.h"
 #include "ui/PointerWiring.h"
 #include "ui/UIManager.h"

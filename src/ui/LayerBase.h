@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/WeakRef.h"
+#include "engine/base/Math.h"
+#include "engine/base/WeakRef.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Canvas;

@@ -1,8 +1,8 @@
 #include "ui/LayerManager.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
+#include "engine/base/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
 #include "ui/FadeLayer.h"
 #include "ui/LayerBase.h"
 
@@ -13,9 +13,7 @@ COMPONENT_CLASS(LayerManager, b) {
 
 namespace {
 
-LayerBase* LayerOf(engine::Node& node) {
-    return dynamic_cast<LayerBase*>(node.GetComponent(node.Name()));
-}
+LayerBase* LayerOf(engine::Node& node) { return dynamic_cast<LayerBase*>(node.GetComponent(node.Name())); }
 
 } // namespace
 
@@ -25,8 +23,10 @@ FadeLayer* LayerManager::Fade() const {
 }
 
 void LayerManager::Initialize() {
-    if (FadeLayer* fade = Fade()) fade->Create();
-    else engine::Log::Error("LayerManager: no FadeLayer set in the layout");
+    if (FadeLayer* fade = Fade())
+        fade->Create();
+    else
+        engine::Log::Error("LayerManager: no FadeLayer set in the layout");
     std::string first;
     for (const auto& ref : _layers) {
         engine::Node* node = ref.Get();

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/SingletonComponent.h"
-#include "engine/WeakRef.h"
+#include "engine/base/WeakRef.h"
+#include "engine/scene/SingletonComponent.h"
 
 class FadeLayer;
 class LayerBase;

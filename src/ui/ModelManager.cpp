@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Input.h"
+#include "engine/input/Input.h"
+#include "engine/scene/ComponentRegistry.h"
 
 COMPONENT_CLASS(ModelManager, b) { b.Field("IsFlick", &ModelManager::IsFlick); }
 
@@ -39,17 +39,23 @@ void ModelManager::GetDirection() {
     // A short movement is no gesture: it clears the direction rather than repeating the previous flick.
     std::string direction;
     if (std::fabs(dy) < std::fabs(dx)) {
-        if (dx > FLICK_DISTANCE) direction = "right";
-        else if (dx < -FLICK_DISTANCE) direction = "left";
+        if (dx > FLICK_DISTANCE)
+            direction = "right";
+        else if (dx < -FLICK_DISTANCE)
+            direction = "left";
     } else if (std::fabs(dy) > std::fabs(dx)) {
-        if (dy > FLICK_DISTANCE) direction = "up";
-        else if (dy < -FLICK_DISTANCE) direction = "down";
+        if (dy > FLICK_DISTANCE)
+            direction = "up";
+        else if (dy < -FLICK_DISTANCE)
+            direction = "down";
     } else {
         direction = "touch";
     }
     Direction = direction;
-    if (Direction == "right") Run(FlickDirection::Right);
-    else if (Direction == "left") Run(FlickDirection::Left);
+    if (Direction == "right")
+        Run(FlickDirection::Right);
+    else if (Direction == "left")
+        Run(FlickDirection::Left);
 }
 
 void ModelManager::Run(FlickDirection direct) {

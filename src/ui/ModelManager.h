@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "core/SingletonComponent.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
+#include "engine/scene/SingletonComponent.h"
 
 /// The flick-gesture detector, run by the game manager's task list. It stays off (IsFlick false) until
 /// something switches it on; screens register one callback per direction.

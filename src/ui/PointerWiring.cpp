@@ -1,8 +1,8 @@
 #include "ui/PointerWiring.h"
 
-#include "engine/Button.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "ui/CustomClickEvent.h"
 
 namespace PointerWiring {

@@ -1,39 +1,45 @@
 #include "ui/SoundManager.h"
 
 #include "core/SaveManager.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
+#include "engine/base/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
 
-template <>
-struct engine::EnumNames<SoundManager::SoundType> {
+template <> struct engine::EnumNames<SoundManager::SoundType> {
     static std::vector<std::pair<std::string, SoundManager::SoundType>> Get() {
         return {{"SoundEffect", SoundManager::SoundType::SoundEffect}, {"Music", SoundManager::SoundType::Music}};
     }
 };
 
 // A sound record of the layout: {"id", "audioClip", "type", "playAndLoopOnStart", "clipVolume"}.
-template <>
-struct engine::FieldCodec<SoundManager::SoundInfo> {
+template <> struct engine::FieldCodec<SoundManager::SoundInfo> {
     static std::string Decode(const nlohmann::json& j, SoundManager::SoundInfo& out, FieldContext& ctx) {
         if (!j.is_object()) return "expected a sound record";
         for (const auto& [key, value] : j.items()) {
             std::string error;
-            if (key == "id") error = FieldCodec<std::string>::Decode(value, out.id, ctx);
-            else if (key == "audioClip") error = FieldCodec<std::string>::Decode(value, out.audioClip, ctx);
-            else if (key == "type") error = FieldCodec<SoundManager::SoundType>::Decode(value, out.type, ctx);
-            else if (key == "playAndLoopOnStart") error = FieldCodec<bool>::Decode(value, out.playAndLoopOnStart, ctx);
-            else if (key == "clipVolume") error = FieldCodec<float>::Decode(value, out.clipVolume, ctx);
-            else error = "unknown key \"" + key + "\"";
+            if (key == "id")
+                error = FieldCodec<std::string>::Decode(value, out.id, ctx);
+            else if (key == "audioClip")
+                error = FieldCodec<std::string>::Decode(value, out.audioClip, ctx);
+            else if (key == "type")
+                error = FieldCodec<SoundManager::SoundType>::Decode(value, out.type, ctx);
+            else if (key == "playAndLoopOnStart")
+                error = FieldCodec<bool>::Decode(value, out.playAndLoopOnStart, ctx);
+            else if (key == "clipVolume")
+                error = FieldCodec<float>::Decode(value, out.clipVolume, ctx);
+            else
+                error = "unknown key \"" + key + "\"";
             if (!error.empty()) return key + ": " + error;
         }
         if (out.audioClip.empty()) out.audioClip = out.id;
         return {};
     }
     static nlohmann::json Encode(const SoundManager::SoundInfo& v) {
-        return {{"id", v.id}, {"audioClip", v.audioClip},
+        return {{"id", v.id},
+                {"audioClip", v.audioClip},
                 {"type", FieldCodec<SoundManager::SoundType>::Encode(v.type)},
-                {"playAndLoopOnStart", v.playAndLoopOnStart}, {"clipVolume", v.clipVolume}};
+                {"playAndLoopOnStart", v.playAndLoopOnStart},
+                {"clipVolume", v.clipVolume}};
     }
 };
 
@@ -94,8 +100,7 @@ void SoundManager::Play(const std::string& id, bool loop, float playDelay) {
     (loop ? loopingSounds : playingSounds).push_back({info, source->Ref()});
 }
 
-template <class Pred>
-void SoundManager::StopWhere(Pred pred) {
+template <class Pred> void SoundManager::StopWhere(Pred pred) {
     for (auto* list : {&playingSounds, &loopingSounds}) {
         std::erase_if(*list, [&pred](const PlayingSound& p) {
             if (!pred(p)) return false;
@@ -116,8 +121,7 @@ void SoundManager::Stop(SoundType type) {
     StopWhere([type](const PlayingSound& p) { return p.soundInfo && p.soundInfo->type == type; });
 }
 
-template <class Fn>
-void SoundManager::ForEachSource(const std::string& id, Fn fn) {
+template <class Fn> void SoundManager::ForEachSource(const std::string& id, Fn fn) {
     for (auto* list : {&playingSounds, &loopingSounds}) {
         for (const PlayingSound& p : *list) {
             if (p.soundInfo && p.soundInfo->id == id && p.Source()) fn(*p.Source());
@@ -136,8 +140,10 @@ void SoundManager::UnPause(const std::string& id) {
 void SoundManager::SetSoundTypeOnOff(SoundType type, bool isOn) {
     if (IsOn(type) == isOn) return;
     (type == SoundType::Music ? IsMusicOn : IsSoundEffectsOn) = isOn;
-    if (isOn) PlayAtStart(type);
-    else Stop(type);
+    if (isOn)
+        PlayAtStart(type);
+    else
+        Stop(type);
 }
 
 void SoundManager::PlayAtStart(SoundType type) {

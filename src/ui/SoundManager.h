@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/ISaveable.h"
-#include "core/SingletonComponent.h"
-#include "engine/AudioSource.h"
-#include "engine/WeakRef.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/WeakRef.h"
+#include "engine/scene/SingletonComponent.h"
 
 /// Plays the game's sounds by name; each playback gets a short-lived player node of its own. Music and
 /// effects have their own switches, both kept in the save file.
@@ -63,11 +63,7 @@ protected:
     void AwakeSingleton() override;
 
 private:
-    [[nodiscard]] bool IsOn(SoundType type) const {
-        return type == SoundType::Music ? IsMusicOn : IsSoundEffectsOn;
-    }
-    template <class Pred>
-    void StopWhere(Pred pred);
-    template <class Fn>
-    void ForEachSource(const std::string& id, Fn fn);
+    [[nodiscard]] bool IsOn(SoundType type) const { return type == SoundType::Music ? IsMusicOn : IsSoundEffectsOn; }
+    template <class Pred> void StopWhere(Pred pred);
+    template <class Fn> void ForEachSource(const std::string& id, Fn fn);
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Input.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
+#include "engine/input/Input.h"
 
 /// A per-frame reading of the first touch, for screens that follow a finger themselves.
 class TouchManager {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/WidgetTweens.h"
+#include "engine/base/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/WidgetTweens.h"
+#include "engine/widgets/Image.h"
 #include "ui/DialogBase.h"
 #include "ui/Header.h"
 

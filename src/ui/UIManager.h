@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/SingletonComponent.h"
-#include "engine/Tween.h"
-#include "engine/WeakRef.h"
+#include "engine/base/WeakRef.h"
+#include "engine/scene/SingletonComponent.h"
+#include "engine/tween/Tween.h"
 
 class DialogBase;
 namespace engine {
@@ -62,5 +62,6 @@ private:
     engine::Tween _overFadeTween;
     engine::Tween _dialogFadeTween;
 
-    void Show(const std::string& name, float overFadeAlpha, float overFadeTime, float dialogFadeAlpha, float dialogFadeTime);
+    void Show(const std::string& name, float overFadeAlpha, float overFadeTime, float dialogFadeAlpha,
+              float dialogFadeTime);
 };

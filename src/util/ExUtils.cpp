@@ -1,7 +1,7 @@
 #include "util/ExUtils.h"
 
-#include "engine/Log.h"
-#include "engine/Node.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
 
 void ExUtils::KillGo(engine::Node* node) {
     if (!node || !node->ActiveInHierarchy()) return;

@@ -10,11 +10,11 @@
 #include <cstring>
 #include <deque>
 
-#include "engine/Assets.h"
-#include "engine/Canvas.h"
-#include "engine/Graphic.h"
-#include "engine/Input.h"
-#include "engine/Node.h"
+#include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Graphic.h"
 
 namespace {
 

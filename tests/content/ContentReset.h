@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/RemoteDataManager.h"
-#include "engine/Log.h"
-#include "engine/Services.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Services.h"
 
 namespace contenttest {
 

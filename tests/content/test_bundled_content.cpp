@@ -8,11 +8,11 @@
 #include "content/ContentReset.h"
 #include "content/EditorSettingData.h"
 #include "content/RemoteData.h"
-#include "engine/Assets.h"
-#include "engine/AtomicFile.h"
-#include "engine/Log.h"
-#include "engine/Services.h"
 #include "engine/TempDir.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Services.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "content/ContentReset.h"
 #include "content/RemoteData.h"
 #include "content/RemoteDataManager.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 using nlohmann::json;
 

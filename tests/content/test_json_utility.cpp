@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/JsonUtility_QZ.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 using nlohmann::json;
 

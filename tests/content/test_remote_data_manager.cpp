@@ -7,12 +7,12 @@
 
 #include "content/ContentReset.h"
 #include "content/RemoteDataManager.h"
-#include "engine/Assets.h"
-#include "engine/Http.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/Services.h"
 #include "engine/TempDir.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/Node.h"
 
 namespace {
 

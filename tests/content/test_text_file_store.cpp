@@ -2,11 +2,11 @@
 
 #include "content/ContentReset.h"
 #include "content/TextFileStore.h"
-#include "engine/AtomicFile.h"
-#include "engine/Device.h"
-#include "engine/Log.h"
-#include "engine/Services.h"
 #include "engine/TempDir.h"
+#include "engine/base/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Services.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "content/ContentReset.h"
 #include "content/RemoteDataManager.h"
-#include "engine/Device.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/Services.h"
 #include "engine/TempDir.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Services.h"
 
 namespace coretest {
 

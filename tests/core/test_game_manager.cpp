@@ -3,11 +3,11 @@
 #include "core/CoreFixture.h"
 #include "core/GameManager.h"
 #include "core/SaveManager.h"
-#include "engine/AppLifecycle.h"
-#include "engine/AtomicFile.h"
-#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "engine/Node.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
 #include "ui/UIManager.h"
 
 using coretest::CoreTest;

@@ -8,8 +8,8 @@
 #include "core/CoreFixture.h"
 #include "core/GameManager.h"
 #include "core/SaveManager.h"
-#include "engine/AtomicFile.h"
-#include "engine/Node.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/scene/Node.h"
 
 using coretest::CoreTest;
 using Json = Utilities::JsonValue;

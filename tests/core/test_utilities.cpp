@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 
-#include "engine/Assets.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/Input.h"
-#include "engine/Node.h"
 #include "engine/TempDir.h"
+#include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
 #include "util/ExUtils.h"
 #include "util/Utilities.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/GameManager.h"
 #include "e2e/GameFixture.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Node.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
 #include "screens/front/OpeningLayer.h"
 #include "screens/front/TopLayer.h"
 #include "ui/LayerManager.h"

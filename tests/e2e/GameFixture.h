@@ -6,13 +6,13 @@
 #include <string>
 
 #include "app/GameApp.h"
-#include "engine/Audio.h"
-#include "engine/Device.h"
 #include "engine/Engine.h"
-#include "engine/Harness.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
 #include "engine/TempDir.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
+#include "engine/script/Harness.h"
 
 /// Boots an edition headless on the virtual clock, as `./play --headless` does, with its data in a fresh
 /// folder: every test is a first launch unless it boots again on the same folder.
@@ -52,8 +52,8 @@ protected:
 };
 
 /// Asserts a harness step, printing what failed.
-#define STEP(expr)                                                                                             \
-    do {                                                                                                       \
-        engine::StepResult step_ = (expr);                                                                     \
-        ASSERT_TRUE(step_.ok) << step_.message;                                                                \
+#define STEP(expr)                                                                                                     \
+    do {                                                                                                               \
+        engine::StepResult step_ = (expr);                                                                             \
+        ASSERT_TRUE(step_.ok) << step_.message;                                                                        \
     } while (0)

@@ -38,9 +38,9 @@ std::string Script(const std::string& name) { return std::string(MYSTERY_FIXTURE
 TEST(GameProgram, AScriptThatHoldsExitsZeroAndLeavesTheSaveFiles) {
     enginetest::TempDir dir;
     const std::filesystem::path shot = dir / "top.png";
-    ProgramRun run = RunGame("--headless --data-dir '" + (dir / "data").string() + "' --script '" + Script("front_ok.txt") +
-                          "' --screenshot '" + shot.string() + "'",
-                      dir);
+    ProgramRun run = RunGame("--headless --data-dir '" + (dir / "data").string() + "' --script '" +
+                                 Script("front_ok.txt") + "' --screenshot '" + shot.string() + "'",
+                             dir);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "save.json"));
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "save_backup.json"));
@@ -49,9 +49,8 @@ TEST(GameProgram, AScriptThatHoldsExitsZeroAndLeavesTheSaveFiles) {
 
 TEST(GameProgram, AFailingCommandIsReportedWithItsFileAndLineAndExitsNonZero) {
     enginetest::TempDir dir;
-    ProgramRun run = RunGame("--headless --data-dir '" + (dir / "data").string() + "' --script '" +
-                          Script("front_fails.txt") + "'",
-                      dir);
+    ProgramRun run = RunGame(
+        "--headless --data-dir '" + (dir / "data").string() + "' --script '" + Script("front_fails.txt") + "'", dir);
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find(Script("front_fails.txt") + ":3: "), std::string::npos) << run.err;
 }

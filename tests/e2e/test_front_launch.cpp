@@ -2,8 +2,8 @@
 #include <fstream>
 
 #include "e2e/FrontFixture.h"
-#include "engine/Device.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Device.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The two openings of the top screen: pictures at the first showing of a run, or a typed story at the
 // first "start" of a run.
 #include "e2e/FrontFixture.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "e2e/FrontFixture.h"
-#include "engine/Harness.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/base/Log.h"
+#include "engine/script/Harness.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 
 namespace {
 

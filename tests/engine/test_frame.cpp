@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Routine.h"
-#include "engine/Tween.h"
-#include "engine/TweenManager.h"
-#include "test_frame_fixture.h"
+#include "engine/scene/Routine.h"
+#include "engine/test_frame_fixture.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 
 using engine::Engine;
 using engine::Log;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 // A virtual-clock engine (1/60 s frames) with a scene to put probes in.
 class FrameTest : public ::testing::Test {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Node.h"
-#include "engine/PointerEvents.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/scene/Node.h"
 
 namespace pointer_kit {
 

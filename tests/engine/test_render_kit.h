@@ -10,11 +10,11 @@
 #include <ostream>
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/Node.h"
-#include "engine/Window.h"
+#include "engine/assets/Assets.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
 
 namespace render_test {
 

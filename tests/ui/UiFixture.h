@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "engine/Assets.h"
-#include "engine/Audio.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/Services.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/Node.h"
 
 /// A running engine with the bundled assets and a silent audio player, and an empty canvas node.
 class UiFixture : public ::testing::Test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/PointerEvents.h"
+#include "engine/input/PointerEvents.h"
 #include "ui/CustomClickEvent.h"
 #include "ui/ModelManager.h"
 #include "ui/UiFixture.h"
@@ -14,7 +14,8 @@ TEST_F(ClickEventTest, ClickOnlyButtonShrinksOnPressRestoresOnReleaseAndActsOnCl
     engine::Node* button = canvas->CreateChild("btn_start");
     auto* click = button->AddComponent<CustomClickEvent>();
     int clicks = 0;
-    click->RegisterCallback(Type::PointerClick, [&] { ++clicks; }, Anim::Default);
+    click->RegisterCallback(
+        Type::PointerClick, [&] { ++clicks; }, Anim::Default);
     engine::PointerEventData e;
 
     click->OnPointerDown(e);
@@ -35,7 +36,8 @@ TEST_F(ClickEventTest, PressWithAnimationNoneRunsTheActionWithoutShrinking) {
     engine::Node* button = canvas->CreateChild("btn");
     auto* click = button->AddComponent<CustomClickEvent>();
     int downs = 0;
-    click->RegisterCallback(Type::PointerDown, [&] { ++downs; }, Anim::None);
+    click->RegisterCallback(
+        Type::PointerDown, [&] { ++downs; }, Anim::None);
     engine::PointerEventData e;
     click->OnPointerDown(e);
     Seconds(0.2);
@@ -46,8 +48,10 @@ TEST_F(ClickEventTest, PressWithAnimationNoneRunsTheActionWithoutShrinking) {
 TEST_F(ClickEventTest, ASecondRegistrationOfATypeIsRefusedAndTheFirstStays) {
     auto* click = canvas->CreateChild("btn")->AddComponent<CustomClickEvent>();
     int first = 0, second = 0;
-    click->RegisterCallback(Type::PointerClick, [&] { ++first; }, Anim::Default);
-    click->RegisterCallback(Type::PointerClick, [&] { ++second; }, Anim::Default);
+    click->RegisterCallback(
+        Type::PointerClick, [&] { ++first; }, Anim::Default);
+    click->RegisterCallback(
+        Type::PointerClick, [&] { ++second; }, Anim::Default);
     engine::PointerEventData e;
     click->OnPointerClick(e);
     EXPECT_EQ(first, 1);

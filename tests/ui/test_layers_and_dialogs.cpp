@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Image.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
 #include "ui/DialogBase.h"
 #include "ui/FadeLayer.h"
 #include "ui/Header.h"
@@ -39,8 +39,7 @@ protected:
 
     ProbeLayer* AddLayer(const std::string& name) {
         engine::Node* node = canvas->CreateChild(name);
-        auto* layer = static_cast<ProbeLayer*>(
-            node->AttachComponent(engine::ComponentRegistry::Get().Create(name)));
+        auto* layer = static_cast<ProbeLayer*>(node->AttachComponent(engine::ComponentRegistry::Get().Create(name)));
         layers->_layers.push_back(node->Ref());
         return layer;
     }

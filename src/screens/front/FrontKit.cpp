@@ -1,9 +1,9 @@
 #include "screens/front/FrontKit.h"
 
 #include "core/GameManager.h"
-#include "engine/Device.h"
-#include "engine/Log.h"
-#include "engine/Services.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Services.h"
 #include "ui/LayerManager.h"
 #include "ui/SoundManager.h"
 

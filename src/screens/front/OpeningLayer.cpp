@@ -4,12 +4,12 @@
 #include <cstddef>
 
 #include "core/GameManager.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/Text.h"
-#include "engine/Tween.h"
-#include "engine/WidgetTweens.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/WidgetTweens.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "screens/front/FrontKit.h"
 #include "ui/UIManager.h"
 

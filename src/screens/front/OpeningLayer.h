@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetRef.h"
-#include "engine/Component.h"
-#include "engine/Ease.h"
-#include "engine/Routine.h"
-#include "engine/WeakRef.h"
+#include "engine/assets/AssetRef.h"
+#include "engine/base/WeakRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+#include "engine/tween/Ease.h"
 #include "screens/front/TopLayer.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "screens/front/ProfileLayer.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "screens/front/FrontKit.h"
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"

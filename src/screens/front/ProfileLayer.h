@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/WeakRef.h"
+#include "engine/base/WeakRef.h"
 #include "ui/LayerBase.h"
 
 /// A static page (the studio and the game); its content is what the layout holds. Its way back is the

@@ -1,7 +1,7 @@
 #include "screens/front/SplashLayer.h"
 
 #include "core/GameManager.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "ui/LayerManager.h"
 
 COMPONENT_CLASS(SplashLayer, b) {

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/AssetRef.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Routine.h"
-#include "engine/WeakRef.h"
+#include "engine/assets/AssetRef.h"
+#include "engine/base/WeakRef.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Routine.h"
 #include "ui/LayerBase.h"
 
 /// The title screen: "start" resumes play at the saved point; the music switch, the privacy-policy and

@@ -1,0 +1,43 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/ComponentRegistry.h"
+
+using engine::AudioSource;
+
+COMPONENT_CLASS(AudioSource, b) {
+    b.Field("clip", &AudioSource::clip);
+    b.Field("loop", &AudioSource::loop);
+    b.Field("volume", &AudioSource::volume);
+}
+
+namespace engine {
+
+void AudioSource::Play(float delaySeconds) {
+    Stop();
+    Audio* audio = Services::Get().audio;
+    if (!audio) return;
+    _id = delaySeconds > 0 ? audio->PlayDelayed(clip, delaySeconds, volume, loop) : audio->Play(clip, volume, loop);
+}
+
+void AudioSource::Stop() {
+    if (_id < 0) return;
+    if (Audio* audio = Services::Get().audio) audio->Stop(_id);
+    _id = -1;
+}
+
+void AudioSource::Pause() {
+    if (Audio* audio = Services::Get().audio; audio && _id >= 0) audio->Pause(_id);
+}
+
+void AudioSource::UnPause() {
+    if (Audio* audio = Services::Get().audio; audio && _id >= 0) audio->Resume(_id);
+}
+
+bool AudioSource::IsPlaying() const {
+    Audio* audio = Services::Get().audio;
+    return audio && _id >= 0 && audio->IsPlaying(_id);
+}
+
+} // namespace engine

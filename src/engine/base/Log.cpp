@@ -1,0 +1,99 @@
+#include "engine/base/Log.h"
+
+#include <cstdio>
+#include <deque>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t MAX_KEPT_LINES = 20000;
+
+struct Sink {
+    std::mutex mutex;
+    std::deque<LogLine> lines;
+    std::size_t dropped = 0; // lines pushed out of the front since the last Clear
+    bool echo = true;
+};
+
+Sink& TheSink() {
+    static Sink sink;
+    return sink;
+}
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+    case LogLevel::Warning:
+        return "[warning] ";
+    case LogLevel::Error:
+        return "[error] ";
+    case LogLevel::Info:
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.mutex);
+    if (sink.echo) {
+        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    }
+    sink.lines.push_back({level, std::string(text)});
+    if (sink.lines.size() > MAX_KEPT_LINES) {
+        sink.lines.pop_front();
+        ++sink.dropped;
+    }
+}
+
+std::vector<LogLine> Log::Lines() {
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.mutex);
+    return {sink.lines.begin(), sink.lines.end()};
+}
+
+std::size_t Log::Count() {
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.mutex);
+    return sink.lines.size() + sink.dropped;
+}
+
+bool Log::Contains(std::string_view text, std::size_t from) {
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.mutex);
+    std::size_t start = from > sink.dropped ? from - sink.dropped : 0;
+    for (std::size_t i = start; i < sink.lines.size(); ++i) {
+        if (sink.lines[i].text.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::size_t Log::CountOf(std::string_view text) {
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.mutex);
+    std::size_t n = 0;
+    for (const LogLine& line : sink.lines) {
+        if (line.text.find(text) != std::string::npos) ++n;
+    }
+    return n;
+}
+
+void Log::Clear() {
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.mutex);
+    sink.lines.clear();
+    sink.dropped = 0;
+}
+
+void Log::SetEcho(bool echo) {
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.mutex);
+    sink.echo = echo;
+}
+
+} // namespace engine

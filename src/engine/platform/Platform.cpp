@@ -1,0 +1,113 @@
+#include "engine/platform/Platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <SDL.h>
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerDispatcher.h"
+#include "engine/platform/AppLifecycle.h"
+
+namespace engine {
+
+Platform::~Platform() {
+    if (_started) SDL_Quit();
+}
+
+bool Platform::Init(bool headless) {
+    _headless = headless;
+    if (headless) {
+        // Never touch a display or a sound card, whatever the environment says.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        _error = SDL_GetError();
+        return false;
+    }
+    _started = true;
+    if (!headless) {
+        // Without a display SDL falls back to a driver that draws nowhere; a window nobody sees is no
+        // window, unless that driver was asked for by name.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+        if (SDL_GetNumVideoDisplays() < 1 || (invisible && (!asked || !*asked))) {
+            _error = "no display found";
+            SDL_Quit();
+            _started = false;
+            return false;
+        }
+    }
+    SDL_InitSubSystem(SDL_INIT_AUDIO); // failure is reported once, by the audio player
+    return true;
+}
+
+int Platform::InitOrExplain(bool headless, const char* program) {
+    if (Init(headless)) return 0;
+    std::fprintf(stderr,
+                 "%s: cannot open a window: %s\n"
+                 "To run without a display, use --headless, for example:\n"
+                 "  %s --headless --script FILE\n"
+                 "  %s --headless --seconds 10 --screenshot shot.png\n",
+                 program, _error.c_str(), program, program);
+    return NO_DISPLAY_EXIT_CODE;
+}
+
+void Platform::PumpEvents() {
+    if (!_started) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        HandleEvent(event);
+}
+
+std::function<void()> Platform::InputStage(Engine& engine, PointerDispatcher& dispatcher) {
+    return [this, &engine, &dispatcher] {
+        PumpEvents();
+        Input::BeginFrame();
+        dispatcher.ProcessFrame(&engine.Scene());
+    };
+}
+
+void Platform::HandleEvent(const SDL_Event& event) {
+    if (_hook && _hook(event)) return;
+    switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        AppLifecycle::Quit();
+        return;
+    case SDL_APP_WILLENTERBACKGROUND:
+        AppLifecycle::Pause();
+        return;
+    case SDL_APP_DIDENTERFOREGROUND:
+        AppLifecycle::Resume();
+        return;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            AppLifecycle::Pause();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            AppLifecycle::Resume();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            AppLifecycle::Quit();
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            Input::PointerLeft();
+            break;
+        default:
+            break;
+        }
+        return;
+    default:
+        Input::HandleSdlEvent(event);
+        return;
+    }
+}
+
+} // namespace engine

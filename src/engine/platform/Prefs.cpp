@@ -1,0 +1,89 @@
+#include "engine/platform/Prefs.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/AtomicFile.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace engine {
+namespace {
+
+bool FitsInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+    if (!value.is_number_integer()) return false;
+    auto n = value.get<std::int64_t>();
+    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+}
+
+/// The store's values, or nothing when the text is not an object of integers.
+std::optional<std::map<std::string, int>> ParseValues(const std::string& text) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    std::map<std::string, int> values;
+    for (const auto& [key, value] : doc.items()) {
+        if (!FitsInt(value)) return std::nullopt;
+        values[key] = value.get<int>();
+    }
+    return values;
+}
+
+/// Moves a file we cannot read out of the way, so that the next write does not destroy what is in it.
+void KeepAside(const std::filesystem::path& file) {
+    if (std::optional<std::filesystem::path> aside = MoveAside(file)) {
+        Log::Warning("unreadable preferences " + file.string() + " moved to " + aside->string() +
+                     "; starting with empty preferences");
+    } else {
+        Log::Warning("unreadable preferences " + file.string() + " could not be moved aside");
+    }
+}
+
+} // namespace
+
+Prefs::Prefs(std::filesystem::path file) : _file(std::move(file)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(_file, ec)) return;
+    std::optional<std::string> text = ReadFile(_file);
+    std::optional<std::map<std::string, int>> values = text ? ParseValues(*text) : std::nullopt;
+    if (values) {
+        _values = std::move(*values);
+    } else {
+        KeepAside(_file);
+    }
+}
+
+int Prefs::GetInt(const std::string& key, int defaultValue) const {
+    auto it = _values.find(key);
+    return it == _values.end() ? defaultValue : it->second;
+}
+
+void Prefs::SetInt(const std::string& key, int value) {
+    auto [it, inserted] = _values.try_emplace(key, value);
+    if (!inserted) {
+        if (it->second == value) return;
+        it->second = value;
+    }
+    Save();
+}
+
+bool Prefs::HasKey(const std::string& key) const { return _values.contains(key); }
+
+void Prefs::DeleteKey(const std::string& key) {
+    if (_values.erase(key) > 0) Save();
+}
+
+void Prefs::DeleteAll() {
+    _values.clear();
+    Save();
+}
+
+void Prefs::Save() {
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [key, value] : _values)
+        doc[key] = value;
+    // A failed write is logged by WriteFileAtomic; the values stay in memory and go out with the next change.
+    (void)WriteFileAtomic(_file, doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n");
+}
+
+} // namespace engine

@@ -1,0 +1,187 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Canvas.h"
+
+namespace engine {
+namespace {
+
+constexpr int DESIGN_W = static_cast<int>(Canvas::DESIGN_WIDTH);
+constexpr int DESIGN_H = static_cast<int>(Canvas::DESIGN_HEIGHT);
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+} // namespace
+
+Window::Window(WindowOptions options) : _options(std::move(options)) {}
+
+Window::~Window() {
+    if (_inputConnected) {
+        Input::ResetScreenMapping();
+        Input::SetFullscreenToggle(nullptr);
+    }
+    // Textures go before the renderers that made them.
+    _windowDraw.reset();
+    _offscreenDraw.reset();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_offscreenRenderer) SDL_DestroyRenderer(_offscreenRenderer);
+    if (_offscreen) SDL_FreeSurface(_offscreen);
+}
+
+bool Window::Open() {
+    if (_options.headless || _window) return true;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("the video system could not start: ") + SDL_GetError());
+        return false;
+    }
+    SDL_Rect usable{0, 0, DESIGN_W, DESIGN_H};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, DESIGN_W, DESIGN_H};
+    const int height =
+        std::max(200, static_cast<int>(std::lround(static_cast<float>(usable.h) * _options.heightFraction)));
+    const int width =
+        static_cast<int>(std::lround(static_cast<float>(height) * Canvas::DESIGN_WIDTH / Canvas::DESIGN_HEIGHT));
+    _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        Log::Error(std::string("the window could not be opened: ") + SDL_GetError());
+        return false;
+    }
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_renderer) {
+        Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!_renderer) {
+        Log::Error(std::string("the window has no renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(_window);
+        _window = nullptr;
+        return false;
+    }
+    _windowDraw = std::make_unique<Renderer>(_renderer);
+    return true;
+}
+
+void Window::SetScene(Node* root) { _scene = root ? root->Ref() : WeakRef<Node>(); }
+
+void Window::Draw(SDL_Renderer* target, Renderer& draw, const CanvasPlacement& placement) {
+    SDL_RenderSetClipRect(target, nullptr);
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
+    SDL_RenderClear(target);
+    if (_clear != Color::Black()) {
+        const SDL_Rect canvas = placement.PixelRect();
+        SDL_SetRenderDrawColor(target, Byte(_clear.r), Byte(_clear.g), Byte(_clear.b), Byte(_clear.a));
+        SDL_RenderFillRect(target, &canvas);
+    }
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+    if (Node* root = _scene.Get()) draw.Render(*root, placement);
+}
+
+void Window::Present() {
+    if (!_renderer || !_windowDraw) return;
+    Draw(_renderer, *_windowDraw, Placement());
+    SDL_RenderPresent(_renderer);
+}
+
+void Window::ToggleFullscreen() {
+    if (!_window) return;
+    const bool fullscreen = IsFullscreen();
+    if (SDL_SetWindowFullscreen(_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(std::string("fullscreen could not be toggled: ") + SDL_GetError());
+    }
+}
+
+bool Window::IsFullscreen() const {
+    return _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+float Window::PixelsPerPoint() const {
+    if (!_window || !_renderer) return 1;
+    int points = 0, pixels = 0, h = 0;
+    SDL_GetWindowSize(_window, &points, &h);
+    if (SDL_GetRendererOutputSize(_renderer, &pixels, &h) != 0 || points <= 0) return 1;
+    return static_cast<float>(pixels) / static_cast<float>(points);
+}
+
+CanvasPlacement Window::Placement() const {
+    if (!_renderer) return CanvasPlacement::Fit(DESIGN_W, DESIGN_H);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) return CanvasPlacement::Fit(DESIGN_W, DESIGN_H);
+    return CanvasPlacement::Fit(w, h);
+}
+
+Vec2 Window::WindowToCanvas(float x, float y) const {
+    const float ratio = PixelsPerPoint();
+    return Placement().ToCanvas({x * ratio, y * ratio});
+}
+
+Vec2 Window::CanvasToWindow(Vec2 canvas) const {
+    const float ratio = PixelsPerPoint();
+    return Placement().ToPixels(canvas) / ratio;
+}
+
+Vec2 Window::WindowSize() const {
+    if (!_window) return {Canvas::DESIGN_WIDTH, Canvas::DESIGN_HEIGHT};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Window::ConnectInput() {
+    ScreenMapping mapping;
+    mapping.windowToCanvas = [this](Vec2 p) { return WindowToCanvas(p.x, p.y); };
+    mapping.canvasToWindow = [this](Vec2 c) { return CanvasToWindow(c); };
+    mapping.windowSize = [this] { return WindowSize(); };
+    Input::SetScreenMapping(std::move(mapping));
+    Input::SetFullscreenToggle([this] { ToggleFullscreen(); });
+    _inputConnected = true;
+}
+
+const SDL_Surface* Window::RenderToSurface() {
+    if (!_offscreen) {
+        _offscreen = SDL_CreateRGBSurfaceWithFormat(0, DESIGN_W, DESIGN_H, 32, SDL_PIXELFORMAT_RGBA32);
+        if (_offscreen) _offscreenRenderer = SDL_CreateSoftwareRenderer(_offscreen);
+        if (!_offscreenRenderer) {
+            Log::Error(std::string("the offscreen frame could not be made: ") + SDL_GetError());
+            if (_offscreen) SDL_FreeSurface(_offscreen);
+            _offscreen = nullptr;
+            return nullptr;
+        }
+        _offscreenDraw = std::make_unique<Renderer>(_offscreenRenderer);
+    }
+    Draw(_offscreenRenderer, *_offscreenDraw, CanvasPlacement::Fit(DESIGN_W, DESIGN_H));
+    SDL_RenderFlush(_offscreenRenderer);
+    return _offscreen;
+}
+
+std::shared_ptr<const Picture> Window::Capture() {
+    const SDL_Surface* frame = RenderToSurface();
+    if (!frame) return std::make_shared<const Picture>();
+    Picture::SurfacePtr copy(SDL_DuplicateSurface(const_cast<SDL_Surface*>(frame)));
+    return std::make_shared<const Picture>(std::move(copy));
+}
+
+bool Window::Screenshot(const std::filesystem::path& path) {
+    const SDL_Surface* frame = RenderToSurface();
+    if (!frame) return false;
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (IMG_SavePNG(const_cast<SDL_Surface*>(frame), path.string().c_str()) != 0) {
+        Log::Error("screenshot " + path.string() + " could not be written: " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/base/WeakRef.h"
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace engine {
+
+class Node;
+class Picture;
+
+struct WindowOptions {
+    std::string title = "mystery";
+    /// No window: frames are drawn only offscreen, when a screenshot or capture asks for one.
+    bool headless = false;
+    /// Share of the display's usable height the portrait window starts with.
+    float heightFraction = 0.9f;
+};
+
+/// The game's window: portrait, resizable, HiDPI-aware, with an accelerated renderer, the design canvas
+/// scaled to fit and letterboxed. F11 (through Input) toggles fullscreen on the desktop. Headless there is
+/// no window at all. Either way, RenderToSurface draws the same tree with SDL's software renderer into an
+/// offscreen RGBA surface at the design size, for screenshots and captures.
+class Window {
+public:
+    explicit Window(WindowOptions options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Opens the window and its renderer; nothing to open when headless. False (logged) when SDL cannot:
+    /// the caller may go on headless.
+    bool Open();
+    [[nodiscard]] bool IsOpen() const { return _window != nullptr; }
+    [[nodiscard]] bool Headless() const { return _options.headless; }
+
+    /// The tree to draw (the engine's world root); held as a checked reference.
+    void SetScene(Node* root);
+    /// Background of the canvas area (the letterbox bars stay black).
+    void SetClearColor(Color color) { _clear = color; }
+
+    /// Draws the scene into the window and presents it: the engine's render stage. Nothing when headless.
+    void Present();
+
+    void ToggleFullscreen();
+    [[nodiscard]] bool IsFullscreen() const;
+
+    /// Window coordinates (those of SDL mouse events, origin top left, y down) to canvas units and back.
+    [[nodiscard]] Vec2 WindowToCanvas(float x, float y) const;
+    [[nodiscard]] Vec2 CanvasToWindow(Vec2 canvas) const;
+    /// In window coordinates; the design size when headless.
+    [[nodiscard]] Vec2 WindowSize() const;
+    /// Where the canvas sits in the renderer's output pixels.
+    [[nodiscard]] CanvasPlacement Placement() const;
+    /// Routes Input's coordinate mapping and its F11 toggle through this window (undone when it closes).
+    void ConnectInput();
+
+    /// The scene drawn offscreen at the design size (750 x 1334, RGBA32) by the software renderer; the
+    /// surface stays valid until the next call or the window's end. Null (logged) when it cannot be made.
+    [[nodiscard]] const SDL_Surface* RenderToSurface();
+    /// RenderToSurface copied into a picture.
+    [[nodiscard]] std::shared_ptr<const Picture> Capture();
+    /// RenderToSurface written as PNG; false (logged with the path) on failure.
+    bool Screenshot(const std::filesystem::path& path);
+
+    [[nodiscard]] SDL_Window* SdlWindow() const { return _window; }
+    /// The renderers of the window and of the offscreen surface (null until used).
+    [[nodiscard]] Renderer* WindowRenderer() const { return _windowDraw.get(); }
+    [[nodiscard]] Renderer* OffscreenRenderer() const { return _offscreenDraw.get(); }
+
+private:
+    WindowOptions _options;
+    WeakRef<Node> _scene;
+    Color _clear = Color::Black();
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<Renderer> _windowDraw;
+    SDL_Surface* _offscreen = nullptr;
+    SDL_Renderer* _offscreenRenderer = nullptr;
+    std::unique_ptr<Renderer> _offscreenDraw;
+    bool _inputConnected = false;
+
+    void Draw(SDL_Renderer* target, Renderer& draw, const CanvasPlacement& placement);
+    [[nodiscard]] float PixelsPerPoint() const;
+};
+
+} // namespace engine

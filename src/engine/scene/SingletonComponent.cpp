@@ -1,0 +1,36 @@
+#include "engine/scene/SingletonComponent.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace singleton_detail {
+
+std::string TypeName(std::type_index type) {
+    if (const auto* info = engine::ComponentRegistry::Get().Find(type)) return info->name;
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                    std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
+}
+
+void DestroySoon(engine::Component& component) {
+    component.SetEnabled(false);
+    engine::Engine* running = engine::Engine::Current();
+    if (!running) return; // no frame loop to run the removal: it stays disabled
+    running->GetScheduler().Invoke("DestroyDuplicate", 0, [ref = component.Ref()] {
+        engine::Component* duplicate = ref.Get();
+        if (duplicate && duplicate->GetNode()) duplicate->GetNode()->RemoveComponent(duplicate);
+    });
+}
+
+engine::Node* Scene() {
+    engine::Engine* running = engine::Engine::Current();
+    return running ? running->SceneOrNull() : nullptr;
+}
+
+} // namespace singleton_detail

@@ -1,0 +1,118 @@
+#include "engine/script/ScriptRunner.h"
+
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "engine/platform/AppLifecycle.h"
+
+namespace engine {
+namespace {
+
+double Optional(const ScriptCommand& c, std::size_t index, double fallback) {
+    return index < c.numbers.size() ? c.numbers[index] : fallback;
+}
+
+} // namespace
+
+StepResult ScriptRunner::Run(const Script& script) {
+    if (!script.Ok()) {
+        std::string message;
+        for (const ScriptError& e : script.Errors())
+            message += (message.empty() ? "" : "\n") + script.Where(e.line, e.message);
+        return StepResult::Fail(message);
+    }
+    for (const ScriptCommand& command : script.Commands()) {
+        StepResult r = Execute(command);
+        if (!r) return StepResult::Fail(script.Where(command.line, r.message));
+        if (_quit || AppLifecycle::QuitRequested()) break;
+    }
+    return StepResult::Ok();
+}
+
+int ScriptRunner::RunFile(const std::filesystem::path& file) {
+    StepResult r = Run(Script::Load(file));
+    if (r) return 0;
+    std::fprintf(stderr, "%s\n", r.message.c_str());
+    return 1;
+}
+
+int ScriptRunner::RunSession(const RunOptions& options, Harness& harness) {
+    int code = 0;
+    Engine& engine = harness.GetEngine();
+    if (!options.script.empty()) {
+        ScriptRunner runner(harness);
+        code = runner.RunFile(options.script);
+    } else if (options.frames) {
+        for (int i = 0; i < *options.frames && !AppLifecycle::QuitRequested(); ++i)
+            engine.RunFrame();
+    } else if (options.seconds) {
+        engine.RunUntil([] { return AppLifecycle::QuitRequested(); }, *options.seconds);
+    } else {
+        while (!AppLifecycle::QuitRequested())
+            engine.RunFrame();
+    }
+    if (!options.screenshot.empty()) {
+        if (StepResult r = harness.Screenshot(options.screenshot); !r) {
+            std::fprintf(stderr, "%s\n", r.message.c_str());
+            code = 1;
+        }
+    }
+    AppLifecycle::Quit(); // the shutdown handlers run once, however the run ended
+    return code;
+}
+
+StepResult ScriptRunner::Execute(const ScriptCommand& c) {
+    Harness& h = _harness;
+    const auto& t = c.texts;
+    const auto& n = c.numbers;
+    switch (c.verb) {
+    case ScriptVerb::Wait:
+        return h.Wait(n[0]);
+    case ScriptVerb::UntilLayer:
+        return h.UntilLayer(t[0], Optional(c, 0, Harness::DEFAULT_TIMEOUT_SECONDS));
+    case ScriptVerb::UntilDialog:
+        return h.UntilDialog(t[0], Optional(c, 0, Harness::DEFAULT_TIMEOUT_SECONDS));
+    case ScriptVerb::UntilLog:
+        return h.UntilLog(t[0], Optional(c, 0, Harness::DEFAULT_TIMEOUT_SECONDS));
+    case ScriptVerb::Tap:
+        return h.Tap(t[0]);
+    case ScriptVerb::TapAt:
+        return h.TapAt({n[0], n[1]});
+    case ScriptVerb::TapIllust:
+        return h.TapIllust({n[0], n[1]});
+    case ScriptVerb::Press:
+        return h.Press(t[0]);
+    case ScriptVerb::Release:
+        return h.Release(t[0]);
+    case ScriptVerb::Drag:
+        return h.Drag({n[0], n[1]}, {n[2], n[3]}, Optional(c, 4, Harness::DEFAULT_DRAG_SECONDS));
+    case ScriptVerb::KeyBack:
+        return h.KeyBack();
+    case ScriptVerb::Pause:
+        return h.Pause();
+    case ScriptVerb::Resume:
+        return h.Resume();
+    case ScriptVerb::Quit:
+        _quit = true;
+        return h.Quit();
+    case ScriptVerb::ExpectLayer:
+        return h.ExpectLayer(t[0]);
+    case ScriptVerb::ExpectDialog:
+        return h.ExpectDialog(t[0]);
+    case ScriptVerb::ExpectLog:
+        return h.ExpectLog(t[0]);
+    case ScriptVerb::ExpectText:
+        return h.ExpectText(t[0], t[1]);
+    case ScriptVerb::ExpectVisible:
+        return h.ExpectVisible(t[0]);
+    case ScriptVerb::ExpectHidden:
+        return h.ExpectHidden(t[0]);
+    case ScriptVerb::Screenshot:
+        return h.Screenshot(t[0]);
+    case ScriptVerb::Dump:
+        return h.Dump(t[0]);
+    }
+    return StepResult::Fail("unhandled command " + c.source);
+}
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/base/WeakRef.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Listeners.h"
+
+namespace engine {
+
+class Graphic;
+class Node;
+
+/// A control that runs its click actions when pressed and released on it: first the methods the layout
+/// bound ("onClick"), then the callbacks added in code. While pressed, its target graphic is tinted with
+/// pressedColor; while not interactable (itself or through a CanvasGroup) with disabledColor, and clicks
+/// do nothing.
+class Button : public Component, public IPointerClickHandler, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    // Layout fields ("interactable", "onClick", "targetGraphic", "normalColor", "pressedColor",
+    // "disabledColor").
+    bool interactable = true;
+    std::vector<MethodBinding> onClick;
+    WeakRef<Node> targetGraphic; // unset: the graphic on the button's own node
+    Color normalColor = Color::White();
+    Color pressedColor{0.784f, 0.784f, 0.784f, 1};
+    Color disabledColor{0.784f, 0.784f, 0.784f, 0.5f};
+
+    Button() = default;
+    Button(const Button& other); // settings and bindings; callbacks added in code stay with the original
+
+    /// Callbacks run on every click, after the layout's bindings.
+    [[nodiscard]] Listeners<>& Clicked() { return _clicked; }
+    /// Runs the click actions as a tap would (nothing when not interactable).
+    void Click();
+    [[nodiscard]] bool IsInteractable() const;
+    [[nodiscard]] bool IsPressed() const { return _pressed; }
+    void SetInteractable(bool value) { interactable = value; }
+
+    void Update() override { ApplyTint(); }
+    void OnDisable() override;
+
+    void OnPointerDown(PointerEventData& event) override;
+    void OnPointerUp(PointerEventData& event) override;
+    void OnPointerClick(PointerEventData& event) override;
+
+private:
+    bool _pressed = false;
+    Listeners<> _clicked;
+
+    [[nodiscard]] Graphic* Target() const;
+    void ApplyTint();
+};
+
+} // namespace engine

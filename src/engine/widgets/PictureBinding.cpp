@@ -1,0 +1,30 @@
+#include "engine/widgets/PictureBinding.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void PictureBinding::Set(std::shared_ptr<const Picture> picture, const PictureRef& ref) {
+    _picture = std::move(picture);
+    _loadedPath = ref.path;
+}
+
+const std::shared_ptr<const Picture>& PictureBinding::Resolve(const PictureRef& ref, const Node* owner) {
+    if (ref.path == _loadedPath) return _picture;
+    _loadedPath = ref.path;
+    _picture.reset();
+    if (ref.path.empty()) return _picture;
+    if (Assets* assets = Services::Get().assets) {
+        _picture = assets->LoadPicture(ref.path);
+    } else {
+        Log::Warning((owner ? owner->Path() : std::string("a widget")) + ": no asset loader for picture \"" + ref.path +
+                     "\"");
+        _picture = std::make_shared<const Picture>();
+    }
+    return _picture;
+}
+
+} // namespace engine

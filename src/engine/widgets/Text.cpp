@@ -1,0 +1,239 @@
+#include "engine/widgets/Text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+
+using engine::Text;
+
+template <> struct engine::EnumNames<engine::TextAnchor> {
+    static std::vector<std::pair<std::string, engine::TextAnchor>> Get() {
+        using A = engine::TextAnchor;
+        return {{"UpperLeft", A::UpperLeft},   {"UpperCenter", A::UpperCenter},   {"UpperRight", A::UpperRight},
+                {"MiddleLeft", A::MiddleLeft}, {"MiddleCenter", A::MiddleCenter}, {"MiddleRight", A::MiddleRight},
+                {"LowerLeft", A::LowerLeft},   {"LowerCenter", A::LowerCenter},   {"LowerRight", A::LowerRight}};
+    }
+};
+
+template <> struct engine::EnumNames<engine::FontStyle> {
+    static std::vector<std::pair<std::string, engine::FontStyle>> Get() {
+        using S = engine::FontStyle;
+        return {{"Normal", S::Normal}, {"Bold", S::Bold}, {"Italic", S::Italic}, {"BoldAndItalic", S::BoldAndItalic}};
+    }
+};
+
+template <> struct engine::EnumNames<engine::HorizontalWrapMode> {
+    static std::vector<std::pair<std::string, engine::HorizontalWrapMode>> Get() {
+        return {{"Wrap", engine::HorizontalWrapMode::Wrap}, {"Overflow", engine::HorizontalWrapMode::Overflow}};
+    }
+};
+
+template <> struct engine::EnumNames<engine::VerticalWrapMode> {
+    static std::vector<std::pair<std::string, engine::VerticalWrapMode>> Get() {
+        return {{"Truncate", engine::VerticalWrapMode::Truncate}, {"Overflow", engine::VerticalWrapMode::Overflow}};
+    }
+};
+
+COMPONENT_CLASS(Text, b) {
+    engine::Graphic::RegisterFields(b);
+    b.Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("font", &Text::font)
+        .Field("fontStyle", &Text::fontStyle)
+        .Field("alignment", &Text::alignment)
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("horizontalOverflow", &Text::horizontalOverflow)
+        .Field("verticalOverflow", &Text::verticalOverflow);
+}
+
+namespace engine {
+namespace {
+
+int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
+int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
+
+// Glyphs are white; only coverage matters, so overlapping runs combine by taking the larger alpha.
+void BlitCoverage(SDL_Surface* glyphs, SDL_Surface* target, int left, int top) {
+    SDL_LockSurface(glyphs);
+    const SDL_PixelFormat* f = glyphs->format;
+    for (int y = 0; y < glyphs->h; ++y) {
+        const int ty = top + y;
+        if (ty < 0 || ty >= target->h) continue;
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * glyphs->pitch);
+        auto* out = static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(ty) * target->pitch;
+        for (int x = 0; x < glyphs->w; ++x) {
+            const int tx = left + x;
+            if (tx < 0 || tx >= target->w) continue;
+            const auto alpha = static_cast<Uint8>((row[x] & f->Amask) >> f->Ashift);
+            Uint8& dst = out[tx * 4 + 3];
+            dst = std::max(dst, alpha);
+        }
+    }
+    SDL_UnlockSurface(glyphs);
+}
+
+} // namespace
+
+float Text::RasterScale(float pixelsPerUnit) { return std::max(1.0f, std::ceil(pixelsPerUnit * 2) / 2); }
+
+const FontFace* Text::Face(float scale) const {
+    const int pixels = static_cast<int>(std::lround(static_cast<float>(fontSize) * scale));
+    return FontCache::Get().Face(font, pixels, fontStyle);
+}
+
+float Text::WrapWidth(float scale) const {
+    if (horizontalOverflow != HorizontalWrapMode::Wrap || !GetNode()) return 0;
+    // A rect without width (not laid out yet) wraps nowhere rather than one character a line.
+    return std::max(0.0f, GetNode()->Size().x * scale);
+}
+
+Text::Block Text::LayOut(const FontFace& face, float wrapWidth) const {
+    std::u32string chars = TextLayout::DecodeUtf8(text);
+    std::replace(chars.begin(), chars.end(), U'\t', U' ');
+    Block block;
+    for (auto& line : TextLayout::Break(chars, wrapWidth, [&face](char32_t c) { return face.Advance(c); })) {
+        block.lines.push_back(std::move(line.text));
+        block.widths.push_back(line.width);
+    }
+    block.lineHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(face.lineSkip) * lineSpacing)));
+    block.fontHeight = face.height;
+    block.ascent = face.ascent;
+    return block;
+}
+
+std::vector<std::string> Text::Lines() const {
+    std::vector<std::string> out;
+    if (const FontFace* face = Face(1)) {
+        for (const auto& line : LayOut(*face, WrapWidth(1)).lines)
+            out.push_back(TextLayout::EncodeUtf8(line));
+    }
+    return out;
+}
+
+float Text::PreferredWidth() const {
+    const FontFace* face = Face(1);
+    if (!face) return 0;
+    const Block block = LayOut(*face, 0);
+    return block.widths.empty() ? 0 : *std::max_element(block.widths.begin(), block.widths.end());
+}
+
+float Text::PreferredHeight() const {
+    const FontFace* face = Face(1);
+    if (!face) return 0;
+    const Block block = LayOut(*face, WrapWidth(1));
+    if (block.lines.empty()) return 0;
+    return static_cast<float>((static_cast<int>(block.lines.size()) - 1) * block.lineHeight + block.fontHeight);
+}
+
+std::shared_ptr<const Picture> Text::Rendered(float pixelsPerUnit) {
+    const float scale = RasterScale(pixelsPerUnit);
+    const FontFace* face = Face(scale);
+    if (!face) {
+        _rendered.reset();
+        _hasKey = false;
+        return nullptr;
+    }
+    Key key{text,
+            font,
+            static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)),
+            fontStyle,
+            Column(alignment),
+            lineSpacing,
+            WrapWidth(scale),
+            -1};
+    const int lineHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(face->lineSkip) * lineSpacing)));
+    if (verticalOverflow == VerticalWrapMode::Truncate && GetNode()) {
+        const float height = GetNode()->Size().y * scale;
+        const auto fontHeight = static_cast<float>(face->height);
+        key.maxLines =
+            height < fontHeight ? 0 : static_cast<int>((height - fontHeight) / static_cast<float>(lineHeight)) + 1;
+    }
+    if (_hasKey && key == _key) return _rendered;
+    _key = key;
+    _hasKey = true;
+    _renderScale = scale;
+    _rendered.reset();
+    if (text.empty()) return nullptr;
+
+    Block block = LayOut(*face, key.wrapWidth);
+    if (key.maxLines >= 0 && block.lines.size() > static_cast<std::size_t>(key.maxLines)) {
+        block.lines.resize(static_cast<std::size_t>(key.maxLines));
+        block.widths.resize(static_cast<std::size_t>(key.maxLines));
+    }
+    _rendered = Paint(*face, block, key.column);
+    ++_renderCount;
+    return _rendered;
+}
+
+std::shared_ptr<const Picture> Text::Paint(const FontFace& face, const Block& block, int column) {
+    if (block.lines.empty()) return nullptr;
+    const float widest = *std::max_element(block.widths.begin(), block.widths.end());
+    const int width = std::max(1, static_cast<int>(std::ceil(widest)) + face.overhang);
+    const int height = (static_cast<int>(block.lines.size()) - 1) * block.lineHeight + block.fontHeight;
+    Picture::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) return nullptr;
+    // White everywhere, coverage in alpha: filtering at the edges never pulls in a dark fringe.
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        const std::u32string& line = block.lines[i];
+        const float room = static_cast<float>(width - face.overhang) - block.widths[i];
+        float x = column == 0 ? 0 : column == 1 ? room / 2 : room;
+        x = std::round(x);
+        const int top = static_cast<int>(i) * block.lineHeight;
+        for (std::size_t start = 0; start < line.size();) {
+            TTF_Font* runFont = face.FontFor(line[start]);
+            std::size_t end = start + 1;
+            while (end < line.size() && face.FontFor(line[end]) == runFont)
+                ++end;
+            const std::u32string_view run(line.data() + start, end - start);
+            const bool blank = std::all_of(run.begin(), run.end(), [](char32_t c) { return c == U' '; });
+            if (!blank) {
+                const std::string utf8 = TextLayout::EncodeUtf8(run);
+                if (SDL_Surface* glyphs =
+                        TTF_RenderUTF8_Blended(runFont, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
+                    // Runs of another font share the primary font's baseline.
+                    BlitCoverage(glyphs, surface.get(), static_cast<int>(x),
+                                 top + block.ascent - TTF_FontAscent(runFont));
+                    SDL_FreeSurface(glyphs);
+                }
+            }
+            for (char32_t c : run)
+                x += face.Advance(c);
+            start = end;
+        }
+    }
+    return std::make_shared<const Picture>(std::move(surface));
+}
+
+void Text::Draw(Renderer& renderer, const Affine& world, float groupAlpha) {
+    const Node* node = GetNode();
+    std::shared_ptr<const Picture> block = Rendered(renderer.PixelsPerUnit());
+    if (!node || !block) return;
+    const float s = _renderScale;
+    const float bw = static_cast<float>(block->Width()) / s;
+    const float bh = static_cast<float>(block->Height()) / s;
+    const Rect r = node->LocalRect();
+    const int column = Column(alignment);
+    const int row = Row(alignment);
+    float x = column == 0 ? r.x : column == 1 ? r.x + (r.w - bw) / 2 : r.x + r.w - bw;
+    float top = row == 0 ? r.y + r.h : row == 1 ? r.y + (r.h + bh) / 2 : r.y + bh;
+    // Whole raster pixels keep the glyphs sharp where the node is not scaled or rotated.
+    x = std::round(x * s) / s;
+    top = std::round(top * s) / s;
+    Color c = DrawColor();
+    c.a *= groupAlpha;
+    renderer.DrawPicture(block, {x, top - bh, bw, bh}, {0, 0, 1, 1}, world, c);
+}
+
+} // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/FontCache.h"
+#include "engine/widgets/Graphic.h"
+
+namespace engine {
+
+class Picture;
+struct FontFace;
+
+/// Where a text block sits in its rect.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+/// Wrap: lines break at the rect's width. Overflow: only at "\n".
+enum class HorizontalWrapMode { Wrap, Overflow };
+/// Truncate: lines that do not fit the rect's height are left out. Overflow: they run past it.
+enum class VerticalWrapMode { Truncate, Overflow };
+
+/// UTF-8 text (Japanese included) in the fonts of FontCache, wrapped with Japanese line-breaking rules.
+/// The text is rendered once in white into a picture and tinted when drawn, so a change of colour or alpha
+/// costs nothing; it is rendered again only when the string, font, size, style, alignment, line spacing,
+/// wrap width (or, when truncating, the height) or the output resolution changes.
+class Text : public Graphic {
+public:
+    // Layout fields ("text", "fontSize", "font", "fontStyle", "alignment", "lineSpacing",
+    // "horizontalOverflow", "verticalOverflow", and "color", "raycastTarget").
+    std::string text;
+    int fontSize = 30; // canvas units
+    std::string font;  // a fontconfig pattern put in front of the default fonts; "" for the defaults
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
+
+    void SetText(std::string value) { text = std::move(value); }
+    [[nodiscard]] const std::string& GetText() const { return text; }
+
+    /// The lines as laid out in the node's rect now (UTF-8), before truncation.
+    [[nodiscard]] std::vector<std::string> Lines() const;
+    /// Width of the widest line with no wrapping, and height of the lines wrapped at the rect's width, in
+    /// canvas units.
+    [[nodiscard]] float PreferredWidth() const;
+    [[nodiscard]] float PreferredHeight() const;
+
+    /// The rendered block for an output of pixelsPerUnit (rounded up to half steps, at least 1); null when
+    /// there is nothing to draw. Cached: see the class comment.
+    [[nodiscard]] std::shared_ptr<const Picture> Rendered(float pixelsPerUnit);
+    /// How many times this text was rendered (not drawn) so far.
+    [[nodiscard]] int RenderCount() const { return _renderCount; }
+
+    void Draw(Renderer& renderer, const Affine& world, float groupAlpha) override;
+
+private:
+    struct Key {
+        std::string text;
+        std::string font;
+        int pixelSize = 0;
+        FontStyle style = FontStyle::Normal;
+        int column = 0; // 0 left, 1 centre, 2 right
+        float lineSpacing = 1;
+        float wrapWidth = 0; // pixels; 0 for no wrapping
+        int maxLines = -1;   // -1 for no limit
+        bool operator==(const Key&) const = default;
+    };
+    struct Block {
+        std::vector<std::u32string> lines;
+        std::vector<float> widths;
+        int lineHeight = 0; // pixels between line tops
+        int fontHeight = 0;
+        int ascent = 0;
+    };
+
+    std::shared_ptr<const Picture> _rendered;
+    Key _key;
+    bool _hasKey = false;
+    float _renderScale = 1;
+    int _renderCount = 0;
+
+    [[nodiscard]] static float RasterScale(float pixelsPerUnit);
+    [[nodiscard]] const FontFace* Face(float scale) const;
+    /// Lines laid out at a raster scale; wrapWidth in pixels (0: none).
+    [[nodiscard]] Block LayOut(const FontFace& face, float wrapWidth) const;
+    [[nodiscard]] float WrapWidth(float scale) const;
+    [[nodiscard]] static std::shared_ptr<const Picture> Paint(const FontFace& face, const Block& block, int column);
+};
+
+} // namespace engine

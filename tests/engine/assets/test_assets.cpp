@@ -1,0 +1,180 @@
+#include "engine/TempDir.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+
+#include <SDL_image.h>
+#include <functional>
+#include <gtest/gtest.h>
+
+using engine::Assets;
+using engine::Log;
+using engine::Picture;
+using enginetest::TempDir;
+
+namespace {
+
+/// Saves a w x h PNG whose top-left pixel is `topLeft` (RGBA) and the rest opaque white.
+void SavePng(const std::filesystem::path& file, int w, int h, Uint32 topLeft = 0x11223344) {
+    std::filesystem::create_directories(file.parent_path());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
+    SDL_Rect corner{0, 0, 1, 1};
+    SDL_FillRect(
+        surface, &corner,
+        SDL_MapRGBA(surface->format, topLeft >> 24, (topLeft >> 16) & 0xff, (topLeft >> 8) & 0xff, topLeft & 0xff));
+    ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+}
+
+std::string Svg(int w, int h) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
+           std::to_string(h) + "\"><rect width=\"100%\" height=\"100%\" fill=\"#ff0000\"/></svg>";
+}
+
+struct Size {
+    int w, h;
+    bool operator==(const Size&) const = default;
+};
+Size SizeOf(const std::shared_ptr<const Picture>& picture) { return {picture->Width(), picture->Height()}; }
+
+/// A bundled root and an overlay folder side by side.
+struct Roots {
+    TempDir dir;
+    std::filesystem::path bundled = dir / "bundled";
+    std::filesystem::path overlay = dir / "overlay";
+    Roots() {
+        std::filesystem::create_directories(bundled);
+        std::filesystem::create_directories(overlay);
+    }
+};
+
+} // namespace
+
+TEST(Assets, PictureLoadsAsRgba32WithItsPixelSizeAndIsCached) {
+    Roots roots;
+    SavePng(roots.overlay / "illust/stage/s1.png", 3, 2, 0x11223344);
+    Assets assets(roots.bundled, roots.overlay);
+
+    std::shared_ptr<const Picture> picture = assets.LoadPicture("illust/stage/s1");
+    ASSERT_FALSE(picture->Empty());
+    EXPECT_EQ(SizeOf(picture), (Size{3, 2}));
+    SDL_Surface* surface = picture->Surface();
+    ASSERT_EQ(surface->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32));
+    const auto* pixel = static_cast<const Uint8*>(surface->pixels);
+    EXPECT_EQ((std::vector<int>{pixel[0], pixel[1], pixel[2], pixel[3]}), (std::vector<int>{0x11, 0x22, 0x33, 0x44}));
+
+    EXPECT_EQ(assets.LoadPicture("illust/stage/s1"), picture);
+    assets.ClearCache();
+    std::shared_ptr<const Picture> reloaded = assets.LoadPicture("illust/stage/s1");
+    EXPECT_NE(reloaded->Id(), picture->Id());
+    EXPECT_EQ(SizeOf(reloaded), (Size{3, 2}));
+}
+
+TEST(Assets, OverlayComesFirstThenPngThenSvg) {
+    struct Case {
+        const char* name;
+        std::function<void(const Roots&)> files;
+        Size expected;
+    };
+    const Case cases[] = {
+        {"overlay over bundled",
+         [](const Roots& r) {
+             SavePng(r.bundled / "illust/a.png", 4, 4);
+             SavePng(r.overlay / "illust/a.png", 3, 2);
+         },
+         {3, 2}},
+        {"bundled when the overlay lacks it",
+         [](const Roots& r) { SavePng(r.bundled / "illust/a.png", 5, 1); },
+         {5, 1}},
+        {"overlay svg over bundled png",
+         [](const Roots& r) {
+             SavePng(r.bundled / "illust/a.png", 4, 4);
+             r.dir.Write("overlay/illust/a.svg", Svg(8, 6));
+         },
+         {8, 6}},
+        {"png over svg in one folder",
+         [](const Roots& r) {
+             SavePng(r.bundled / "illust/a.png", 2, 2);
+             r.dir.Write("bundled/illust/a.svg", Svg(8, 6));
+         },
+         {2, 2}},
+        {"svg alone", [](const Roots& r) { r.dir.Write("bundled/illust/a.svg", Svg(8, 6)); }, {8, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Roots roots;
+        c.files(roots);
+        Assets assets(roots.bundled, roots.overlay);
+        EXPECT_EQ(SizeOf(assets.LoadPicture("illust/a")), c.expected);
+    }
+}
+
+TEST(Assets, MissingOrBrokenPictureWarnsOnceAndGivesAnEmptyPicture) {
+    Roots roots;
+    roots.dir.Write("bundled/illust/broken.png", "not a png at all");
+    Assets assets(roots.bundled, roots.overlay);
+    struct Case {
+        const char* path;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"illust/stage/nothing", "missing picture \"illust/stage/nothing\""},
+        {"illust/broken", "could not decode picture " + (roots.bundled / "illust/broken.png").string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::shared_ptr<const Picture> picture = assets.LoadPicture(c.path);
+        EXPECT_TRUE(picture->Empty());
+        EXPECT_EQ(SizeOf(picture), (Size{0, 0}));
+        EXPECT_EQ(picture->Surface(), nullptr);
+        EXPECT_TRUE(assets.LoadPicture(c.path)->Empty());
+        EXPECT_EQ(Log::CountOf(c.warning), 1u);
+    }
+}
+
+TEST(Assets, NamesThatWouldLeaveTheRootAreRefused) {
+    Roots roots;
+    // Things an escaping name could reach.
+    roots.dir.Write("secret.txt", "secret");
+    SavePng(roots.dir / "secret.png", 1, 1);
+    roots.dir.Write("bundled/ok.txt", "fine");
+    Assets assets(roots.bundled, roots.overlay);
+    const std::string unsafe[] = {
+        "../secret", "illust/../../secret", (roots.dir / "secret").string(), "illust\\..\\..\\secret", "", "..",
+    };
+    for (const std::string& name : unsafe) {
+        SCOPED_TRACE(name);
+        std::size_t from = Log::Count();
+        EXPECT_EQ(assets.LoadText(name), std::nullopt);
+        EXPECT_TRUE(assets.LoadPicture(name)->Empty());
+        EXPECT_EQ(assets.Resolve(name, {"", ".txt"}), std::nullopt);
+        EXPECT_TRUE(Log::Contains("refused unsafe asset name \"" + name + "\"", from));
+        EXPECT_FALSE(Log::Contains("missing", from));
+    }
+    for (const char* name : {"ok", "a..b/c", "..hidden/x", "illust/./s1"}) {
+        EXPECT_TRUE(Assets::IsSafeName(name)) << name;
+    }
+    EXPECT_EQ(assets.LoadText("ok"), "fine");
+}
+
+TEST(Assets, TextJsonAndSettings) {
+    Roots roots;
+    roots.dir.Write("bundled/questionnaire.txt", "plain text");
+    roots.dir.Write("bundled/data/exact.csv", "a,b");
+    roots.dir.Write("bundled/settings/EditorSettingData.json", R"({"share_text": "謎を解こう"})");
+    roots.dir.Write("overlay/settings/AdvertisementData.json", R"({"banner": "x"})");
+    roots.dir.Write("bundled/layouts/broken.json", R"({"nodes": [)");
+    Assets assets(roots.bundled, roots.overlay);
+
+    EXPECT_EQ(assets.LoadText("questionnaire"), "plain text");
+    EXPECT_EQ(assets.LoadText("data/exact.csv"), "a,b");
+    EXPECT_EQ(assets.LoadSettings("EditorSettingData"), nlohmann::json({{"share_text", "謎を解こう"}}));
+    EXPECT_EQ(assets.LoadSettings("AdvertisementData"), nlohmann::json({{"banner", "x"}}));
+
+    std::size_t from = Log::Count();
+    EXPECT_EQ(assets.LoadJson("layouts/broken"), std::nullopt);
+    EXPECT_TRUE(Log::Contains("could not parse JSON asset " + (roots.bundled / "layouts/broken.json").string(), from));
+    EXPECT_EQ(assets.LoadText("layouts/none"), std::nullopt);
+    EXPECT_TRUE(Log::Contains("missing text asset \"layouts/none\"", from));
+}

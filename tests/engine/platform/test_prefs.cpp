@@ -1,0 +1,241 @@
+#include "engine/TempDir.h"
+#include "engine/base/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Prefs.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using engine::Log;
+using engine::Prefs;
+using enginetest::TempDir;
+
+namespace {
+
+std::string Slurp(const std::filesystem::path& file) { return engine::ReadFile(file).value_or("<missing>"); }
+
+/// Files in `dir` other than the ones named.
+std::vector<std::string> OtherFiles(const std::filesystem::path& dir, const std::vector<std::string>& expected) {
+    std::vector<std::string> others;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::string name = entry.path().filename().string();
+        if (std::find(expected.begin(), expected.end(), name) == expected.end()) others.push_back(name);
+    }
+    return others;
+}
+
+/// Lowers the file size limit for the scope, so that writes fail with EFBIG the way a full disk fails them.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_saved);
+        _savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = _saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_saved);
+        std::signal(SIGXFSZ, _savedHandler);
+    }
+
+private:
+    rlimit _saved{};
+    void (*_savedHandler)(int) = nullptr;
+};
+
+} // namespace
+
+TEST(Prefs, ValuesSurviveReopeningAndEveryChangeIsOnDisk) {
+    TempDir dir;
+    std::filesystem::path file = dir / "prefs.json";
+    {
+        Prefs prefs(file);
+        EXPECT_TRUE(prefs.All().empty());
+        EXPECT_EQ(prefs.GetInt("FIRST_OPEN_FLAG", 7), 7);
+        prefs.SetInt("FIRST_OPEN_FLAG", 1);
+        prefs.SetInt("CPE_CLEAR_12", -3);
+        prefs.SetInt("LAST_PLAYED_STAGE", 2147483647);
+        // Written through at once: the file already holds the values without any Save.
+        EXPECT_EQ(nlohmann::json::parse(Slurp(file)),
+                  nlohmann::json({{"FIRST_OPEN_FLAG", 1}, {"CPE_CLEAR_12", -3}, {"LAST_PLAYED_STAGE", 2147483647}}));
+    }
+    Prefs reopened(file);
+    EXPECT_EQ(reopened.GetInt("FIRST_OPEN_FLAG"), 1);
+    EXPECT_EQ(reopened.GetInt("CPE_CLEAR_12"), -3);
+    EXPECT_EQ(reopened.GetInt("LAST_PLAYED_STAGE"), 2147483647);
+    EXPECT_TRUE(reopened.HasKey("CPE_CLEAR_12"));
+
+    reopened.DeleteKey("CPE_CLEAR_12");
+    EXPECT_FALSE(Prefs(file).HasKey("CPE_CLEAR_12"));
+    reopened.DeleteAll();
+    EXPECT_TRUE(Prefs(file).All().empty());
+    EXPECT_EQ(OtherFiles(dir.Path(), {"prefs.json"}), std::vector<std::string>{});
+}
+
+TEST(Prefs, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"not JSON", "this is not json"},
+        {"cut off", "{\"FIRST_OPEN_FLAG\": 1, \"SOUND"},
+        {"not an object", "[1, 2, 3]"},
+        {"text value", "{\"FIRST_OPEN_FLAG\": \"yes\"}"},
+        {"fraction", "{\"FIRST_OPEN_FLAG\": 1.5}"},
+        {"beyond int", "{\"FIRST_OPEN_FLAG\": 4294967296}"},
+        {"empty file", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::filesystem::path file = dir.Write("prefs.json", c.text);
+        dir.Write("prefs.json.broken-1", "an older broken file");
+        std::size_t from = Log::Count();
+
+        Prefs prefs(file);
+        EXPECT_TRUE(prefs.All().empty());
+        EXPECT_TRUE(Log::Contains("unreadable preferences " + file.string(), from));
+        // Its text is kept, and an older one is not overwritten.
+        EXPECT_EQ(Slurp(dir / "prefs.json.broken-2"), c.text);
+        EXPECT_EQ(Slurp(dir / "prefs.json.broken-1"), "an older broken file");
+        prefs.SetInt("SOUND_SETTING", 1);
+        EXPECT_EQ(Prefs(file).GetInt("SOUND_SETTING"), 1);
+    }
+}
+
+TEST(Prefs, MissingFileIsAnEmptyStoreWithoutWarning) {
+    TempDir dir;
+    std::size_t from = Log::Count();
+    Prefs prefs(dir / "prefs.json");
+    EXPECT_TRUE(prefs.All().empty());
+    EXPECT_EQ(Log::Count(), from);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json"));
+}
+
+// A process killed in the middle of writing must leave a file that is one complete state: every key
+// present, the first ones at the new value and the rest at the old one.
+TEST(Prefs, KillDuringWritesLeavesACompleteOldOrNewState) {
+    constexpr int KEYS = 1500;
+    auto key = [](int i) { return "play_" + std::to_string(i) + "_0"; };
+    TempDir dir;
+    std::filesystem::path file = dir / "prefs.json";
+    nlohmann::json zeros = nlohmann::json::object();
+    for (int i = 0; i < KEYS; ++i)
+        zeros[key(i)] = 0;
+    Log::SetEcho(false);
+    int roundsWithWrites = 0;
+    for (int round = 1; round <= 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_TRUE(engine::WriteFileAtomic(file, zeros.dump()));
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Prefs prefs(file);
+            for (int value = 1;; ++value) {
+                for (int i = 0; i < KEYS; ++i)
+                    prefs.SetInt(key(i), value);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 7 * round));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        nlohmann::json doc = nlohmann::json::parse(Slurp(file), nullptr, false);
+        ASSERT_TRUE(doc.is_object()) << "prefs.json does not parse after a kill";
+        ASSERT_EQ(doc.size(), static_cast<std::size_t>(KEYS));
+        int first = doc[key(0)].get<int>();
+        if (first > 0) ++roundsWithWrites;
+        int boundary = 0;
+        while (boundary < KEYS && doc[key(boundary)].get<int>() == first)
+            ++boundary;
+        for (int i = boundary; i < KEYS; ++i)
+            ASSERT_EQ(doc[key(i)].get<int>(), first - 1) << key(i);
+        EXPECT_EQ(Prefs(file).All().size(), static_cast<std::size_t>(KEYS));
+    }
+    Log::SetEcho(true);
+    EXPECT_GT(roundsWithWrites, 0) << "the child never got to write; the test proved nothing";
+}
+
+TEST(Prefs, FailedWriteKeepsTheOldFileAndTheValueInMemory) {
+    TempDir dir;
+    std::filesystem::path file = dir / "prefs.json";
+    Prefs prefs(file);
+    prefs.SetInt("FIRST_OPEN_FLAG", 1);
+    std::string before = Slurp(file);
+    std::size_t from = Log::Count();
+    {
+        FileSizeLimit limit(8);
+        prefs.SetInt("SOUND_SETTING", 0);
+    }
+    EXPECT_TRUE(Log::Contains("could not write " + file.string(), from));
+    EXPECT_EQ(Slurp(file), before);
+    EXPECT_EQ(prefs.GetInt("SOUND_SETTING", 5), 0);
+    EXPECT_EQ(OtherFiles(dir.Path(), {"prefs.json"}), std::vector<std::string>{});
+    // The next change that can be written carries the one that could not.
+    prefs.SetInt("LAST_PLAYED_STAGE", 3);
+    Prefs reopened(file);
+    EXPECT_EQ(reopened.GetInt("SOUND_SETTING", 5), 0);
+    EXPECT_EQ(reopened.GetInt("LAST_PLAYED_STAGE"), 3);
+}
+
+TEST(AtomicFile, FailuresReturnFalseAndLeaveTheOldFile) {
+    struct Case {
+        const char* name;
+        std::function<std::filesystem::path(const TempDir&)> setUp; // returns the target
+        bool limitFileSize;
+    };
+    const Case cases[] = {
+        {"write fails", [](const TempDir& d) { return d.Write("save.json", "old"); }, true},
+        {"target is a folder",
+         [](const TempDir& d) {
+             d.Write("save.json/inside", "old");
+             return d / "save.json";
+         },
+         false},
+        {"folder missing", [](const TempDir& d) { return d / "no-such-folder" / "save.json"; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::filesystem::path target = c.setUp(dir);
+        std::size_t from = Log::Count();
+        bool written = true;
+        if (c.limitFileSize) {
+            FileSizeLimit limit(2);
+            written = engine::WriteFileAtomic(target, "a longer new text");
+        } else {
+            written = engine::WriteFileAtomic(target, "a longer new text");
+        }
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(Log::Contains("could not write " + target.string(), from));
+        EXPECT_EQ(OtherFiles(dir.Path(), {"save.json"}), std::vector<std::string>{});
+        if (std::filesystem::is_regular_file(target)) {
+            EXPECT_EQ(Slurp(target), "old");
+        } else if (std::filesystem::is_directory(target)) {
+            EXPECT_EQ(Slurp(target / "inside"), "old");
+        }
+    }
+}
+
+TEST(AtomicFile, WritesAndReadsBytesExactly) {
+    TempDir dir;
+    std::string bytes("line\r\n\0binary\xff", 14);
+    ASSERT_TRUE(engine::WriteFileAtomic(dir / "save.json", "first"));
+    ASSERT_TRUE(engine::WriteFileAtomic(dir / "save.json", bytes));
+    EXPECT_EQ(engine::ReadFile(dir / "save.json"), bytes);
+    EXPECT_EQ(engine::ReadFile(dir / "missing.json"), std::nullopt);
+    EXPECT_EQ(engine::ReadFile(dir.Path()), std::nullopt);
+    EXPECT_EQ(OtherFiles(dir.Path(), {"save.json"}), std::vector<std::string>{});
+}

@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Holds every #include under a source root to the layer order of the build.
+
+A file in src/<layer>/ may include headers of its own layer and of the layers below it:
+app -> screens -> dialogs -> ads -> ui -> core -> content -> util -> sdk -> engine.
+Inside the engine, base/ includes only base/; inside screens, common/ includes no sibling screen folder.
+Prints FILE:LINE: what runs against the order, for each such include, and exits 1 when there is one.
+
+    check_layers.py SRC_ROOT
+"""
+import pathlib
+import re
+import sys
+
+ORDER = ["engine", "sdk", "util", "content", "core", "ui", "ads", "dialogs", "screens", "app"]
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".inl"}
+
+
+def room(parts, index):
+    return parts[index] if len(parts) > index + 1 else ""
+
+
+def violation(file_parts, target):
+    """Why an include from the file at file_parts (relative to the root) of target is refused, or None."""
+    layer = file_parts[0]
+    target_parts = target.split("/")
+    target_layer = target_parts[0]
+    if layer not in ORDER or target_layer not in ORDER:
+        return None  # a system or third-party header, or a folder outside the layers
+    if ORDER.index(target_layer) > ORDER.index(layer):
+        return f"{layer}/ may not include {target} ({target_layer}/ is above {layer}/)"
+    if layer == "engine" == target_layer and room(file_parts, 1) == "base" and room(target_parts, 1) != "base":
+        return f"engine/base/ may include only engine/base/, not {target}"
+    if layer == "screens" == target_layer and room(file_parts, 1) == "common":
+        if room(target_parts, 1) not in ("", "common"):
+            return f"screens/common/ may not include {target} (a screen folder builds on common/, not the reverse)"
+    return None
+
+
+def check(root):
+    root = pathlib.Path(root)
+    problems = []
+    for path in sorted(root.rglob("*")):
+        if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
+            continue
+        parts = path.relative_to(root).parts
+        with path.open(encoding="utf-8", errors="replace") as text:
+            for number, line in enumerate(text, 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                why = violation(parts, match.group(1))
+                if why:
+                    problems.append(f"{path}:{number}: {why}")
+    return problems
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
+        return 2
+    problems = check(argv[1])
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
