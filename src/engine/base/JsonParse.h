@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+/// Bounds on a JSON text read from outside: a document past them is unreadable, like a syntax error.
+struct JsonLimits {
+    std::size_t maxDepth = 64;        // nested arrays and objects
+    std::size_t maxBytes = 64u << 20; // the text itself
+};
+
+/// Parses outside JSON. Every failure (syntax, a number out of range such as 1e400, nesting past
+/// maxDepth, a text past maxBytes, running out of memory) returns false with the reason in error; none
+/// throws. On failure out is left null.
+[[nodiscard]] bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error,
+                             const JsonLimits& limits = {});
+
+/// The deepest nesting of arrays and objects in text, counting only brackets outside strings; stops
+/// counting once past limit (so a hostile text costs one pass and no memory).
+[[nodiscard]] std::size_t JsonDepth(std::string_view text, std::size_t limit);
+
+} // namespace engine

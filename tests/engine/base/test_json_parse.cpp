@@ -1,0 +1,43 @@
+#include "engine/base/JsonParse.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct ParseCase {
+    const char* name;
+    std::string text;
+    bool readable;
+};
+
+class ParseJsonCases : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseJsonCases, EveryFailureIsAnErrorNeverAThrow) {
+    const ParseCase& c = GetParam();
+    nlohmann::json out = 1;
+    std::string error;
+    bool ok = false;
+    EXPECT_NO_THROW(ok = engine::ParseJson(c.text, out, error, {.maxDepth = 8, .maxBytes = 4096}));
+    EXPECT_EQ(ok, c.readable) << error;
+    if (!ok) {
+        EXPECT_TRUE(out.is_null());
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ParseJsonCases,
+    ::testing::Values(ParseCase{"Object", R"({"a":[1,2,{"b":"c"}]})", true},
+                      ParseCase{"SyntaxError", R"({"a":)", false}, ParseCase{"NumberOverflow", R"({"x":1e400})", false},
+                      ParseCase{"DepthAtLimit", std::string(8, '[') + std::string(8, ']'), true},
+                      ParseCase{"DepthPastLimit", std::string(9, '[') + std::string(9, ']'), false},
+                      ParseCase{"BracketsInStringsDoNotCount", R"(["[[[[[[[[[[[[\"{{{{{{{{{{"])", true},
+                      ParseCase{"HugeNesting", std::string(100000, '[') + std::string(100000, ']'), false},
+                      ParseCase{"OverByteLimit", "\"" + std::string(5000, 'a') + "\"", false},
+                      ParseCase{"Empty", "", false}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+} // namespace
