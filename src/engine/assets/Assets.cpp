@@ -101,6 +101,20 @@ std::shared_ptr<const Picture> Assets::DecodePicture(const std::string& path) {
     return std::make_shared<const Picture>(std::move(surface));
 }
 
+std::shared_ptr<const Picture> Assets::DecodePicture(std::string_view bytes, const std::string& source) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+        Log::Warning("could not decode picture " + source + ": " + (bytes.empty() ? "no bytes" : "too large"));
+        return std::make_shared<const Picture>();
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Picture::SurfacePtr surface(stream ? IMG_Load_RW(stream, 1) : nullptr);
+    if (!surface) {
+        Log::Warning("could not decode picture " + source + ": " + IMG_GetError());
+        return std::make_shared<const Picture>();
+    }
+    return std::make_shared<const Picture>(std::move(surface));
+}
+
 std::optional<Assets::TextFile> Assets::ReadText(const std::string& path, std::string_view kind) {
     std::optional<std::filesystem::path> file = Resolve(path, TEXT_EXTENSIONS);
     if (!file) {

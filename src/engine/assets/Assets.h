@@ -54,6 +54,10 @@ public:
     /// The picture at `path` + ".png" or + ".svg", cached by path. Missing or undecodable: one warning and an
     /// empty picture (also cached, so the warning is not repeated).
     [[nodiscard]] std::shared_ptr<const Picture> LoadPicture(const std::string& path);
+    /// A picture from encoded bytes (a download); `source` names it in the warning when they do not
+    /// decode, which gives an empty picture.
+    [[nodiscard]] static std::shared_ptr<const Picture> DecodePicture(std::string_view bytes,
+                                                                      const std::string& source);
     /// The text of `path` as named, or with ".json" or ".txt" appended; nothing (with a warning) when missing.
     [[nodiscard]] std::optional<std::string> LoadText(const std::string& path);
     /// LoadText parsed as JSON; a parse error is a warning naming the file.

@@ -294,6 +294,26 @@ StepResult Harness::Dump(const std::filesystem::path& file) {
     return StepResult::Ok();
 }
 
+// --- SDK stand-ins ---
+
+StepResult Harness::SdkOption(const std::string& name, const std::string& value) {
+    const std::string cmd = "sdk " + name + " " + value;
+    if (!_host) return StepResult::Fail(cmd + ": no game is attached to set SDK options on");
+    if (std::string error = _host->SetSdkOption(name, value); !error.empty()) {
+        return StepResult::Fail(cmd + ": " + error);
+    }
+    return StepResult::Ok();
+}
+
+StepResult Harness::CheckSdkOption(const std::string& name, const std::string& value) const {
+    const std::string cmd = "sdk " + name + " " + value;
+    if (!_host) return StepResult::Fail(cmd + ": no game is attached to set SDK options on");
+    if (std::string error = _host->CheckSdkOption(name, value); !error.empty()) {
+        return StepResult::Fail(cmd + ": " + error);
+    }
+    return StepResult::Ok();
+}
+
 // --- lookup ---
 
 Node* Harness::Find(const std::string& path) const {

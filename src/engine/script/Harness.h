@@ -79,6 +79,12 @@ public:
     StepResult ExpectVisible(const std::string& path);
     StepResult ExpectHidden(const std::string& path);
 
+    // --- SDK stand-ins ---
+    /// `sdk NAME VALUE`: a fill rate, failure or delay of the SDK stand-ins, through the host.
+    StepResult SdkOption(const std::string& name, const std::string& value);
+    /// Whether the host would accept it; changes nothing.
+    [[nodiscard]] StepResult CheckSdkOption(const std::string& name, const std::string& value) const;
+
     // --- files ---
     StepResult Screenshot(const std::filesystem::path& file);
     /// {"layer", "dialogs", "game", "prefs"} as JSON.

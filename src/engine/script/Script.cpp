@@ -54,6 +54,7 @@ const std::vector<Grammar>& Table() {
         {"expect", "hidden", ScriptVerb::ExpectHidden, {{"PATH", Kind::Text}}},
         {"screenshot", "", ScriptVerb::Screenshot, {{"FILE", Kind::Text}}},
         {"dump", "", ScriptVerb::Dump, {{"FILE", Kind::Text}}},
+        {"sdk", "", ScriptVerb::Sdk, {{"NAME", Kind::Text}, {"VALUE", Kind::Text}}},
     };
     return table;
 }

@@ -30,6 +30,7 @@ enum class ScriptVerb {
     ExpectHidden,
     Screenshot,
     Dump,
+    Sdk,
 };
 
 /// One checked command of a script: its words, and its arguments split into texts and numbers in the

@@ -45,6 +45,16 @@ public:
     [[nodiscard]] virtual std::optional<ShownIllustration> Illustration() const = 0;
     /// The game manager's state for `dump`.
     [[nodiscard]] virtual nlohmann::json GameState() const = 0;
+    /// Sets a behaviour of the SDK stand-ins (`sdk NAME VALUE`: fill rates, failures, delays); an error
+    /// text, "" when accepted.
+    [[nodiscard]] virtual std::string SetSdkOption(const std::string& name, const std::string& value) {
+        return CheckSdkOption(name, value);
+    }
+    /// What SetSdkOption would answer, changing nothing: scripts check every line before they run.
+    [[nodiscard]] virtual std::string CheckSdkOption(const std::string& name, const std::string& value) const {
+        (void)value;
+        return "no SDK option " + name + " in this game";
+    }
 };
 
 } // namespace engine

@@ -21,6 +21,13 @@ StepResult ScriptRunner::Run(const Script& script) {
             message += (message.empty() ? "" : "\n") + script.Where(e.line, e.message);
         return StepResult::Fail(message);
     }
+    // Option names and values are the game's; a typo fails the script before anything runs.
+    for (const ScriptCommand& command : script.Commands()) {
+        if (command.verb != ScriptVerb::Sdk) continue;
+        if (StepResult r = _harness.CheckSdkOption(command.texts[0], command.texts[1]); !r) {
+            return StepResult::Fail(script.Where(command.line, r.message));
+        }
+    }
     for (const ScriptCommand& command : script.Commands()) {
         StepResult r = Execute(command);
         if (!r) return StepResult::Fail(script.Where(command.line, r.message));
@@ -111,6 +118,8 @@ StepResult ScriptRunner::Execute(const ScriptCommand& c) {
         return h.Screenshot(t[0]);
     case ScriptVerb::Dump:
         return h.Dump(t[0]);
+    case ScriptVerb::Sdk:
+        return h.SdkOption(t[0], t[1]);
     }
     return StepResult::Fail("unhandled command " + c.source);
 }

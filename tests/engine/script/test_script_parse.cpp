@@ -63,7 +63,8 @@ TEST(ScriptParse, EveryCommandWithItsArguments) {
                        "expect hidden btn_answer\n"
                        "screenshot out/shot.png\n"
                        "dump out/state.json\n"
-                       "quit\n";
+                       "quit\n"
+                       "sdk rewarded.fill 0.5\n";
     Script s = Script::Parse(text, "smoke.txt");
     ASSERT_TRUE(s.Ok()) << s.Where(s.Errors()[0].line, s.Errors()[0].message);
 
@@ -97,6 +98,7 @@ TEST(ScriptParse, EveryCommandWithItsArguments) {
         {23, ScriptVerb::Screenshot, {"out/shot.png"}, {}},
         {24, ScriptVerb::Dump, {"out/state.json"}, {}},
         {25, ScriptVerb::Quit, {}, {}},
+        {26, ScriptVerb::Sdk, {"rewarded.fill", "0.5"}, {}},
     };
     ASSERT_EQ(s.Commands().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -126,6 +128,7 @@ TEST(ScriptParse, ErrorsNameFileAndLineAndNothingRuns) {
         {"wait -1\n", "bad.txt:1: SECONDS must not be negative"},
         {"tap-at 1 nan\n", "bad.txt:1: Y must be a number, got 'nan'"},
         {"drag 0 0 1\n", "bad.txt:1: usage: drag X1 Y1 X2 Y2 [SECONDS]"},
+        {"sdk rewarded.fill\n", "bad.txt:1: usage: sdk NAME VALUE"},
         {"\n\nexpect text \"Title\n", "bad.txt:3: unterminated quote"},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -50,6 +51,17 @@ public:
     [[nodiscard]] std::vector<engine::ShownScreen> ShownDialogs() const override { return dialogs; }
     [[nodiscard]] std::optional<engine::ShownIllustration> Illustration() const override { return illustration; }
     [[nodiscard]] nlohmann::json GameState() const override { return {{"CurrentSection", 2}}; }
+
+    std::map<std::string, std::string> sdk; // option -> value, for "fill" options only
+    [[nodiscard]] std::string CheckSdkOption(const std::string& name, const std::string& value) const override {
+        if (!name.ends_with(".fill")) return "unknown option " + name;
+        return value == "0" || value == "1" ? "" : "wants 0 or 1";
+    }
+    [[nodiscard]] std::string SetSdkOption(const std::string& name, const std::string& value) override {
+        std::string error = CheckSdkOption(name, value);
+        if (error.empty()) sdk[name] = value;
+        return error;
+    }
 };
 
 /// Shows its layer once `after` seconds of game time have passed.
@@ -322,6 +334,17 @@ TEST_F(ScriptRun, FailingScriptFileExitsNonZeroWithFileAndLine) {
     EXPECT_EQ(runner.Run(Script::Parse("wait 1\nwiat 2\n", "typo.txt")).message, "typo.txt:2: unknown command 'wiat'");
     testing::internal::GetCapturedStderr();
     EXPECT_NEAR(engine.GetClock().Time(), 0.1, 1e-6) << "a script with a syntax error runs nothing";
+}
+
+TEST_F(ScriptRun, SdkOptionsAreCheckedBeforeTheScriptRunsAndSetInTurn) {
+    engine::StepResult bad = Run("sdk rewarded.fill 0\nwait 1\nsdk rewarded.fil 1\n");
+    EXPECT_EQ(bad.message, "t.txt:3: sdk rewarded.fil 1: unknown option rewarded.fil");
+    EXPECT_TRUE(host.sdk.empty()) << "nothing ran";
+    EXPECT_EQ(engine.GetClock().Time(), 0);
+
+    ASSERT_TRUE(Run("sdk rewarded.fill 0\nwait 0.5\nsdk rewarded.fill 1\n"));
+    EXPECT_EQ(host.sdk["rewarded.fill"], "1");
+    EXPECT_NEAR(engine.GetClock().Time(), 0.5, 1e-6);
 }
 
 TEST_F(ScriptRun, QuitEndsTheScript) {

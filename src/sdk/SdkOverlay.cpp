@@ -1,0 +1,43 @@
+#include "sdk/SdkOverlay.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Canvas.h"
+#include "sdk/AdgSdk.h"
+#include "sdk/AttributionSdk.h"
+#include "sdk/EventAnalyticsSdk.h"
+#include "sdk/GameAnalyticsSdk.h"
+#include "sdk/InstallTrackingSdk.h"
+#include "sdk/LocalNotificationSdk.h"
+#include "sdk/MediationSdk.h"
+#include "sdk/RectangleAdSdk.h"
+
+namespace sdk {
+
+SdkOverlay& SdkOverlay::Create(engine::Node& scene, const StandInSettings& settings,
+                               const std::filesystem::path& dataDirectory) {
+    engine::Node* node = scene.CreateChild(NODE_NAME);
+    auto* canvas = node->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = SORTING_ORDER;
+    auto* overlay = node->AddComponent<SdkOverlay>();
+    overlay->_settings = settings;
+    overlay->_dataDirectory = dataDirectory;
+    overlay->_events = EventLog(dataDirectory);
+    node->AddComponent<MediationSdk>();
+    node->AddComponent<RectangleAdSdk>();
+    node->AddComponent<AdgSdk>();
+    node->AddComponent<AttributionSdk>();
+    node->AddComponent<InstallTrackingSdk>();
+    node->AddComponent<EventAnalyticsSdk>();
+    node->AddComponent<GameAnalyticsSdk>();
+    node->AddComponent<LocalNotificationSdk>();
+    return *overlay;
+}
+
+double SdkOverlay::Now() {
+    engine::Engine* running = engine::Engine::Current();
+    return running ? running->GetClock().Time() : 0;
+}
+
+} // namespace sdk

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/scene/SingletonComponent.h"
+#include "sdk/EventLog.h"
+#include "sdk/StandInSettings.h"
+
+namespace engine {
+class Node;
+} // namespace engine
+
+namespace sdk {
+
+/// The node that stands for the platform's SDKs: an overlay canvas drawn over every screen, carrying one
+/// component per stand-in (mediation, the two rectangle SDKs, attribution, install tracking, event and game
+/// analytics, local notifications) and the views they show. It holds the run's StandInSettings, the event
+/// log and the data directory the stand-ins keep their files in.
+class SdkOverlay : public SingletonComponent<SdkOverlay> {
+public:
+    static constexpr const char* NODE_NAME = "SdkOverlay";
+    /// Above every canvas of the game.
+    static constexpr int SORTING_ORDER = 1000;
+
+    /// Adds the overlay and every stand-in under `scene` (before the game's layout, so that managers find
+    /// their SDKs when they wake).
+    static SdkOverlay& Create(engine::Node& scene, const StandInSettings& settings,
+                              const std::filesystem::path& dataDirectory);
+
+    [[nodiscard]] StandInSettings& Settings() { return _settings; }
+    [[nodiscard]] const EventLog& Events() const { return _events; }
+    [[nodiscard]] const std::filesystem::path& DataDirectory() const { return _dataDirectory; }
+
+    /// Game time now, which the stand-ins stamp on what they record.
+    [[nodiscard]] static double Now();
+
+private:
+    StandInSettings _settings;
+    std::filesystem::path _dataDirectory;
+    EventLog _events;
+};
+
+/// Base of the stand-ins. They live beside SdkOverlay on its node; one made elsewhere (a test's own node)
+/// runs with default settings and records nothing.
+template <class T> class StandIn : public SingletonComponent<T> {
+protected:
+    [[nodiscard]] SdkOverlay* Overlay() const {
+        engine::Node* node = this->GetNode();
+        return node ? node->template GetComponent<SdkOverlay>() : nullptr;
+    }
+    [[nodiscard]] StandInSettings& Settings() {
+        SdkOverlay* overlay = Overlay();
+        return overlay ? overlay->Settings() : _fallback;
+    }
+    [[nodiscard]] EventLog Events() const {
+        SdkOverlay* overlay = Overlay();
+        return overlay ? overlay->Events() : EventLog();
+    }
+    /// Where the stand-in's views go: the overlay node.
+    [[nodiscard]] engine::Node& ViewRoot() const { return *this->GetNode(); }
+
+private:
+    StandInSettings _fallback;
+};
+
+} // namespace sdk
