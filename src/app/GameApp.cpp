@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include "ads/GameAds.h"
+#include "ads/GameAnalytics.h"
 #include "content/RemoteDataManager.h"
+#include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
@@ -20,8 +23,11 @@
 #include "engine/scene/Node.h"
 #include "engine/script/Harness.h"
 #include "engine/script/ScriptRunner.h"
+#include "sdk/SdkOverlay.h"
 
-GameApp::GameApp(engine::RunOptions options) : _options(std::move(options)) {}
+GameApp::GameApp(engine::RunOptions options, sdk::StandInSettings sdk)
+    : _options(std::move(options)), _sdkSettings(std::move(sdk)), _ads(std::make_unique<GameAds>()),
+      _analytics(std::make_unique<GameAnalytics>()) {}
 
 GameApp::~GameApp() {
     Shutdown();
@@ -29,6 +35,8 @@ GameApp::~GameApp() {
     _harness.reset();
     _window.reset();
     _engine.reset();
+    _analytics.reset();
+    _ads.reset();
     _dispatcher.reset();
     engine::Services::Get() = {};
     _audio.reset();
@@ -113,9 +121,15 @@ bool GameApp::Boot(int& exitCode) {
         return _window->Screenshot(file) ? std::string() : "could not write " + file.string();
     });
 
+    // The SDKs come first: the game's managers look for them when they wake.
+    sdk::SdkOverlay::Create(_engine->Scene(), _sdkSettings, _device->DataDirectory());
     if (!LoadEdition()) {
         exitCode = 1;
         return false;
+    }
+    if (GameManager* game = GameManager::Find()) {
+        game->SetAds(_ads.get());
+        game->SetAnalytics(_analytics.get());
     }
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "app/GameScriptHost.h"
 #include "engine/platform/CommandLine.h"
+#include "sdk/StandInSettings.h"
 
 namespace engine {
 class Assets;
@@ -21,12 +22,15 @@ class PointerDispatcher;
 class Prefs;
 class Window;
 } // namespace engine
+class GameAds;
+class GameAnalytics;
 
 /// The running game: platform services, the engine, the window (or the offscreen surface when headless)
 /// and an edition's screen layout under the scene. Tests boot it the same way the program does.
 class GameApp {
 public:
-    explicit GameApp(engine::RunOptions options);
+    /// `sdk` is how the SDK stand-ins behave (fill rates, failures) from the start of the run.
+    explicit GameApp(engine::RunOptions options, sdk::StandInSettings sdk = {});
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
@@ -47,12 +51,18 @@ public:
     [[nodiscard]] engine::Window& GetWindow() { return *_window; }
     [[nodiscard]] engine::Node* Canvas() const { return _canvas; }
     [[nodiscard]] const engine::RunOptions& Options() const { return _options; }
+    [[nodiscard]] GameAds& Ads() { return *_ads; }
+    [[nodiscard]] GameAnalytics& Analytics() { return *_analytics; }
 
     /// The edition's layout file under the asset roots: layouts/<edition>.json.
     [[nodiscard]] static std::string LayoutPath(const std::string& edition);
 
 private:
     engine::RunOptions _options;
+    sdk::StandInSettings _sdkSettings;
+    // The ads and analytics the game manager calls; they outlive the engine.
+    std::unique_ptr<GameAds> _ads;
+    std::unique_ptr<GameAnalytics> _analytics;
     std::unique_ptr<engine::Platform> _platform;
     std::unique_ptr<engine::Assets> _assets;
     std::unique_ptr<engine::Device> _device;

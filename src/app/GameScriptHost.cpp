@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "engine/scene/Node.h"
+#include "sdk/SdkOverlay.h"
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"
 
@@ -43,5 +44,18 @@ nlohmann::json GameScriptHost::GameState() const {
     state["IsFirstOpen"] = game->IsFirstOpen;
     state["TrapCount"] = game->TrapCount;
     state["InterstitialCount"] = game->InterstitialCount;
+    state["QATrapCount"] = game->QATrapCount;
+    state["CurrentRectangle"] = game->CurrentRectangle;
+    state["CurrentTrapRectangle"] = game->CurrentTrapRectangle;
     return state;
+}
+
+std::string GameScriptHost::SetSdkOption(const std::string& name, const std::string& value) {
+    sdk::SdkOverlay* overlay = sdk::SdkOverlay::Find();
+    if (!overlay) return "no SDK stand-ins are running";
+    return overlay->Settings().Set(name, value);
+}
+
+std::string GameScriptHost::CheckSdkOption(const std::string& name, const std::string& value) const {
+    return sdk::StandInSettings().Check(name, value);
 }

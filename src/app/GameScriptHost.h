@@ -9,4 +9,7 @@ public:
     [[nodiscard]] std::vector<engine::ShownScreen> ShownDialogs() const override;
     [[nodiscard]] std::optional<engine::ShownIllustration> Illustration() const override;
     [[nodiscard]] nlohmann::json GameState() const override;
+    /// The SDK stand-ins' settings of the running game.
+    [[nodiscard]] std::string SetSdkOption(const std::string& name, const std::string& value) override;
+    [[nodiscard]] std::string CheckSdkOption(const std::string& name, const std::string& value) const override;
 };

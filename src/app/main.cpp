@@ -1,12 +1,15 @@
 #include "app/GameApp.h"
 #include "engine/platform/CommandLine.h"
+#include "sdk/StandInSettings.h"
 
 int main(int argc, char** argv) {
     engine::CommandLine commandLine("./play");
+    sdk::StandInSettings sdk;
+    sdk.AddCommandLineOptions(commandLine);
     engine::CommandLine::Result parsed = commandLine.Parse(argc, argv);
     if (parsed.outcome != engine::CommandLine::Outcome::Run) return commandLine.Report(parsed);
 
-    GameApp app(commandLine.Options());
+    GameApp app(commandLine.Options(), sdk);
     int exitCode = 0;
     if (!app.Boot(exitCode)) return exitCode;
     return app.Run();

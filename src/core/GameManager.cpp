@@ -24,6 +24,7 @@ COMPONENT_CLASS(GameManager, b) {
     b.Method("SetDebugMode", &GameManager::SetDebugMode);
     b.Method("GetRemoteData", &GameManager::GetRemoteData);
     b.Method("CheckNetwork", &GameManager::CheckNetwork);
+    b.Method("TenjinTest", &GameManager::TenjinTest);
 }
 
 using engine::Log;
@@ -104,22 +105,22 @@ void GameManager::Start() {
 
     if (SaveManager* saves = SaveManager::Instance()) saves->Register(*this);
 
-    Call(Hooks().initializeGameAnalytics);
+    if (_analytics) _analytics->InitializeGameAnalytics();
 
     levelSaveDatas.Clear();
     levelSaveDataList.clear();
 
     CheckSaveData();
 
-    Call(Hooks().loadHouseAdCodes);
-    if (OnMaxDebugMode) Call(Hooks().openMediationDebugger);
+    if (_ads) _ads->LoadHouseAd();
+    if (OnMaxDebugMode && _ads) _ads->OpenMediationDebugger();
 
     if (engine::Device* device = engine::Services::Get().device) {
         device->SetOrientation(engine::ScreenOrientation::Portrait);
         device->SetTargetFrameRate(60);
     }
 
-    Call(Hooks().startEventAnalytics);
+    if (_analytics) _analytics->StartEventAnalytics();
     SendFirebaseLogEvent(APP_OPEN_EVENT);
     SendFirebaseLogEvent("Top");
     Log::Info("### Firebase Analytics Log Event : Top ###");
@@ -189,23 +190,20 @@ void GameManager::SetupRectangleAds() {
         std::int64_t Status::*ratio;
         std::int64_t Status::*trapRatio;
         const char* log;
-        std::function<void()> GameManagerHooks::*setup;
     };
+    // In the order of IGameAds::SetupRectangleSlot.
     static constexpr Slot SLOTS[] = {
-        {&Status::AdmobRatio1, &Status::TrapAdmobRatio1, "### Admob Setup Rectangle 1st GameManager",
-         &GameManagerHooks::setupRectangleSlot1},
-        {&Status::AdmobRatio2, &Status::TrapAdmobRatio2, "### Admob Setup Rectangle 2nd GameManager",
-         &GameManagerHooks::setupRectangleSlot2},
-        {&Status::AdmobRatio3, &Status::TrapAdmobRatio3, "### Admob Setup Rectangle 3rd GameManager",
-         &GameManagerHooks::setupRectangleSlot3},
-        {&Status::AdgRatio, &Status::TrapAdgRatio, "### ADG Setup Rectangle GameManager",
-         &GameManagerHooks::setupAdgSlot},
+        {&Status::AdmobRatio1, &Status::TrapAdmobRatio1, "### Admob Setup Rectangle 1st GameManager"},
+        {&Status::AdmobRatio2, &Status::TrapAdmobRatio2, "### Admob Setup Rectangle 2nd GameManager"},
+        {&Status::AdmobRatio3, &Status::TrapAdmobRatio3, "### Admob Setup Rectangle 3rd GameManager"},
+        {&Status::AdgRatio, &Status::TrapAdgRatio, "### ADG Setup Rectangle GameManager"},
     };
     const Status& status = RemoteDataManager::GetStatus();
-    for (const Slot& slot : SLOTS) {
+    for (int i = 0; i < static_cast<int>(std::size(SLOTS)); ++i) {
+        const Slot& slot = SLOTS[i];
         if (status.*slot.ratio <= 0 && status.*slot.trapRatio <= 0) continue;
         Log::Info(slot.log);
-        Call(Hooks().*slot.setup);
+        if (_ads) _ads->SetupRectangleSlot(i);
     }
 }
 
@@ -292,11 +290,30 @@ engine::Vec2 GameManager::GetRectSize(const engine::Node& widget) {
 // --- ads and analytics ---
 
 void GameManager::SendFirebaseLogEvent(const std::string& name) {
-    if (Hooks().logAnalyticsEvent) Hooks().logAnalyticsEvent(name);
+    if (_analytics) _analytics->LogEvent(name);
 }
 
-void GameManager::HideRectangle() { Call(Hooks().hideRectangle); }
+int GameManager::checkRectangleAdPercent(bool trapFlag) { return _ads ? _ads->CheckRectangleAdPercent(trapFlag) : 0; }
 
-void GameManager::HideTrapRectangle() { Call(Hooks().hideTrapRectangle); }
+void GameManager::HideRectangle() {
+    if (_ads) _ads->HideRectangle();
+}
 
-void GameManager::ShowBanner() { Call(Hooks().showBanner); }
+void GameManager::HideTrapRectangle() {
+    if (_ads) _ads->HideTrapRectangle();
+}
+
+void GameManager::ShowBanner() {
+    if (_ads) _ads->ShowBanner();
+}
+
+void GameManager::TenjinTest() {
+    ++tenjinCount;
+    Log::Info("Tenjin Test Count = " + std::to_string(tenjinCount));
+    if (tenjinCount <= TENJIN_TEST_THRESHOLD) return;
+    if (Hooks().playSound) Hooks().playSound("btn_click");
+    tenjinCount = 0;
+    Log::Info("### Tenjin Test Ready");
+    if (_analytics) _analytics->SendInstallEvent(static_cast<int>(RemoteDataManager::GetStatus().TenjinStageId));
+    Log::Info("### Tenjin Test Done");
+}

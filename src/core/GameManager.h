@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/GameProgress.h"
+#include "core/IGameAds.h"
+#include "core/IGameAnalytics.h"
 #include "core/ISaveable.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/base/Math.h"
@@ -17,33 +19,19 @@ class Node;
 /// Calls from the game manager into managers of other subsystems. The managers this build has are wired
 /// in by default (found through their SingletonComponent when called); the others stay empty until their
 /// manager sets them, and an empty hook is skipped, so the start-up sequence keeps its order whichever
-/// managers a build or a test has.
+/// managers a build or a test has. The ads and analytics come in through SetAds and SetAnalytics instead.
 struct GameManagerHooks {
     // Start-up, in this order.
     std::function<void()> initializeModelManager; // gesture detector
     std::function<void()> initializeUIManager;    // dialog manager
     std::function<void()> initializeLayerManager; // builds every screen, shows the first
     std::function<void()> initializeParticleManager;
-    std::function<void()> initializeGameAnalytics;
-    std::function<void()> loadHouseAdCodes;      // QZADCodeManager.LoadQZAD
-    std::function<void()> openMediationDebugger; // when OnMaxDebugMode
-    std::function<void()> startEventAnalytics;   // collection and its dependency check
     // The per-frame tasks "ModelManager" and "ParticleManager".
     std::function<void()> modelManagerUpdateTask;
     std::function<void()> particleManagerUpdateTask;
-    // Rectangle ad slots the remote status enables, once the content is there.
-    std::function<void()> setupRectangleSlot1; // RectangleManager, TrapRectangleManager
-    std::function<void()> setupRectangleSlot2; // ...2nd
-    std::function<void()> setupRectangleSlot3; // ...3rd
-    std::function<void()> setupAdgSlot;        // AdgRectangleManager, AdgTrapRectangleManager
     // Services used along the way.
     std::function<void(const std::string& dialog, float dispTime)> showNoAniDialog; // UIManager
     std::function<void(const std::string& sound)> playSound;                        // SoundManager
-    std::function<void(const std::string& event)> logAnalyticsEvent;                // event analytics SDK
-    std::function<void()> hideRectangle;
-    std::function<void()> hideTrapRectangle;
-    std::function<void()> showBanner;
-    std::function<void()> showInterstitial; // mediation SDK
 };
 
 /// The long-lived component that starts the game, holds the run-time and progress state every screen
@@ -60,6 +48,8 @@ public:
     /// Polls without content after which the offline dialog is shown (the eleventh poll).
     static constexpr int OFFLINE_AFTER_POLLS = 10;
     static constexpr const char* APP_OPEN_EVENT = "app_open";
+    /// TenjinTest sends the install-tracking event on the press after this many.
+    static constexpr int TENJIN_TEST_THRESHOLD = 15;
 
     // Set in the screen layout.
     bool IsAdmobDebugMode = false;
@@ -113,10 +103,24 @@ public:
     [[nodiscard]] static engine::Vec2 GetRectSize(const engine::Node& widget);
 
     // --- ads and analytics, carried out by their managers ---
+    /// The ads and analytics of this run (set by the app at start-up; null: none, every call is skipped).
+    /// They must outlive the game manager.
+    void SetAds(IGameAds* ads) { _ads = ads; }
+    void SetAnalytics(IGameAnalytics* analytics) { _analytics = analytics; }
+    [[nodiscard]] IGameAds* Ads() const { return _ads; }
+    [[nodiscard]] IGameAnalytics* Analytics() const { return _analytics; }
+
     void SendFirebaseLogEvent(const std::string& name);
+    /// The weighted slot draw of the rectangle ads (0 with no ads).
+    [[nodiscard]] int checkRectangleAdPercent(bool trapFlag);
     void HideRectangle();
     void HideTrapRectangle();
+    /// The banner is wanted again (shown once loaded).
     void ShowBanner();
+    /// Hidden test trigger: the press after TENJIN_TEST_THRESHOLD sends the install-tracking event of the
+    /// remote milestone turn.
+    void TenjinTest();
+    [[nodiscard]] int TenjinCount() const { return tenjinCount; }
 
     [[nodiscard]] int GetRemoteCount() const { return getRemoteCount; }
     [[nodiscard]] int DebugCount() const { return debugCount; }
@@ -125,6 +129,9 @@ private:
     std::map<std::string, std::function<void()>> _updateTask;
     int getRemoteCount = 0;
     int debugCount = 0;
+    int tenjinCount = 0;
+    IGameAds* _ads = nullptr;
+    IGameAnalytics* _analytics = nullptr;
 
     void SetupRectangleAds();
     void NumberTurns();

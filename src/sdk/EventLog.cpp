@@ -18,10 +18,10 @@ void EventLog::Token(const std::string& service, const std::string& token, doubl
 
 void EventLog::Append(const std::string& service, const char* key, const std::string& value, double time) const {
     if (_directory.empty()) return;
-    nlohmann::json line = {{"service", service}, {key, value}, {"time", time}};
+    nlohmann::ordered_json line = {{"service", service}, {key, value}, {"time", time}};
     // Appending only: lines of earlier runs stay as they were, so the file reads as the installation's history.
     std::ofstream out(File(), std::ios::app | std::ios::binary);
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     out.flush();
     if (!out) engine::Log::Warning("could not append to " + File().string());
 }

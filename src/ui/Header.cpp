@@ -1,6 +1,5 @@
 #include "ui/Header.h"
 
-#include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
@@ -33,13 +32,8 @@ void Header::OnCreate() {
 }
 
 void Header::OnPointerClickBtnList() {
-    if (GameManager* game = GameManager::Instance()) {
-        ++game->InterstitialCount;
-        if (game->InterstitialCount >= RemoteDataManager::GetStatus().InterstitialCount) {
-            game->InterstitialCount = 0;
-            if (const auto& show = GameManager::Hooks().showInterstitial) show();
-        }
-    }
+    // The interstitial cadence is the ads' own; the header only counts its press.
+    if (GameManager* game = GameManager::Instance(); game && game->Ads()) game->Ads()->CountInterstitial();
     if (LayerManager* layers = LayerManager::Instance()) layers->ChangeLayer("ListLayer", true);
 }
 

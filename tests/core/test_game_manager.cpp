@@ -27,6 +27,47 @@ struct DialogShown {
     double at;
 };
 
+/// Records what the game manager asks of the ads and analytics.
+class RecordingServices : public IGameAds, public IGameAnalytics {
+public:
+    explicit RecordingServices(std::vector<std::string>& calls) : _calls(calls) {}
+
+    void LoadHouseAd() override { _calls.emplace_back("QZADCodeManager.LoadQZAD"); }
+    void OpenMediationDebugger() override { _calls.emplace_back("MediationDebugger"); }
+    void SetupRectangleSlot(int slot) override {
+        static constexpr const char* NAMES[] = {"Rectangle1st.Setup", "Rectangle2nd.Setup", "Rectangle3rd.Setup",
+                                                "Adg.Setup"};
+        _calls.emplace_back(NAMES[slot]);
+    }
+    void ShowBanner() override { _calls.emplace_back("ShowBanner"); }
+    void HideBanner() override { _calls.emplace_back("HideBanner"); }
+    int CheckRectangleAdPercent(bool) override { return 0; }
+    void ShowRectangle(int, RectanglePosition) override {}
+    void ShowTrapRectangle(int) override {}
+    void HideRectangle() override { _calls.emplace_back("HideRectangle"); }
+    void HideTrapRectangle() override { _calls.emplace_back("HideTrapRectangle"); }
+    void ShowResultRectangle(bool) override {}
+    void ShowFreshRectangle(RectanglePosition, engine::Node*) override {}
+    std::unique_ptr<ITrapAd> TrapScreenShown(const TrapAdScreen&) override { return nullptr; }
+    bool CountInterstitial() override { return false; }
+    void NextScreenShown(bool, engine::Node*, bool) override {}
+    void RetryScreenShown(engine::Component&, engine::Node*, bool, std::function<void()>) override {}
+    void ShowInterstitial() override {}
+    bool IsRewardedMovieReady() override { return false; }
+    void SetRewardCallback(std::function<void()>) override {}
+    void ShowRewardedAd() override {}
+
+    void InitializeGameAnalytics() override { _calls.emplace_back("GameAnalytics.Initialize"); }
+    void StartEventAnalytics() override { _calls.emplace_back("EventAnalytics.Start"); }
+    void LogEvent(const std::string& name) override { _calls.push_back("event " + name); }
+    void SendClearMilestones(int) override {}
+    void SendInstallMilestone(int) override {}
+    void SendInstallEvent(int turn) override { _calls.push_back("install event " + std::to_string(turn)); }
+
+private:
+    std::vector<std::string>& _calls;
+};
+
 } // namespace
 
 /// A manager used only here, to see the singleton base on its own.
@@ -39,12 +80,13 @@ protected:
 };
 
 /// A running engine on the virtual clock with the save and game managers in its scene; every hook the
-/// game manager calls is recorded.
+/// game manager calls, and every call into the ads and analytics, is recorded.
 class GameManagerTest : public CoreTest {
 protected:
     SoundRecord sound; // outlives the engine: the save manager asks it for a record while the scene goes
     engine::Engine engine;
     std::vector<std::string> calls;
+    RecordingServices services{calls};
     std::vector<DialogShown> dialogs;
     engine::Node* managers = engine.Scene().CreateChild("Managers");
     SaveManager* saves = nullptr;
@@ -59,17 +101,8 @@ protected:
         h.initializeUIManager = record("UIManager.Initialize");
         h.initializeLayerManager = record("LayerManager.Initialize");
         h.initializeParticleManager = record("ParticleManager.Initialize");
-        h.initializeGameAnalytics = record("GameAnalytics.Initialize");
-        h.loadHouseAdCodes = record("QZADCodeManager.LoadQZAD");
-        h.openMediationDebugger = record("MediationDebugger");
-        h.startEventAnalytics = record("EventAnalytics.Start");
         h.modelManagerUpdateTask = record("ModelManager.UpdateTask");
         h.particleManagerUpdateTask = record("ParticleManager.UpdateTask");
-        h.setupRectangleSlot1 = record("Rectangle1st.Setup");
-        h.setupRectangleSlot2 = record("Rectangle2nd.Setup");
-        h.setupRectangleSlot3 = record("Rectangle3rd.Setup");
-        h.setupAdgSlot = record("Adg.Setup");
-        h.logAnalyticsEvent = [this](const std::string& e) { calls.push_back("event " + e); };
         h.playSound = [this](const std::string& s) { calls.push_back("sound " + s); };
         h.showNoAniDialog = [this](const std::string& name, float dispTime) {
             dialogs.push_back({name, dispTime, engine.GetClock().Time()});
@@ -85,6 +118,8 @@ protected:
     /// Adds the game manager; it starts on the next frame.
     GameManager* AddGame() {
         game = managers->AddComponent<GameManager>();
+        game->SetAds(&services);
+        game->SetAnalytics(&services);
         return game;
     }
 
@@ -293,6 +328,28 @@ TEST_F(GameManagerTest, SetDebugModeOpensEveryStageOnTheCallAfterTheThreshold) {
     engine::Log::Clear();
     game->SetDebugMode();
     EXPECT_TRUE(engine::Log::Contains("Debug Count = 1"));
+}
+
+TEST_F(GameManagerTest, TenjinTestSendsTheMilestoneEventOnThePressAfterTheThreshold) {
+    SetContent({1});
+    RemoteDataManager::remoteData->StatusAndroid->TenjinStageId = 12;
+    RemoteDataManager::done = true;
+    AddGame();
+    engine.RunFrame();
+    calls.clear();
+    for (int i = 0; i < GameManager::TENJIN_TEST_THRESHOLD; ++i)
+        game->TenjinTest();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(engine::Log::Contains("Tenjin Test Count = " + std::to_string(GameManager::TENJIN_TEST_THRESHOLD)));
+
+    game->TenjinTest();
+    EXPECT_EQ(calls, (std::vector<std::string>{"sound btn_click", "install event 12"}));
+    EXPECT_TRUE(engine::Log::Contains("### Tenjin Test Ready"));
+    EXPECT_TRUE(engine::Log::Contains("### Tenjin Test Done"));
+    EXPECT_EQ(game->TenjinCount(), 0);
+    EXPECT_FALSE(prefs->HasKey("CPE_CLEAR_12")) << "the test trigger writes no marker";
+    game->TenjinTest();
+    EXPECT_EQ(game->TenjinCount(), 1);
 }
 
 TEST_F(GameManagerTest, CheckNetworkLooksATenthOfASecondLater) {

@@ -1,0 +1,229 @@
+#include "ads/GameAds.h"
+
+#include "ads/AdSlotDraw.h"
+#include "ads/AdgRectangleManager.h"
+#include "ads/AdgTrapRectangleManager.h"
+#include "ads/MaxAdManager.h"
+#include "ads/QZADCodeManager.h"
+#include "ads/RectangleManager.h"
+#include "ads/RectangleManager2nd.h"
+#include "ads/RectangleManager3rd.h"
+#include "ads/TrapAd.h"
+#include "ads/TrapRectangleManager.h"
+#include "ads/TrapRectangleManager2nd.h"
+#include "ads/TrapRectangleManager3rd.h"
+#include "content/RemoteDataManager.h"
+#include "core/GameManager.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+
+using engine::Log;
+
+namespace {
+
+template <class T, class Fn> void With(Fn fn) {
+    if (T* manager = T::Find()) fn(*manager);
+}
+
+} // namespace
+
+GameAds::GameAds(std::uint32_t seed) : _random(seed) {}
+
+void GameAds::LoadHouseAd() {
+    With<QZADCodeManager>([](QZADCodeManager& m) { m.LoadQZAD(); });
+}
+
+void GameAds::OpenMediationDebugger() {
+    With<MaxAdManager>([](MaxAdManager& m) { m.OpenMediationDebugger(); });
+}
+
+void GameAds::SetupRectangleSlot(int slot) {
+    switch (slot) {
+    case 0:
+        With<RectangleManager>([](auto& m) { m.Setup(); });
+        With<TrapRectangleManager>([](auto& m) { m.Setup(); });
+        break;
+    case 1:
+        With<RectangleManager2nd>([](auto& m) { m.Setup(); });
+        With<TrapRectangleManager2nd>([](auto& m) { m.Setup(); });
+        break;
+    case 2:
+        With<RectangleManager3rd>([](auto& m) { m.Setup(); });
+        With<TrapRectangleManager3rd>([](auto& m) { m.Setup(); });
+        break;
+    default:
+        With<AdgRectangleManager>([](auto& m) { m.SetupADG(); });
+        With<AdgTrapRectangleManager>([](auto& m) { m.SetupADG(); });
+        break;
+    }
+}
+
+// --- banner ---
+
+void GameAds::ShowBanner() {
+    With<MaxAdManager>([](MaxAdManager& m) {
+        m.ShownBanner = true;
+        m.ShowBanner();
+    });
+}
+
+void GameAds::HideBanner() {
+    With<MaxAdManager>([](MaxAdManager& m) { m.HideBanner(); });
+}
+
+// --- rectangles ---
+
+int GameAds::CheckRectangleAdPercent(bool trapFlag) {
+    Log::Info("### Check Rectangle Ad Percent ###");
+    const int b = _draw ? _draw() : std::uniform_int_distribution<int>(0, 99)(_random) + 1;
+    const int result = AdSlotDraw::Pick(AdSlotDraw::From(RemoteDataManager::GetStatus(), trapFlag), b);
+    Log::Info("### Show AD Num : " + std::to_string(result));
+    return result;
+}
+
+void GameAds::ShowRectangle(int slot, RectanglePosition position) {
+    switch (slot) {
+    case 0:
+        With<RectangleManager>([position](auto& m) { m.ShowRectangle(position); });
+        break;
+    case 1:
+        With<RectangleManager2nd>([](auto& m) { m.ShowRectangle(); });
+        break;
+    case 2:
+        With<RectangleManager3rd>([](auto& m) { m.ShowRectangle(); });
+        break;
+    default:
+        With<AdgRectangleManager>([](auto& m) { m.ShowADGRectangle(0); });
+        break;
+    }
+}
+
+void GameAds::ShowTrapRectangle(int slot) {
+    switch (slot) {
+    case 0:
+        With<TrapRectangleManager>([](auto& m) { m.ShowRectangle(); });
+        break;
+    case 1:
+        With<TrapRectangleManager2nd>([](auto& m) { m.ShowRectangle(); });
+        break;
+    case 2:
+        With<TrapRectangleManager3rd>([](auto& m) { m.ShowRectangle(); });
+        break;
+    default:
+        With<AdgTrapRectangleManager>([](auto& m) { m.ShowADGRectangle(1); });
+        break;
+    }
+}
+
+void GameAds::HideRectangle() {
+    With<RectangleManager>([](auto& m) { m.HideRectangleAll(); });
+    With<RectangleManager2nd>([](auto& m) { m.HideRectangle(); });
+    With<RectangleManager3rd>([](auto& m) { m.HideRectangle(); });
+    With<AdgRectangleManager>([](auto& m) {
+        m.HideADGRectangle();
+        m.LoadADGRectangle();
+    });
+}
+
+void GameAds::HideTrapRectangle() {
+    With<TrapRectangleManager>([](auto& m) { m.HideRectangle(); });
+    With<TrapRectangleManager2nd>([](auto& m) { m.HideRectangle(); });
+    With<TrapRectangleManager3rd>([](auto& m) { m.HideRectangle(); });
+    With<AdgTrapRectangleManager>([](auto& m) {
+        m.HideADGRectangle();
+        m.LoadADGRectangle();
+    });
+}
+
+void GameAds::ShowResultRectangle(bool newDraw) {
+    GameManager* game = GameManager::Find();
+    if (!game) return;
+    if (newDraw) game->CurrentRectangle = CheckRectangleAdPercent(false);
+    ShowRectangle(game->CurrentRectangle, RectanglePosition::AfterResult);
+}
+
+void GameAds::ShowFreshRectangle(RectanglePosition position, engine::Node* adFrame) {
+    if (RemoteDataManager::GetStatus().RectangleOn != 1) {
+        if (adFrame) adFrame->SetActive(false);
+        return;
+    }
+    const int slot = CheckRectangleAdPercent(false);
+    if (GameManager* game = GameManager::Find()) game->CurrentRectangle = slot;
+    ShowRectangle(slot, position);
+}
+
+// --- cadences ---
+
+std::unique_ptr<ITrapAd> GameAds::TrapScreenShown(const TrapAdScreen& screen) {
+    auto trap = std::make_unique<TrapAd>(*this, screen);
+    trap->Begin();
+    return trap;
+}
+
+bool GameAds::CountInterstitial() {
+    GameManager* game = GameManager::Find();
+    if (!game) return false;
+    ++game->InterstitialCount;
+    if (game->InterstitialCount < RemoteDataManager::GetStatus().InterstitialCount) return false;
+    game->InterstitialCount = 0;
+    ShowInterstitial();
+    return true;
+}
+
+void GameAds::NextScreenShown(bool useRectangle, engine::Node* adFrame, bool newDraw) {
+    if (RemoteDataManager::GetStatus().RectangleOn == 1) {
+        if (useRectangle) {
+            HideBanner();
+            ShowResultRectangle(newDraw);
+            if (adFrame) adFrame->SetActive(true);
+        } else {
+            ShowBanner();
+            HideRectangle();
+        }
+    }
+    CountInterstitial();
+}
+
+void GameAds::RetryScreenShown(engine::Component& screen, engine::Node* adFrame, bool newDraw,
+                               std::function<void()> ready) {
+    HideBanner();
+    if (CountInterstitial()) {
+        if (ready) ready();
+        return;
+    }
+    if (RemoteDataManager::GetStatus().RectangleOn != 1) {
+        if (adFrame) adFrame->SetActive(false);
+        if (ready) ready();
+        return;
+    }
+    if (adFrame) adFrame->SetActive(true);
+    // On the screen, so that the call goes with it; the buttons wait for the rectangle.
+    screen.Invoke("RetryShowRectangle", RETRY_RECTANGLE_SECONDS, [this, newDraw, ready = std::move(ready)] {
+        ShowResultRectangle(newDraw);
+        if (ready) ready();
+    });
+}
+
+// --- full-screen ads ---
+
+void GameAds::ShowInterstitial() {
+    With<MaxAdManager>([](MaxAdManager& m) { m.ShowInterstitial(); });
+}
+
+bool GameAds::IsRewardedMovieReady() {
+    const MaxAdManager* max = MaxAdManager::Find();
+    return max && max->IsRewardedMovieReady();
+}
+
+void GameAds::SetRewardCallback(std::function<void()> callback) {
+    With<MaxAdManager>([&callback](MaxAdManager& m) { m.RewardCallback = std::move(callback); });
+}
+
+void GameAds::ShowRewardedAd() {
+    if (MaxAdManager* max = MaxAdManager::Find()) {
+        max->ShowRewardedAd();
+    } else {
+        Log::Info("Ad not ready");
+    }
+}

@@ -1,0 +1,108 @@
+#include "ads/GameAnalytics.h"
+
+#include "ads/AdjustManager.h"
+#include "ads/TenjinManager.h"
+#include "content/RemoteDataManager.h"
+#include "core/GameProgress.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Services.h"
+#include "sdk/GameAnalyticsSdk.h"
+
+using engine::Log;
+using sdk::EventAnalyticsSdk;
+
+namespace {
+
+engine::Prefs* Preferences() { return engine::Services::Get().prefs; }
+
+/// Whether the milestone behind `key` has not been sent yet (absent counts as not).
+bool NotSent(const std::string& key) {
+    const engine::Prefs* prefs = Preferences();
+    return prefs && prefs->GetInt(key, 0) == 0;
+}
+
+void MarkSent(const std::string& key) {
+    if (engine::Prefs* prefs = Preferences()) {
+        prefs->SetInt(key, 1);
+        prefs->Save();
+    }
+}
+
+} // namespace
+
+void GameAnalytics::InitializeGameAnalytics() {
+    if (sdk::GameAnalyticsSdk* ga = sdk::GameAnalyticsSdk::Instance()) ga->Initialize();
+}
+
+void GameAnalytics::StartEventAnalytics() {
+    EventAnalyticsSdk* analytics = EventAnalyticsSdk::Instance();
+    if (!analytics) return;
+    analytics->SetAnalyticsCollectionEnabled(true);
+    analytics->CheckAndFixDependenciesAsync([](DependencyStatus status) {
+        EventAnalyticsSdk* sdk = EventAnalyticsSdk::Find();
+        if (!sdk) return;
+        if (status == DependencyStatus::Available) {
+            sdk->LogEvent(EventAnalyticsSdk::EVENT_APP_OPEN);
+            sdk->LogEvent("Top");
+            Log::Info("### Firebase Analytics Log Event : Top ###");
+        } else {
+            Log::Error(std::string("Could not resolve all Firebase dependencies: ") +
+                       EventAnalyticsSdk::StatusName(status));
+        }
+    });
+    _dependencyStatus = analytics->CheckDependencies();
+    if (_dependencyStatus == DependencyStatus::Available) {
+        analytics->SetAnalyticsCollectionEnabled(true);
+        return;
+    }
+    analytics->FixDependenciesAsync([this] {
+        EventAnalyticsSdk* sdk = EventAnalyticsSdk::Find();
+        if (!sdk) return;
+        _dependencyStatus = sdk->CheckDependencies();
+        if (_dependencyStatus == DependencyStatus::Available) sdk->SetAnalyticsCollectionEnabled(true);
+    });
+}
+
+void GameAnalytics::LogEvent(const std::string& name) {
+    if (EventAnalyticsSdk* analytics = EventAnalyticsSdk::Instance()) analytics->LogEvent(name);
+}
+
+void GameAnalytics::SendInstallEvent(int turn) {
+    if (TenjinManager* tenjin = TenjinManager::Instance()) tenjin->SendEventTenjin(turn);
+}
+
+void GameAnalytics::SendInstallMilestone(int turn) {
+    const Status& status = RemoteDataManager::GetStatus();
+    if (static_cast<std::int32_t>(status.TenjinStageId) != turn) return;
+    Log::Info("### Tenjin Same ID");
+    const std::string key = GameProgress::CPE_CLEAR_PREFIX + std::to_string(turn);
+    if (!NotSent(key)) return;
+    Log::Info("### Tenjin Not Saved");
+    SendInstallEvent(turn);
+    MarkSent(key);
+    Log::Info("### Tenjin Sended = " + key);
+}
+
+void GameAnalytics::SendClearMilestones(int turn) {
+    const Status& status = RemoteDataManager::GetStatus();
+    Log::Info("### Tenjin Ready");
+    Log::Info("### Tenjin TurnID :" + std::to_string(turn) +
+              " Tenjin Stage Id : " + std::to_string(status.TenjinStageId));
+    SendInstallMilestone(turn);
+    Log::Info("### Tenjin Done");
+    Log::Info("### Adjust Ready");
+    const bool first = status.AdjustStageId1st == turn;
+    const std::string key = GameProgress::ADJUST_CLEAR_PREFIX + std::to_string(turn);
+    if ((first || status.AdjustStageId2nd == turn) && NotSent(key)) {
+        if (AdjustManager* adjust = AdjustManager::Instance()) {
+            if (first) {
+                adjust->SendTrackEvent1st();
+            } else {
+                adjust->SendTrackEvent2nd();
+            }
+        }
+        MarkSent(key);
+    }
+    Log::Info("### Adjust Done");
+}
