@@ -210,6 +210,11 @@ void Audio::Resume(int id) {
     ApplyPause(it->second);
 }
 
+bool Audio::IsPausedByHand(int id) const {
+    auto it = _playbacks.find(id);
+    return it != _playbacks.end() && it->second.heldByHand;
+}
+
 bool Audio::Audible(const Playback& playback) {
     // A silent playback lasts until Update collects it; a mixed one until the mixer is done with it.
     return playback.channel < 0 || Mix_Playing(playback.channel) != 0;

@@ -50,6 +50,8 @@ public:
     void Pause(int id);
     void Resume(int id);
     [[nodiscard]] bool IsPlaying(int id) const;
+    /// Paused with Pause(id) and not resumed.
+    [[nodiscard]] bool IsPausedByHand(int id) const;
     /// Playbacks of `name` now playing or waiting to start (paused ones included).
     [[nodiscard]] int PlayingCount(const std::string& name) const;
 

@@ -40,4 +40,9 @@ bool AudioSource::IsPlaying() const {
     return audio && _id >= 0 && audio->IsPlaying(_id);
 }
 
+bool AudioSource::IsPaused() const {
+    Audio* audio = Services::Get().audio;
+    return audio && _id >= 0 && audio->IsPausedByHand(_id);
+}
+
 } // namespace engine

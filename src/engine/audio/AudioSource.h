@@ -21,6 +21,8 @@ public:
     void UnPause();
     /// Playing or waiting to start; paused playbacks count as playing.
     [[nodiscard]] bool IsPlaying() const;
+    /// Paused with Pause and not unpaused.
+    [[nodiscard]] bool IsPaused() const;
     [[nodiscard]] int PlaybackId() const { return _id; }
 
     void OnDestroy() override { Stop(); }

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace adstest {
+
+/// A one-thread HTTP server on 127.0.0.1 for the tests of the house ad and its request machine. Each route
+/// (the path without the query) answers with a status and a body, or never answers; every request target
+/// it received, query included, is kept in order.
+class LoopbackServer {
+public:
+    struct Answer {
+        std::string status = "200 OK";
+        std::string body;
+        bool silent = false; // keep the connection open and never answer
+    };
+
+    LoopbackServer() {
+        _listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(_listener, 16);
+        socklen_t length = sizeof address;
+        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] { Run(); });
+    }
+    ~LoopbackServer() {
+        _stop = true;
+        _thread.join();
+        for (int fd : _silent)
+            close(fd);
+        close(_listener);
+    }
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    void Route(const std::string& path, Answer answer) {
+        std::lock_guard lock(_mutex);
+        _routes[path] = std::move(answer);
+    }
+    [[nodiscard]] std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(_port) + path;
+    }
+    /// Every request target received so far ("/ad?func_id=1&...").
+    [[nodiscard]] std::vector<std::string> Requests() {
+        std::lock_guard lock(_mutex);
+        return _requests;
+    }
+
+private:
+    void Run() {
+        while (!_stop) {
+            pollfd listener{_listener, POLLIN, 0};
+            if (poll(&listener, 1, 5) <= 0) continue;
+            Serve(accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC));
+        }
+    }
+
+    static std::string ReadTarget(int fd) {
+        std::string request;
+        char buffer[1024];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, 2000) <= 0) break;
+            ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            request.append(buffer, static_cast<std::size_t>(n));
+        }
+        const std::size_t start = request.find(' ') + 1;
+        return request.substr(start, request.find(' ', start) - start);
+    }
+
+    void Serve(int fd) {
+        if (fd < 0) return;
+        const std::string target = ReadTarget(fd);
+        const std::string path = target.substr(0, target.find('?'));
+        Answer answer{"404 Not Found", "no such route", false};
+        {
+            std::lock_guard lock(_mutex);
+            _requests.push_back(target);
+            if (auto it = _routes.find(path); it != _routes.end()) answer = it->second;
+        }
+        if (answer.silent) {
+            _silent.push_back(fd);
+            return;
+        }
+        const std::string response = "HTTP/1.1 " + answer.status + "\r\nConnection: close\r\nContent-Length: " +
+                                     std::to_string(answer.body.size()) + "\r\n\r\n" + answer.body;
+        send(fd, response.data(), response.size(), MSG_NOSIGNAL);
+        close(fd);
+    }
+
+    int _listener = -1;
+    int _port = 0;
+    std::atomic<bool> _stop{false};
+    std::vector<int> _silent; // server thread only
+    std::mutex _mutex;
+    std::map<std::string, Answer> _routes;
+    std::vector<std::string> _requests;
+    std::thread _thread;
+};
+
+} // namespace adstest
