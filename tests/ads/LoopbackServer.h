@@ -98,8 +98,9 @@ private:
             _silent.push_back(fd);
             return;
         }
-        const std::string response = "HTTP/1.1 " + answer.status + "\r\nConnection: close\r\nContent-Length: " +
-                                     std::to_string(answer.body.size()) + "\r\n\r\n" + answer.body;
+        const std::string response = "HTTP/1.1 " + answer.status +
+                                     "\r\nConnection: close\r\nContent-Length: " + std::to_string(answer.body.size()) +
+                                     "\r\n\r\n" + answer.body;
         send(fd, response.data(), response.size(), MSG_NOSIGNAL);
         close(fd);
     }

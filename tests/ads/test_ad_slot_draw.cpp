@@ -28,8 +28,12 @@ TEST(AdSlotDraw, EveryDrawFallsInTheRangeOfItsSlot) {
         {"20/0/80: a zero weight opens no range", {{20, 0, 80, 0, 0}, 0}, {{1, 19, 0}, {20, 100, 2}}},
         {"50/50: the shared end goes to the later slot", {{50, 50, 0, 0, 0}, 0}, {{1, 49, 0}, {50, 100, 1}}},
         {"weights adding to 60, g = 0", {{20, 20, 20, 0, 0}, 0}, {{1, 19, 0}, {20, 39, 1}, {40, 60, 2}, {61, 100, 0}}},
-        {"r4, r5 and g all end in the second SDK", {{10, 0, 0, 20, 30}, 40}, {{1, 9, 0}, {10, 29, 3}, {30, 59, 4}, {60, 100, 5}}},
-        {"the standard edition's weights", {{40, 30, 20, 0, 0}, 10}, {{1, 39, 0}, {40, 69, 1}, {70, 89, 2}, {90, 100, 5}}},
+        {"r4, r5 and g all end in the second SDK",
+         {{10, 0, 0, 20, 30}, 40},
+         {{1, 9, 0}, {10, 29, 3}, {30, 59, 4}, {60, 100, 5}}},
+        {"the standard edition's weights",
+         {{40, 30, 20, 0, 0}, 10},
+         {{1, 39, 0}, {40, 69, 1}, {70, 89, 2}, {90, 100, 5}}},
     };
     for (const Case& c : cases) {
         for (const Range& r : c.expected) {

@@ -148,9 +148,11 @@ TEST_F(MediationTest, LoadFailuresRetryOnTheirOwnAfterTheirDelay) {
     };
     const Case cases[] = {
         {"interstitial", &sdk::StandInSettings::interstitial, &MaxAdManager::AOSInterstitialAdUnitId,
-         MaxAdManager::INTERSTITIAL_RETRY_SECONDS, "MAX === On Interstitial Failed Event / adunitID = e81f3c05d9a2b746 / errorcode = 204"},
+         MaxAdManager::INTERSTITIAL_RETRY_SECONDS,
+         "MAX === On Interstitial Failed Event / adunitID = e81f3c05d9a2b746 / errorcode = 204"},
         {"rewarded", &sdk::StandInSettings::rewarded, &MaxAdManager::AOSRewardedAdUnitId,
-         MaxAdManager::REWARDED_RETRY_SECONDS, "MAX === On Rewarded Ad Failed Event / adunitID = b27d4e9f0a16c358 / errorcode = 204"},
+         MaxAdManager::REWARDED_RETRY_SECONDS,
+         "MAX === On Rewarded Ad Failed Event / adunitID = b27d4e9f0a16c358 / errorcode = 204"},
     };
     for (const Case& c : cases) {
         engine::Log::Clear();
@@ -207,7 +209,7 @@ TEST_F(MediationTest, TheInterstitialCounterIsSharedByTheHeaderAndTheResultScree
         const char* who;
         bool shows;
     };
-    const Step steps[] = {{"header", false}, {"next", false}, {"header", true},  {"retry", false},
+    const Step steps[] = {{"header", false}, {"next", false}, {"header", true}, {"retry", false},
                           {"header", false}, {"next", true},  {"header", false}};
     int shown = 0;
     for (const Step& s : steps) {

@@ -18,8 +18,8 @@ TEST(StandInSettings, FillRatesSpreadTheFilledLoadsEvenly) {
         std::string outcomes; // one character a load: x filled, . failed
     };
     const Case cases[] = {
-        {1, 0, "xxxxxx"}, {0, 0, "......"}, {0.5, 0, ".x.x.x"}, {0.25, 0, "...x..."},
-        {1, 3, "...xxx"}, {0.5, 2, "...x.x"},
+        {1, 0, "xxxxxx"},     {0, 0, "......"}, {0.5, 0, ".x.x.x"},
+        {0.25, 0, "...x..."}, {1, 3, "...xxx"}, {0.5, 2, "...x.x"},
     };
     for (const Case& c : cases) {
         sdk::AdBehaviour b;
