@@ -36,6 +36,30 @@ engine::Node* Panel(engine::Node& parent, const std::string& name, ViewPlace pla
     return node;
 }
 
+engine::Node* RectangleAd(engine::Node& parent, const std::string& name, ViewPlace place, engine::Vec2 size,
+                          engine::Color fill, const std::string& caption, const std::string& detail) {
+    constexpr float BORDER = 6;
+    constexpr engine::Vec2 BADGE{64, 36};
+    engine::Node* frame = Panel(parent, name, place, size, {0.35f, 0.35f, 0.38f, 1});
+    engine::Node* inner = frame->CreateChild("content");
+    inner->Rect().anchorMin = {0, 0};
+    inner->Rect().anchorMax = {1, 1};
+    inner->Rect().sizeDelta = {-2 * BORDER, -2 * BORDER};
+    auto* image = inner->AddComponent<engine::Image>();
+    image->color = fill;
+    image->raycastTarget = false;
+    Caption(*inner, "label", caption, 36, 0.45f, 0.65f)->color = {0.2f, 0.2f, 0.25f, 1};
+    Caption(*inner, "detail", detail, 20, 0.3f, 0.42f)->color = {0.35f, 0.35f, 0.4f, 1};
+    engine::Node* badge = inner->CreateChild("badge");
+    badge->Rect().anchorMin = badge->Rect().anchorMax = badge->Rect().pivot = {0, 1};
+    badge->Rect().sizeDelta = BADGE;
+    auto* badgeImage = badge->AddComponent<engine::Image>();
+    badgeImage->color = {0.95f, 0.75f, 0.2f, 1};
+    badgeImage->raycastTarget = false;
+    Caption(*badge, "label", "AD", 24)->color = {0.1f, 0.1f, 0.1f, 1};
+    return frame;
+}
+
 engine::Text* Caption(engine::Node& parent, const std::string& name, const std::string& text, int fontSize,
                       float bottom, float top) {
     engine::Node* node = parent.CreateChild(name);

@@ -23,6 +23,10 @@ namespace views {
 /// so nothing under it is tapped.
 engine::Node* Panel(engine::Node& parent, const std::string& name, ViewPlace place, engine::Vec2 size,
                     engine::Color color);
+/// A medium rectangle: a bordered panel with its caption, a smaller detail line under it (the unit) and a
+/// small "AD" badge in its top left corner.
+engine::Node* RectangleAd(engine::Node& parent, const std::string& name, ViewPlace place, engine::Vec2 size,
+                          engine::Color fill, const std::string& caption, const std::string& detail);
 /// A line of text stretched over `parent`, or over a band of it from `bottom` to `top` (0 to 1 of its height).
 engine::Text* Caption(engine::Node& parent, const std::string& name, const std::string& text, int fontSize,
                       float bottom = 0, float top = 1);

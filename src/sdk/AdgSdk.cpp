@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SendMessage.h"
-#include "engine/widgets/Text.h"
 #include "sdk/AdViews.h"
 
 namespace sdk {
@@ -32,10 +31,9 @@ void AdgBridge::Initialize() {
     ++_initializations;
     if (engine::Node* old = _view.Get()) old->Destroy();
     engine::Node* view =
-        views::Panel(*GetNode()->Parent(), _config.receiver.empty() ? "Adg" : _config.receiver + "View",
-                     ViewPlace::Center, {WIDTH, HEIGHT}, {0.88f, 0.93f, 0.98f, 1});
-    auto* label = views::Caption(*view, "label", _config.testMode ? "広告 (テスト)" : "広告", 36);
-    label->color = {0.15f, 0.2f, 0.3f, 1};
+        views::RectangleAd(*GetNode()->Parent(), _config.receiver.empty() ? "Adg" : _config.receiver + "View",
+                           ViewPlace::Center, {WIDTH, HEIGHT}, {0.88f, 0.93f, 0.98f, 1},
+                           _config.testMode ? "広告 (テスト)" : "広告", _config.androidLocationId);
     _view = view->Ref();
     _initialized = true;
     _shown = !_config.hidden;

@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
-#include "engine/widgets/Text.h"
 #include "sdk/AdViews.h"
 
 namespace sdk {
@@ -13,12 +12,11 @@ void Say(const std::string& text) { engine::Log::Info("[RectangleAdSdk] " + text
 } // namespace
 
 RectangleAdView& RectangleAdSdk::CreateView(const std::string& unit, Position position) {
-    engine::Node* node =
-        views::Panel(ViewRoot(), "Rectangle", position == Position::Center ? ViewPlace::Center : ViewPlace::Bottom,
-                     {RectangleAdView::WIDTH, RectangleAdView::HEIGHT}, {0.93f, 0.93f, 0.9f, 1});
+    engine::Node* node = views::RectangleAd(
+        ViewRoot(), "Rectangle", position == Position::Center ? ViewPlace::Center : ViewPlace::Bottom,
+        {RectangleAdView::WIDTH, RectangleAdView::HEIGHT}, {0.95f, 0.94f, 0.9f, 1}, "広告 (レクタングル)", unit);
+    // Above the banner's strip.
     if (position == Position::Bottom) node->Rect().anchoredPosition = {0, 120};
-    auto* label = views::Caption(*node, "label", "広告 (レクタングル)", 36);
-    label->color = {0.2f, 0.2f, 0.2f, 1};
     auto* view = node->AddComponent<RectangleAdView>();
     view->_unit = unit;
     view->_behaviour = &Settings().rectangle;

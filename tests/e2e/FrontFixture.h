@@ -47,8 +47,8 @@ protected:
     }
 
     /// Boots, then runs until the top screen shows and every slide has settled.
-    void BootToTop(engine::RunOptions options = {}) {
-        Boot(std::move(options));
+    void BootToTop(engine::RunOptions options = {}, sdk::StandInSettings sdk = {}) {
+        Boot(std::move(options), std::move(sdk));
         STEP(H().UntilLayer("TopLayer", 10));
         STEP(H().Wait(0.5));
     }

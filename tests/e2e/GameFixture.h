@@ -21,13 +21,14 @@ protected:
     enginetest::TempDir data;
     std::unique_ptr<GameApp> app;
 
-    /// options.dataDir defaults to the fixture's folder and headless is always on.
-    void Boot(engine::RunOptions options = {}) {
+    /// options.dataDir defaults to the fixture's folder and headless is always on; `sdk` is how the SDK
+    /// stand-ins behave from the start.
+    void Boot(engine::RunOptions options = {}, sdk::StandInSettings sdk = {}) {
         app.reset();
         if (options.dataDir.empty()) options.dataDir = data.Path().string();
         options.headless = true;
         engine::Log::Clear();
-        app = std::make_unique<GameApp>(options);
+        app = std::make_unique<GameApp>(options, sdk);
         int exitCode = 0;
         ASSERT_TRUE(app->Boot(exitCode)) << "boot failed with " << exitCode;
         // The connection notice belongs to the tests that ask for it, not to the machine they run on.

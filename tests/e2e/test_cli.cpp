@@ -61,3 +61,17 @@ TEST(GameProgram, UnknownOptionsAreRefusedWithTheHelp) {
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
 }
+
+TEST(GameProgram, SdkStandInsAreSetFromTheCommandLineAndFromTheScript) {
+    enginetest::TempDir dir;
+    ProgramRun run = RunGame("--headless --data-dir '" + (dir / "data").string() +
+                                 "' --sdk rewarded.fill=0 --script '" + Script("rewarded_fill.txt") + "'",
+                             dir);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("MAX === On Rewarded Ad Failed Event"), std::string::npos);
+    EXPECT_NE(run.err.find("MAX === On Rewarded Ad Loaded Event"), std::string::npos);
+
+    ProgramRun bad = RunGame("--headless --sdk rewarded.fill=often", dir);
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("--sdk: wants a number from 0 to 1, got 'often'"), std::string::npos) << bad.err;
+}
