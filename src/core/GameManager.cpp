@@ -36,12 +36,6 @@ void Call(const std::function<void()>& hook) {
 
 } // namespace
 
-// Run-time state (GameProgress) starts fresh in a copy on purpose.
-GameManager::GameManager(const GameManager& other) // NOLINT(bugprone-copy-constructor-init)
-    : SingletonComponent<GameManager>(other), GameProgress(), ISaveable(), IsAdmobDebugMode(other.IsAdmobDebugMode),
-      isPlaying(other.isPlaying), useTutorial(other.useTutorial), OnMaxDebugMode(other.OnMaxDebugMode),
-      isDebugMode(other.isDebugMode), isVivration(other.isVivration), QandAData(other.QandAData) {}
-
 namespace {
 
 /// The managers of this build. A missing one is an error line (Instance), never a crash.

@@ -71,10 +71,6 @@ public:
     bool isVivration = true;
     engine::TextAssetRef QandAData;
 
-    GameManager() = default;
-    /// A copy (from a template) takes the layout settings only, never run-time state.
-    GameManager(const GameManager& other);
-
     [[nodiscard]] static GameManagerHooks& Hooks();
     /// Puts the default wiring back (tests that replaced hooks).
     static void ResetHooks();
