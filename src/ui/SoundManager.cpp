@@ -46,7 +46,7 @@ template <> struct engine::FieldCodec<SoundManager::SoundInfo> {
 COMPONENT_CLASS(SoundManager, b) { b.Field("soundInfos", &SoundManager::soundInfos); }
 
 void SoundManager::AwakeSingleton() {
-    if (SaveManager* save = SaveManager::Instance()) save->Register(*this);
+    if (SaveManager* save = SaveManager::Instance(*this)) save->Register(*this);
     playingSounds.clear();
     loopingSounds.clear();
     if (!LoadSave()) {
@@ -71,7 +71,7 @@ void SoundManager::Update() {
 }
 
 void SoundManager::OnDestroy() {
-    if (SaveManager* save = SaveManager::Find()) save->Retire(*this);
+    if (SaveManager* save = SaveManager::Find(*this)) save->Retire(*this);
 }
 
 const SoundManager::SoundInfo* SoundManager::GetSoundInfo(const std::string& id) const {
@@ -157,7 +157,7 @@ Utilities::JsonValue SoundManager::Save() {
 }
 
 bool SoundManager::LoadSave() {
-    SaveManager* save = SaveManager::Find();
+    SaveManager* save = SaveManager::Find(*this);
     if (!save) return false;
     std::optional<Utilities::JsonValue> record = save->LoadSave(*this);
     if (!record) return false;
