@@ -87,17 +87,19 @@ std::unique_ptr<GameRun> Booted(const std::string& tag, bool offline = false) {
     return run;
 }
 
-/// What presenting a frame costs without drawing anything into it.
+/// What presenting a frame costs without drawing anything into it: a clear and present of the window, or,
+/// headless, a copy of the frame's bytes.
 double PresentOnlyMs(GameRun& run, int times) {
     engine::Window& window = run.app->GetWindow();
+    SDL_Renderer* renderer = window.IsOpen() ? SDL_GetRenderer(window.SdlWindow()) : nullptr;
+    const SDL_Surface* frame = renderer ? nullptr : window.RenderToSurface();
     std::vector<Uint8> copy(FRAME_BYTES);
     const Clock::time_point t0 = Clock::now();
     for (int i = 0; i < times; ++i) {
-        if (SDL_Renderer* r = window.IsOpen() ? SDL_GetRenderer(window.SdlWindow()) : nullptr) {
-            SDL_RenderClear(r);
-            SDL_RenderPresent(r);
+        if (renderer) {
+            SDL_RenderClear(renderer);
+            SDL_RenderPresent(renderer);
         } else {
-            const SDL_Surface* frame = window.RenderToSurface();
             std::memcpy(copy.data(), frame->pixels, FRAME_BYTES);
             benchmark::ClobberMemory();
         }
