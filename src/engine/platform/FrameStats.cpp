@@ -67,8 +67,10 @@ void FrameStats::Record(const std::string& screen, double ms, bool presented) {
 FrameStats::Summary FrameStats::Of(const std::string& screen) const {
     auto it = _screens.find(screen.empty() ? "(none)" : screen);
     if (it == _screens.end()) return {};
-    return {it->second.frames, Percentile(it->second.samples, 0.5), Percentile(it->second.samples, 0.99),
-            it->second.worst};
+    // Samples are kept as floats; the figures never read above the exact worst.
+    const double worst = it->second.worst;
+    return {it->second.frames, std::min(worst, Percentile(it->second.samples, 0.5)),
+            std::min(worst, Percentile(it->second.samples, 0.99)), worst};
 }
 
 std::vector<std::string> FrameStats::Screens() const {
