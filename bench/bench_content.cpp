@@ -141,7 +141,8 @@ void Content_LargeDocumentAtLaunch(benchmark::State& state) {
             return;
         }
         run.Mark();
-        const bool loaded = run.app->GetEngine().RunUntil([] { return RemoteDataManager::IsDone(); }, 30);
+        const bool loaded =
+            run.app->GetEngine().RunUntil([&run] { return RemoteDataManager::IsDone(&run.app->GetEngine()); }, 30);
         if (!loaded) {
             state.SkipWithError("the document did not load");
             return;

@@ -27,6 +27,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/UiScreenServices.h"
 
 namespace {
 
@@ -53,7 +54,6 @@ GameApp::~GameApp() {
     _window.reset();
     _engine.reset();
     _dispatcher.reset();
-    engine::Services::Get() = {};
     _audio.reset();
     _http.reset();
     _prefs.reset();
@@ -64,16 +64,15 @@ GameApp::~GameApp() {
 
 std::string GameApp::LayoutPath(const std::string& edition) { return "layouts/" + edition + ".json"; }
 
-void GameApp::ResetRunState() {
-    // One run per process in the field; tests boot several, each must start as a fresh launch.
-    RemoteDataManager::done = false;
-    RemoteDataManager::remoteData.reset();
-    RemoteDataManager::SetUrlOverride(_options.content);
+void GameApp::WireWorld() {
+    engine::Engine& world = *_engine;
+    world.GetServices() = {_assets.get(), _audio.get(), _device.get(), _http.get(), _prefs.get()};
+    RemoteDataManager::SetUrlOverride(world, _options.content);
     if (_options.content.empty() && _options.edition != "standard") {
-        RemoteDataManager::SetUrlOverride("file:content/" + _options.edition + ".json");
+        RemoteDataManager::SetUrlOverride(world, "file:content/" + _options.edition + ".json");
     }
-    engine::Input::Reset();
-    engine::AppLifecycle::Reset();
+    // The subsystems the game manager calls up into.
+    world.Provide<ScreenServices>(&world.Own<UiScreenServices>(world));
 }
 
 bool GameApp::Boot(int& exitCode) {
@@ -83,7 +82,6 @@ bool GameApp::Boot(int& exitCode) {
         exitCode = code;
         return false;
     }
-    ResetRunState();
 
     std::optional<std::filesystem::path> overlay;
     if (!_options.assets.empty()) overlay = std::filesystem::path(_options.assets);
@@ -97,10 +95,10 @@ bool GameApp::Boot(int& exitCode) {
     _http = std::make_unique<engine::Http>();
     _audio = std::make_unique<engine::Audio>(*_assets);
     _audio->Open();
-    engine::Services::Get() = {_assets.get(), _audio.get(), _device.get(), _http.get(), _prefs.get()};
 
     _engine =
         std::make_unique<engine::Engine>(_options.headless ? engine::ClockMode::Virtual : engine::ClockMode::Real);
+    WireWorld();
     engine::WindowOptions windowOptions;
     windowOptions.title = "真夜中の推理ファイル";
     windowOptions.headless = _options.headless;
@@ -110,7 +108,7 @@ bool GameApp::Boot(int& exitCode) {
         return false;
     }
     _window->SetScene(&_engine->Scene());
-    _window->ConnectInput();
+    _window->ConnectInput(_engine->GetInput());
     _dispatcher = std::make_unique<engine::PointerDispatcher>();
     _engine->SetInputStage([this, stage = _platform->InputStage(*_engine, *_dispatcher)] {
         _frameStart = SDL_GetPerformanceCounter();
@@ -136,8 +134,9 @@ bool GameApp::Boot(int& exitCode) {
     const bool draws = !_options.headless || !_options.frameStats.empty();
     _lastPresent = SDL_GetPerformanceCounter();
     _engine->SetRenderStage([this, draws] { RenderStage(draws); });
-    engine::AppLifecycle::SetScene(&_engine->Scene());
+    _engine->GetLifecycle().SetScene(&_engine->Scene());
 
+    _host.SetWorld(_engine.get());
     _harness = std::make_unique<engine::Harness>(*_engine, &_host);
     _harness->SetScreenshotWriter([this](const std::filesystem::path& file) -> std::string {
         return _window->Screenshot(file) ? std::string() : "could not write " + file.string();
@@ -242,7 +241,8 @@ int GameApp::Run() {
 void GameApp::Shutdown() {
     if (_shutDown || !_engine) return;
     _shutDown = true;
-    if (!engine::AppLifecycle::QuitRequested()) engine::AppLifecycle::Quit();
+    engine::AppLifecycle& lifecycle = _engine->GetLifecycle();
+    if (!lifecycle.QuitRequested()) lifecycle.Quit();
     if (!_options.frameStats.empty() && !_stats.Write(_options.frameStats)) {
         engine::Log::Error("frame stats " + _options.frameStats + " could not be written");
     }

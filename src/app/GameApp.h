@@ -82,7 +82,7 @@ private:
     std::uint64_t _overlayUpdated = 0;
     std::int64_t _lastFrameTick = 0; // steady clock when the last frame was drawn: what it drew stays decoded
 
-    void ResetRunState();
+    void WireWorld();
     bool LoadEdition();
     /// The render stage: draw (leaving out a frame in which nothing changed), keep the memory budgets,
     /// count the frame, then wait for the next one in a window.

@@ -19,8 +19,8 @@ namespace {
 LayerBase* LayerOf(engine::Node& node) { return dynamic_cast<LayerBase*>(node.GetComponent(node.Name())); }
 
 // Decodes a screen's pictures on the asset loader's worker, so that showing it only uploads them.
-void DecodeAhead(const engine::Node& layer) {
-    if (engine::Assets* assets = engine::Services::Get().assets) assets->Prefetch(engine::PicturePathsShownBy(layer));
+void DecodeAhead(const engine::Services& services, const engine::Node& layer) {
+    if (engine::Assets* assets = services.assets) assets->Prefetch(engine::PicturePathsShownBy(layer));
 }
 
 } // namespace
@@ -45,7 +45,7 @@ void LayerManager::Initialize() {
             continue;
         }
         layer->Create();
-        DecodeAhead(*node);
+        DecodeAhead(GetServices(), *node);
         _layersDictionary[node->Name()] = node->Ref();
         node->SetActive(false);
         if (first.empty()) first = node->Name();
@@ -85,7 +85,7 @@ void LayerManager::BackLayer() {
 void LayerManager::PreInitialize(const std::string& name) {
     if (LayerBase* layer = LayerComponent(name, "PreInitialize")) {
         layer->PreInitialize();
-        DecodeAhead(*layer->GetNode());
+        DecodeAhead(GetServices(), *layer->GetNode());
     }
 }
 
