@@ -44,9 +44,9 @@ float FadeStep(float deltaTime, float speed) {
     return span <= 0 ? std::numeric_limits<float>::infinity() : deltaTime / span;
 }
 
-float DeltaTime() {
-    engine::Engine* running = engine::Engine::Current();
-    return running ? running->GetClock().DeltaTime() : 0;
+float DeltaTime(const engine::Component& from) {
+    engine::Engine* world = from.GetWorld();
+    return world ? world->GetClock().DeltaTime() : 0;
 }
 
 } // namespace
@@ -61,11 +61,12 @@ AdManager::AdManager(const AdManager& other)
 void AdManager::AwakeSingleton() {
     // The nodes of a layout stay for the whole run: nothing to do to survive screen changes.
     if (baseUrl.empty()) {
-        if (std::optional<SdkSettingData> settings = SdkSettingData::Load()) baseUrl = settings->HOUSE_AD_URL;
+        if (std::optional<SdkSettingData> settings = SdkSettingData::Load(GetServices().assets))
+            baseUrl = settings->HOUSE_AD_URL;
     }
-    engine::Engine* running = engine::Engine::Current();
-    if (running)
-        netManagerInstance = std::make_unique<NetworkManager>(engine::Services::Get().http, running->GetClock());
+    if (engine::Engine* world = GetWorld()) {
+        netManagerInstance = std::make_unique<NetworkManager>(world->GetServices().http, world->GetClock());
+    }
     engine::Node* node = GetNode();
     if (engine::Node* image = node->Find("AdCanvas/AdImage")) adImageGO = image->Ref();
     if (engine::Node* bg = node->Find("AdCanvas/AdBG")) adBGGO = bg->Ref();
@@ -192,7 +193,7 @@ engine::Routine AdManager::ShowAd() {
     adClicked = false;
     // Transparent until the picture is there, so the player never sees an empty frame.
     SetGroupAlpha(0);
-    engine::Http* http = engine::Services::Get().http;
+    engine::Http* http = GetServices().http;
     if (!http) co_return;
     engine::HttpOptions options;
     options.maxBodyBytes = MAX_PICTURE_BYTES;
@@ -205,7 +206,7 @@ engine::Routine AdManager::ShowAd() {
     if (!result.Ok())
         Log::Warning("house-ad picture " + interstitialAdImageUrl + ": " +
                      (result.networkError.empty() ? "HTTP " + std::to_string(result.status) : result.networkError));
-    picture->SetPicture(engine::Assets::DecodePicture(result.body, interstitialAdImageUrl));
+    picture->SetPicture(engine::Assets::DecodePictureBytes(result.body, interstitialAdImageUrl));
     picture->SetNativeSize();
     if (engine::Node* bg = adBGGO.Get()) {
         if (engine::Node* canvas = GetNode()->Find("AdCanvas")) bg->SetSize(canvas->Size());
@@ -215,7 +216,7 @@ engine::Routine AdManager::ShowAd() {
 
 engine::Routine AdManager::DoFadeIn() {
     while (GroupAlpha() < 1 && !adClicked) {
-        SetGroupAlpha(GroupAlpha() + FadeStep(DeltaTime(), fadeInSpeed));
+        SetGroupAlpha(GroupAlpha() + FadeStep(DeltaTime(*this), fadeInSpeed));
         if (GroupAlpha() >= 1) break;
         co_await engine::NextFrame();
     }
@@ -223,7 +224,7 @@ engine::Routine AdManager::DoFadeIn() {
 
 engine::Routine AdManager::DoFadeOut() {
     while (GroupAlpha() > 0 && !adClicked) {
-        SetGroupAlpha(GroupAlpha() - FadeStep(DeltaTime(), fadeOutSpeed));
+        SetGroupAlpha(GroupAlpha() - FadeStep(DeltaTime(*this), fadeOutSpeed));
         if (GroupAlpha() <= 0) break;
         co_await engine::NextFrame();
     }
@@ -236,7 +237,7 @@ void AdManager::FadeOut() { StartRoutine("DoFadeOut", DoFadeOut()); }
 
 void AdManager::OpenAdUrl() {
     adClicked = true;
-    if (engine::Device* device = engine::Services::Get().device) device->OpenURL(interstitialAdAppUrl);
+    if (engine::Device* device = GetServices().device) device->OpenURL(interstitialAdAppUrl);
     SetGroupAlpha(0);
     SetAdNodesActive(false);
     SendToCodeManager("CloseQZAD");

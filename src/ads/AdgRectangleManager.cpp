@@ -14,4 +14,4 @@ COMPONENT_CLASS(AdgRectangleManager, b) {
 
 AdgRectangleManager::AdgRectangleManager() : _slot({"ADG", NODE_NAME, "BOTTOM", false}) {}
 
-void AdgRectangleManager::SetupADG() { _slot.SetupADG(isEnableTest); }
+void AdgRectangleManager::SetupADG() { _slot.SetupADG(*this, isEnableTest); }

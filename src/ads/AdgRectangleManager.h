@@ -18,7 +18,7 @@ public:
     AdgRectangleManager(const AdgRectangleManager& other) = default;
 
     void SetupADG();
-    void ShowADGRectangle(int type) { _slot.ShowADGRectangle(type); }
+    void ShowADGRectangle(int type) { _slot.ShowADGRectangle(*this, type); }
     void HideADGRectangle() { _slot.HideADGRectangle(); }
     void LoadADGRectangle() { _slot.LoadADGRectangle(); }
 
@@ -31,7 +31,7 @@ public:
     [[nodiscard]] const AdgSlot& Slot() const { return _slot; }
 
 protected:
-    void AwakeSingleton() override { _slot.ReadIdentifiers(); }
+    void AwakeSingleton() override { _slot.ReadIdentifiers(*this); }
 
 private:
     AdgSlot _slot;

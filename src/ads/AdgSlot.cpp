@@ -4,13 +4,14 @@
 
 #include "content/AdvertisementData.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/Component.h"
 #include "sdk/AdgSdk.h"
 
 void AdgSlot::Say(const std::string& text) const { engine::Log::Info(_profile.tag + text); }
 
-void AdgSlot::ReadIdentifiers() {
-    if (std::optional<AdvertisementData> data = AdvertisementData::Load()) {
+void AdgSlot::ReadIdentifiers(const engine::Component& owner) {
+    if (std::optional<AdvertisementData> data = AdvertisementData::Load(owner.GetServices().assets)) {
         iOSAdgUnitId = data->IOS.ADGENE_RECTANGLE;
         AndroidAdgUnitId = data->ANDROID.ADGENE_RECTANGLE;
     }
@@ -18,18 +19,18 @@ void AdgSlot::ReadIdentifiers() {
 
 sdk::AdgBridge* AdgSlot::Bridge() const { return static_cast<sdk::AdgBridge*>(_bridge.Get()); }
 
-sdk::AdgBridge* AdgSlot::EnsureBridge() {
+sdk::AdgBridge* AdgSlot::EnsureBridge(const engine::Component& owner) {
     if (sdk::AdgBridge* bridge = Bridge()) return bridge;
-    sdk::AdgSdk* adg = sdk::AdgSdk::Instance();
+    sdk::AdgSdk* adg = sdk::AdgSdk::Instance(owner);
     if (!adg) return nullptr;
     sdk::AdgBridge& bridge = adg->CreateBridge(_profile.receiver);
     _bridge = bridge.Ref();
     return &bridge;
 }
 
-void AdgSlot::SetupADG(bool testMode) {
+void AdgSlot::SetupADG(const engine::Component& owner, bool testMode) {
     Say(" Setup ADG Rectangle");
-    sdk::AdgBridge* bridge = EnsureBridge();
+    sdk::AdgBridge* bridge = EnsureBridge(owner);
     if (!bridge) return;
     sdk::AdgConfig config;
     config.iosLocationId = iOSAdgUnitId;
@@ -48,9 +49,9 @@ void AdgSlot::SetupADG(bool testMode) {
     bridge->Initialize();
 }
 
-void AdgSlot::ShowADGRectangle(int type) {
+void AdgSlot::ShowADGRectangle(const engine::Component& owner, int type) {
     Say(" : Show ADG Rectangle Type : " + std::to_string(type));
-    sdk::AdgBridge* bridge = EnsureBridge();
+    sdk::AdgBridge* bridge = EnsureBridge(owner);
     if (!bridge) return;
     bridge->SetEasyPosition(true);
     if (!adg_init_flag) {

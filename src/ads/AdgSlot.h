@@ -28,9 +28,9 @@ public:
         : iOSAdgUnitId(other.iOSAdgUnitId), AndroidAdgUnitId(other.AndroidAdgUnitId), _profile(other._profile) {}
     AdgSlot& operator=(const AdgSlot&) = delete;
 
-    void ReadIdentifiers();
-    void SetupADG(bool testMode);
-    void ShowADGRectangle(int type);
+    void ReadIdentifiers(const engine::Component& owner);
+    void SetupADG(const engine::Component& owner, bool testMode);
+    void ShowADGRectangle(const engine::Component& owner, int type);
     void HideADGRectangle();
     void LoadADGRectangle();
 
@@ -54,7 +54,7 @@ private:
     /// Whether the view has been initialised for showing; one manager per class, so per instance.
     bool adg_init_flag = false;
 
-    [[nodiscard]] sdk::AdgBridge* EnsureBridge();
+    [[nodiscard]] sdk::AdgBridge* EnsureBridge(const engine::Component& owner);
     void Say(const std::string& text) const;
     void Retry(engine::Component& owner);
 };

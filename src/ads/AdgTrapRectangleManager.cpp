@@ -13,4 +13,4 @@ COMPONENT_CLASS(AdgTrapRectangleManager, b) {
 
 AdgTrapRectangleManager::AdgTrapRectangleManager() : _slot({"ADG Trap", NODE_NAME, "CENTER", true}) {}
 
-void AdgTrapRectangleManager::SetupADG() { _slot.SetupADG(false); }
+void AdgTrapRectangleManager::SetupADG() { _slot.SetupADG(*this, false); }

@@ -15,7 +15,7 @@ public:
     AdgTrapRectangleManager(const AdgTrapRectangleManager& other) = default;
 
     void SetupADG();
-    void ShowADGRectangle(int type) { _slot.ShowADGRectangle(type); }
+    void ShowADGRectangle(int type) { _slot.ShowADGRectangle(*this, type); }
     void HideADGRectangle() { _slot.HideADGRectangle(); }
     void LoadADGRectangle() { _slot.LoadADGRectangle(); }
 
@@ -28,7 +28,7 @@ public:
     [[nodiscard]] const AdgSlot& Slot() const { return _slot; }
 
 protected:
-    void AwakeSingleton() override { _slot.ReadIdentifiers(); }
+    void AwakeSingleton() override { _slot.ReadIdentifiers(*this); }
 
 private:
     AdgSlot _slot;

@@ -5,6 +5,7 @@
 #include "content/RemoteDataManager.h"
 #include "content/SdkSettingData.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "sdk/AttributionSdk.h"
 
@@ -25,7 +26,7 @@ void Field(const char* label, const std::optional<std::string>& value) {
 } // namespace
 
 void AdjustManager::AwakeSingleton() {
-    if (std::optional<SdkSettingData> keys = SdkSettingData::Load()) {
+    if (std::optional<SdkSettingData> keys = SdkSettingData::Load(GetServices().assets)) {
         iOSAppToken = keys->ADJUST_APP_TOKEN;
         AndroidAppToken = keys->ADJUST_APP_TOKEN;
     }
@@ -36,7 +37,7 @@ void AdjustManager::Start() {
     const Config::Environment environment =
         isProduction ? Config::Environment::Production : Config::Environment::Sandbox;
     Log::Info(std::string("AdjustManager AdjustEnvironment = ") + Config::EnvironmentName(environment));
-    sdk::AttributionSdk* attribution = sdk::AttributionSdk::Instance();
+    sdk::AttributionSdk* attribution = sdk::AttributionSdk::Instance(*this);
     if (!attribution) return;
 
     Config config;
@@ -97,18 +98,18 @@ void AdjustManager::Start() {
     attribution->Start(std::move(config));
 }
 
-void AdjustManager::Track(const std::string& token, const std::string& label) {
-    if (sdk::AttributionSdk* attribution = sdk::AttributionSdk::Instance()) attribution->TrackEvent(token);
+void AdjustManager::Track(const std::string& token, const std::string& label) const {
+    if (sdk::AttributionSdk* attribution = sdk::AttributionSdk::Instance(*this)) attribution->TrackEvent(token);
     Log::Info("### Adjust Token = " + token);
     Log::Info("### Adjust String = " + label);
 }
 
 void AdjustManager::SendTrackEvent1st() {
-    const Status& status = RemoteDataManager::GetStatus();
+    const Status& status = RemoteDataManager::GetStatus(GetWorld());
     Track(status.AdjustEventToken1st, status.AdjustEventString1st);
 }
 
 void AdjustManager::SendTrackEvent2nd() {
-    const Status& status = RemoteDataManager::GetStatus();
+    const Status& status = RemoteDataManager::GetStatus(GetWorld());
     Track(status.AdjustEventToken2nd, status.AdjustEventString2nd);
 }

@@ -28,5 +28,5 @@ protected:
     void AwakeSingleton() override;
 
 private:
-    static void Track(const std::string& token, const std::string& label);
+    void Track(const std::string& token, const std::string& label) const;
 };

@@ -14,21 +14,18 @@
 #include "ads/TrapRectangleManager3rd.h"
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 
 using engine::Log;
 
-namespace {
-
-template <class T, class Fn> void With(Fn fn) {
-    if (T* manager = T::Find()) fn(*manager);
+template <class T, class Fn> void GameAds::With(Fn fn) const {
+    if (T* manager = T::Find(&_world)) fn(*manager);
 }
 
-} // namespace
-
-GameAds::GameAds(std::uint32_t seed) : _random(seed) {}
+GameAds::GameAds(engine::Engine& world, std::uint32_t seed) : _world(world), _random(seed) {}
 
 void GameAds::LoadHouseAd() {
     With<QZADCodeManager>([](QZADCodeManager& m) { m.LoadQZAD(); });
@@ -40,23 +37,27 @@ void GameAds::OpenMediationDebugger() {
 
 void GameAds::SetupRectangleSlot(int slot) {
     switch (slot) {
-    case 0:
+    case 1:
         With<RectangleManager>([](auto& m) { m.Setup(); });
         With<TrapRectangleManager>([](auto& m) { m.Setup(); });
         break;
-    case 1:
+    case 2:
         With<RectangleManager2nd>([](auto& m) { m.Setup(); });
         With<TrapRectangleManager2nd>([](auto& m) { m.Setup(); });
         break;
-    case 2:
+    case 3:
         With<RectangleManager3rd>([](auto& m) { m.Setup(); });
         With<TrapRectangleManager3rd>([](auto& m) { m.Setup(); });
         break;
     default:
-        With<AdgRectangleManager>([](auto& m) { m.SetupADG(); });
-        With<AdgTrapRectangleManager>([](auto& m) { m.SetupADG(); });
+        engine::Log::Warning("GameAds: no rectangle slot " + std::to_string(slot));
         break;
     }
+}
+
+void GameAds::SetupAdgSlot() {
+    With<AdgRectangleManager>([](auto& m) { m.SetupADG(); });
+    With<AdgTrapRectangleManager>([](auto& m) { m.SetupADG(); });
 }
 
 // --- banner ---
@@ -77,7 +78,7 @@ void GameAds::HideBanner() {
 int GameAds::CheckRectangleAdPercent(bool trapFlag) {
     Log::Info("### Check Rectangle Ad Percent ###");
     const int b = _draw ? _draw() : std::uniform_int_distribution<int>(0, 99)(_random) + 1;
-    const int result = AdSlotDraw::Pick(AdSlotDraw::From(RemoteDataManager::GetStatus(), trapFlag), b);
+    const int result = AdSlotDraw::Pick(AdSlotDraw::From(RemoteDataManager::GetStatus(&_world), trapFlag), b);
     Log::Info("### Show AD Num : " + std::to_string(result));
     return result;
 }
@@ -137,42 +138,42 @@ void GameAds::HideTrapRectangle() {
 }
 
 void GameAds::ShowResultRectangle(bool newDraw) {
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Find(&_world);
     if (!game) return;
     if (newDraw) game->CurrentRectangle = CheckRectangleAdPercent(false);
     ShowRectangle(game->CurrentRectangle, RectanglePosition::AfterResult);
 }
 
 void GameAds::ShowFreshRectangle(RectanglePosition position, engine::Node* adFrame) {
-    if (RemoteDataManager::GetStatus().RectangleOn != 1) {
+    if (RemoteDataManager::GetStatus(&_world).RectangleOn != 1) {
         if (adFrame) adFrame->SetActive(false);
         return;
     }
     const int slot = CheckRectangleAdPercent(false);
-    if (GameManager* game = GameManager::Find()) game->CurrentRectangle = slot;
+    if (GameManager* game = GameManager::Find(&_world)) game->CurrentRectangle = slot;
     ShowRectangle(slot, position);
 }
 
 // --- cadences ---
 
 std::unique_ptr<ITrapAd> GameAds::TrapScreenShown(const TrapAdScreen& screen) {
-    auto trap = std::make_unique<TrapAd>(*this, screen);
+    auto trap = std::make_unique<TrapAd>(*this, _world, screen);
     trap->Begin();
     return trap;
 }
 
 bool GameAds::CountInterstitial() {
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Find(&_world);
     if (!game) return false;
     ++game->InterstitialCount;
-    if (game->InterstitialCount < RemoteDataManager::GetStatus().InterstitialCount) return false;
+    if (game->InterstitialCount < RemoteDataManager::GetStatus(&_world).InterstitialCount) return false;
     game->InterstitialCount = 0;
     ShowInterstitial();
     return true;
 }
 
 void GameAds::NextScreenShown(bool useRectangle, engine::Node* adFrame, bool newDraw) {
-    if (RemoteDataManager::GetStatus().RectangleOn == 1) {
+    if (RemoteDataManager::GetStatus(&_world).RectangleOn == 1) {
         if (useRectangle) {
             HideBanner();
             ShowResultRectangle(newDraw);
@@ -192,7 +193,7 @@ void GameAds::RetryScreenShown(engine::Component& screen, engine::Node* adFrame,
         if (ready) ready();
         return;
     }
-    if (RemoteDataManager::GetStatus().RectangleOn != 1) {
+    if (RemoteDataManager::GetStatus(&_world).RectangleOn != 1) {
         if (adFrame) adFrame->SetActive(false);
         if (ready) ready();
         return;
@@ -212,7 +213,7 @@ void GameAds::ShowInterstitial() {
 }
 
 bool GameAds::IsRewardedMovieReady() {
-    const MaxAdManager* max = MaxAdManager::Find();
+    const MaxAdManager* max = MaxAdManager::Find(&_world);
     return max && max->IsRewardedMovieReady();
 }
 
@@ -221,7 +222,7 @@ void GameAds::SetRewardCallback(std::function<void()> callback) {
 }
 
 void GameAds::ShowRewardedAd() {
-    if (MaxAdManager* max = MaxAdManager::Find()) {
+    if (MaxAdManager* max = MaxAdManager::Find(&_world)) {
         max->ShowRewardedAd();
     } else {
         Log::Info("Ad not ready");

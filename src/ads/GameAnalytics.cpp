@@ -4,6 +4,7 @@
 #include "ads/TenjinManager.h"
 #include "content/RemoteDataManager.h"
 #include "core/GameProgress.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Services.h"
@@ -12,35 +13,29 @@
 using engine::Log;
 using sdk::EventAnalyticsSdk;
 
-namespace {
-
-engine::Prefs* Preferences() { return engine::Services::Get().prefs; }
-
-/// Whether the milestone behind `key` has not been sent yet (absent counts as not).
-bool NotSent(const std::string& key) {
-    const engine::Prefs* prefs = Preferences();
+// Absent counts as not sent.
+bool GameAnalytics::NotSent(const std::string& key) const {
+    const engine::Prefs* prefs = _world.GetServices().prefs;
     return prefs && prefs->GetInt(key, 0) == 0;
 }
 
-void MarkSent(const std::string& key) {
-    if (engine::Prefs* prefs = Preferences()) {
+void GameAnalytics::MarkSent(const std::string& key) const {
+    if (engine::Prefs* prefs = _world.GetServices().prefs) {
         prefs->SetInt(key, 1);
         prefs->Save();
     }
 }
 
-} // namespace
-
 void GameAnalytics::InitializeGameAnalytics() {
-    if (sdk::GameAnalyticsSdk* ga = sdk::GameAnalyticsSdk::Instance()) ga->Initialize();
+    if (sdk::GameAnalyticsSdk* ga = sdk::GameAnalyticsSdk::Instance(&_world)) ga->Initialize();
 }
 
 void GameAnalytics::StartEventAnalytics() {
-    EventAnalyticsSdk* analytics = EventAnalyticsSdk::Instance();
+    EventAnalyticsSdk* analytics = EventAnalyticsSdk::Instance(&_world);
     if (!analytics) return;
     analytics->SetAnalyticsCollectionEnabled(true);
-    analytics->CheckAndFixDependenciesAsync([](DependencyStatus status) {
-        EventAnalyticsSdk* sdk = EventAnalyticsSdk::Find();
+    analytics->CheckAndFixDependenciesAsync([this](DependencyStatus status) {
+        EventAnalyticsSdk* sdk = EventAnalyticsSdk::Find(&_world);
         if (!sdk) return;
         if (status == DependencyStatus::Available) {
             sdk->LogEvent(EventAnalyticsSdk::EVENT_APP_OPEN);
@@ -57,7 +52,7 @@ void GameAnalytics::StartEventAnalytics() {
         return;
     }
     analytics->FixDependenciesAsync([this] {
-        EventAnalyticsSdk* sdk = EventAnalyticsSdk::Find();
+        EventAnalyticsSdk* sdk = EventAnalyticsSdk::Find(&_world);
         if (!sdk) return;
         _dependencyStatus = sdk->CheckDependencies();
         if (_dependencyStatus == DependencyStatus::Available) sdk->SetAnalyticsCollectionEnabled(true);
@@ -65,15 +60,15 @@ void GameAnalytics::StartEventAnalytics() {
 }
 
 void GameAnalytics::LogEvent(const std::string& name) {
-    if (EventAnalyticsSdk* analytics = EventAnalyticsSdk::Instance()) analytics->LogEvent(name);
+    if (EventAnalyticsSdk* analytics = EventAnalyticsSdk::Instance(&_world)) analytics->LogEvent(name);
 }
 
 void GameAnalytics::SendInstallEvent(int turn) {
-    if (TenjinManager* tenjin = TenjinManager::Instance()) tenjin->SendEventTenjin(turn);
+    if (TenjinManager* tenjin = TenjinManager::Instance(&_world)) tenjin->SendEventTenjin(turn);
 }
 
 void GameAnalytics::SendInstallMilestone(int turn) {
-    const Status& status = RemoteDataManager::GetStatus();
+    const Status& status = RemoteDataManager::GetStatus(&_world);
     if (static_cast<std::int32_t>(status.TenjinStageId) != turn) return;
     Log::Info("### Tenjin Same ID");
     const std::string key = GameProgress::CPE_CLEAR_PREFIX + std::to_string(turn);
@@ -85,7 +80,7 @@ void GameAnalytics::SendInstallMilestone(int turn) {
 }
 
 void GameAnalytics::SendClearMilestones(int turn) {
-    const Status& status = RemoteDataManager::GetStatus();
+    const Status& status = RemoteDataManager::GetStatus(&_world);
     Log::Info("### Tenjin Ready");
     Log::Info("### Tenjin TurnID :" + std::to_string(turn) +
               " Tenjin Stage Id : " + std::to_string(status.TenjinStageId));
@@ -95,7 +90,7 @@ void GameAnalytics::SendClearMilestones(int turn) {
     const bool first = status.AdjustStageId1st == turn;
     const std::string key = GameProgress::ADJUST_CLEAR_PREFIX + std::to_string(turn);
     if ((first || status.AdjustStageId2nd == turn) && NotSent(key)) {
-        if (AdjustManager* adjust = AdjustManager::Instance()) {
+        if (AdjustManager* adjust = AdjustManager::Instance(&_world)) {
             if (first) {
                 adjust->SendTrackEvent1st();
             } else {

@@ -1,18 +1,31 @@
 #pragma once
 
-#include "core/IGameAnalytics.h"
+#include <string>
+
+#include "core/MilestoneServices.h"
 #include "sdk/EventAnalyticsSdk.h"
 
-/// The analytics of a run: the game and event analytics SDKs, and the milestone events of the attribution
-/// and install-tracking managers, each sent once per installation (guarded by the preferences
-/// "CPE_CLEAR_" + turn and "ADJUST_CLEAR_" + turn, written right after the send).
-class GameAnalytics : public IGameAnalytics {
+namespace engine {
+class Engine;
+} // namespace engine
+
+/// The analytics of one world: the game and event analytics SDKs, and the milestone events of the
+/// attribution and install-tracking managers, each sent once per installation (guarded by the preferences
+/// "CPE_CLEAR_" + turn and "ADJUST_CLEAR_" + turn, written right after the send). The world owns it
+/// (AdsWiring provides it).
+class GameAnalytics : public MilestoneServices {
 public:
     using DependencyStatus = sdk::EventAnalyticsSdk::DependencyStatus;
 
-    void InitializeGameAnalytics() override;
-    void StartEventAnalytics() override;
-    void LogEvent(const std::string& name) override;
+    explicit GameAnalytics(engine::Engine& world) : _world(world) {}
+
+    /// Early in the game manager's start-up.
+    void InitializeGameAnalytics();
+    /// Near its end: event collection and the check of the event analytics SDK's dependencies.
+    void StartEventAnalytics();
+    /// A named event without parameters.
+    void LogEvent(const std::string& name);
+
     void SendClearMilestones(int turn) override;
     void SendInstallMilestone(int turn) override;
     void SendInstallEvent(int turn) override;
@@ -21,5 +34,9 @@ public:
     [[nodiscard]] DependencyStatus dependencyStatus() const { return _dependencyStatus; }
 
 private:
+    engine::Engine& _world;
     DependencyStatus _dependencyStatus = DependencyStatus::UnavailableOther;
+
+    [[nodiscard]] bool NotSent(const std::string& key) const;
+    void MarkSent(const std::string& key) const;
 };

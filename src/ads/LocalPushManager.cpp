@@ -3,24 +3,25 @@
 #include <optional>
 
 #include "content/EditorSettingData.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "sdk/LocalNotificationSdk.h"
 
 COMPONENT_CLASS(LocalPushManager, b) {}
 
 void LocalPushManager::Awake() {
-    if (sdk::LocalNotificationSdk* plugin = sdk::LocalNotificationSdk::Instance()) plugin->Initialize();
+    if (sdk::LocalNotificationSdk* plugin = sdk::LocalNotificationSdk::Instance(*this)) plugin->Initialize();
 }
 
 void LocalPushManager::OnApplicationPause(bool paused) {
-    sdk::LocalNotificationSdk* plugin = sdk::LocalNotificationSdk::Instance();
+    sdk::LocalNotificationSdk* plugin = sdk::LocalNotificationSdk::Instance(*this);
     if (!plugin) return;
     if (!paused) {
         plugin->CancelAll();
         return;
     }
     // The first reminder carries the 48-hour text although it comes after 72 hours.
-    std::optional<EditorSettingData> settings = EditorSettingData::Load();
+    std::optional<EditorSettingData> settings = EditorSettingData::Load(GetServices().assets);
     if (!settings) return;
     // What a launch killed in the background left scheduled is replaced, so two at most are pending.
     plugin->CancelAll();

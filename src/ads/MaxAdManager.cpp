@@ -5,6 +5,7 @@
 #include "content/AdvertisementData.h"
 #include "content/SdkSettingData.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "sdk/MediationSdk.h"
 #include "ui/SoundManager.h"
@@ -20,14 +21,10 @@ COMPONENT_CLASS(MaxAdManager, b) {
 
 using engine::Log;
 
-namespace {
-
-sdk::MediationSdk* Sdk() { return sdk::MediationSdk::Instance(); }
-
-} // namespace
+sdk::MediationSdk* MaxAdManager::Sdk() const { return sdk::MediationSdk::Instance(*this); }
 
 void MaxAdManager::AwakeSingleton() {
-    if (std::optional<AdvertisementData> data = AdvertisementData::Load()) {
+    if (std::optional<AdvertisementData> data = AdvertisementData::Load(GetServices().assets)) {
         BannerAdUnitId = data->IOS.MAX_BANNER;
         InterstitialAdUnitId = data->IOS.MAX_INTERSTIAL;
         RewardedAdUnitId = data->IOS.MAX_REWARD;
@@ -35,7 +32,7 @@ void MaxAdManager::AwakeSingleton() {
         AOSInterstitialAdUnitId = data->ANDROID.MAX_INTERSTIAL;
         AOSRewardedAdUnitId = data->ANDROID.MAX_REWARD;
     }
-    if (std::optional<SdkSettingData> keys = SdkSettingData::Load()) MaxSdkKey = keys->MAX_SDK_KEY;
+    if (std::optional<SdkSettingData> keys = SdkSettingData::Load(GetServices().assets)) MaxSdkKey = keys->MAX_SDK_KEY;
 }
 
 void MaxAdManager::Start() {
@@ -54,8 +51,8 @@ void MaxAdManager::OnSdkInitialized() {
     InitializeBannerAds();
 }
 
-void MaxAdManager::PauseMusic(bool paused) {
-    SoundManager* sound = SoundManager::Find();
+void MaxAdManager::PauseMusic(bool paused) const {
+    SoundManager* sound = SoundManager::Find(*this);
     if (!sound) return;
     if (paused) {
         sound->Pause(MUSIC);
@@ -135,7 +132,7 @@ void MaxAdManager::LoadRewardedAd() {
 }
 
 bool MaxAdManager::IsRewardedMovieReady() const {
-    const sdk::MediationSdk* sdk = sdk::MediationSdk::Find();
+    const sdk::MediationSdk* sdk = sdk::MediationSdk::Find(*this);
     return sdk && sdk->IsRewardedAdReady(AOSRewardedAdUnitId);
 }
 

@@ -6,6 +6,10 @@
 #include "engine/platform/AppLifecycle.h"
 #include "engine/scene/SingletonComponent.h"
 
+namespace sdk {
+class MediationSdk;
+} // namespace sdk
+
 /// Drives the mediation ad SDK: one interstitial, one rewarded video and one banner at the bottom centre.
 /// It keeps an interstitial and a video loaded at all times (reloading after every showing, retrying after
 /// failures: the interstitial after 10 s, the video after 3 s), mutes the music while a full-screen ad is up,
@@ -54,5 +58,6 @@ private:
     void InitializeInterstitialAds();
     void InitializeRewardedAds();
     void InitializeBannerAds();
-    static void PauseMusic(bool paused);
+    void PauseMusic(bool paused) const;
+    [[nodiscard]] sdk::MediationSdk* Sdk() const;
 };

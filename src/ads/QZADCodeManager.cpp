@@ -5,6 +5,7 @@
 #include "ads/AdManager.h"
 #include "content/AdvertisementData.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 
@@ -15,17 +16,8 @@ COMPONENT_CLASS(QZADCodeManager, b) {
     b.Method("CloseQZAD", &QZADCodeManager::CloseQZAD);
 }
 
-namespace {
-
-engine::Node* AdManagerNode() {
-    AdManager* ad = AdManager::Find();
-    return ad ? ad->GetNode() : nullptr;
-}
-
-} // namespace
-
 void QZADCodeManager::AwakeSingleton() {
-    if (std::optional<AdvertisementData> data = AdvertisementData::Load()) {
+    if (std::optional<AdvertisementData> data = AdvertisementData::Load(GetServices().assets)) {
         iOS_QZAD_ID = data->IOS.HOUSE;
         Android_QZAD_ID = data->ANDROID.HOUSE;
     }
@@ -43,9 +35,9 @@ void QZADCodeManager::LoadQZAD() {
 }
 
 void QZADCodeManager::ShowQZAD() {
-    if (engine::Node* node = AdManagerNode()) node->SetWorldPosition({0, 0});
+    if (AdManager* ad = AdManager::Find(*this)) ad->GetNode()->SetWorldPosition({0, 0});
 }
 
 void QZADCodeManager::CloseQZAD() {
-    if (engine::Node* node = AdManagerNode()) node->Destroy();
+    if (AdManager* ad = AdManager::Find(*this)) ad->GetNode()->Destroy();
 }

@@ -5,6 +5,7 @@
 #include "content/AdvertisementData.h"
 #include "core/GameManager.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "sdk/RectangleAdSdk.h"
 
@@ -16,7 +17,7 @@ COMPONENT_CLASS(RectangleManager, b) {
 using engine::Log;
 
 void RectangleManager::AwakeSingleton() {
-    if (std::optional<AdvertisementData> data = AdvertisementData::Load()) {
+    if (std::optional<AdvertisementData> data = AdvertisementData::Load(GetServices().assets)) {
         iOSAdUnitId = data->IOS.ADMOB_RECTANGLE;
         AndroidAdUnitId = data->ANDROID.ADMOB_RECTANGLE;
     }
@@ -34,7 +35,7 @@ sdk::RectangleAdView* RectangleManager::View(RectanglePosition position) const {
 void RectangleManager::Setup() {
     Log::Info("### Admob Setup Rectangle");
     isLoaded = false;
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Find(*this);
     if (game && game->IsAdmobDebugMode) {
         iOSAdUnitId = sdk::RectangleAdSdk::TEST_UNIT_IOS;
         AndroidAdUnitId = sdk::RectangleAdSdk::TEST_UNIT_ANDROID;
@@ -54,7 +55,7 @@ void RectangleManager::Setup() {
 
 void RectangleManager::RequestRectangle() {
     Log::Info("### Admob Request Rectangle");
-    sdk::RectangleAdSdk* rectangles = sdk::RectangleAdSdk::Instance();
+    sdk::RectangleAdSdk* rectangles = sdk::RectangleAdSdk::Instance(*this);
     if (!rectangles) return;
     sdk::RectangleAdView& view = rectangles->CreateView(AndroidAdUnitId, sdk::RectangleAdSdk::Position::Bottom);
     view.Loaded.Add(*this, [this] { HandleOnAdLoaded(); });

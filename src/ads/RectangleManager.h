@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IGameAds.h"
+#include "core/ScreenAdServices.h"
 #include "engine/base/WeakRef.h"
 #include "engine/scene/SingletonComponent.h"
 

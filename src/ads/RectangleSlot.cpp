@@ -5,6 +5,8 @@
 #include "content/AdvertisementData.h"
 #include "core/GameManager.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/Component.h"
 #include "sdk/RectangleAdSdk.h"
 
 using engine::Log;
@@ -17,8 +19,8 @@ void Say(const std::string& line, const std::string& value = {}) {
 
 } // namespace
 
-void RectangleSlot::ReadIdentifiers() {
-    if (std::optional<AdvertisementData> data = AdvertisementData::Load()) {
+void RectangleSlot::ReadIdentifiers(const engine::Component& owner) {
+    if (std::optional<AdvertisementData> data = AdvertisementData::Load(owner.GetServices().assets)) {
         iOSAdUnitId = data->IOS.*_profile.unit;
         AndroidAdUnitId = data->ANDROID.*_profile.unit;
     }
@@ -31,7 +33,7 @@ sdk::RectangleAdView* RectangleSlot::View() const { return static_cast<sdk::Rect
 void RectangleSlot::Setup(engine::Component& owner) {
     Say(_profile.setupLog);
     isLoaded = false;
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Find(owner);
     if (_profile.useDebugIds && game && game->IsAdmobDebugMode) {
         iOSAdUnitId = sdk::RectangleAdSdk::TEST_UNIT_IOS;
         AndroidAdUnitId = sdk::RectangleAdSdk::TEST_UNIT_ANDROID;
@@ -44,7 +46,7 @@ void RectangleSlot::Setup(engine::Component& owner) {
 void RectangleSlot::RequestRectangle(engine::Component& owner) {
     if (sdk::RectangleAdView* old = View()) old->Destroy();
     rectangleView.Reset();
-    sdk::RectangleAdSdk* rectangles = sdk::RectangleAdSdk::Instance();
+    sdk::RectangleAdSdk* rectangles = sdk::RectangleAdSdk::Instance(owner);
     if (!rectangles) return;
     sdk::RectangleAdView& view = rectangles->CreateView(
         AndroidAdUnitId, _profile.trap ? sdk::RectangleAdSdk::Position::Center : sdk::RectangleAdSdk::Position::Bottom);

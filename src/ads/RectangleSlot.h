@@ -41,7 +41,7 @@ public:
     RectangleSlot& operator=(const RectangleSlot&) = delete;
 
     /// When the manager is created: the identifiers from AdvertisementData.
-    void ReadIdentifiers();
+    void ReadIdentifiers(const engine::Component& owner);
     void Setup(engine::Component& owner);
     void RequestRectangle(engine::Component& owner);
     /// Shows the view when it has loaded.

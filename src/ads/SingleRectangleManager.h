@@ -30,7 +30,7 @@ protected:
     explicit SingleRectangleManager(RectangleSlot::Profile profile) : _slot(std::move(profile)) {}
     SingleRectangleManager(const SingleRectangleManager& other) : SingletonComponent<T>(other), _slot(other._slot) {}
 
-    void AwakeSingleton() override { _slot.ReadIdentifiers(); }
+    void AwakeSingleton() override { _slot.ReadIdentifiers(*this); }
 
 private:
     RectangleSlot _slot;

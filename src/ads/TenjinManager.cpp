@@ -4,6 +4,7 @@
 
 #include "content/SdkSettingData.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "sdk/InstallTrackingSdk.h"
 
@@ -12,11 +13,11 @@ COMPONENT_CLASS(TenjinManager, b) { b.Method("TenjinConnect", &TenjinManager::Te
 using engine::Log;
 
 void TenjinManager::AwakeSingleton() {
-    if (std::optional<SdkSettingData> keys = SdkSettingData::Load()) _apiKey = keys->TENJIN_API_KEY;
+    if (std::optional<SdkSettingData> keys = SdkSettingData::Load(GetServices().assets)) _apiKey = keys->TENJIN_API_KEY;
 }
 
 void TenjinManager::TenjinConnect() {
-    sdk::InstallTrackingSdk* tracking = sdk::InstallTrackingSdk::Instance();
+    sdk::InstallTrackingSdk* tracking = sdk::InstallTrackingSdk::Instance(*this);
     if (!tracking) return;
     sdk::InstallTracker& instance = tracking->GetInstance(_apiKey);
     instance.Connect();
@@ -25,7 +26,7 @@ void TenjinManager::TenjinConnect() {
 
 void TenjinManager::SendEventTenjin(std::int32_t eventVal) {
     Log::Info("Tenjin SendEventTenjin Call");
-    sdk::InstallTrackingSdk* tracking = sdk::InstallTrackingSdk::Instance();
+    sdk::InstallTrackingSdk* tracking = sdk::InstallTrackingSdk::Instance(*this);
     if (!tracking) return;
     sdk::InstallTracker& instance = tracking->GetInstance(_apiKey);
     instance.SendEvent("level_start_" + std::to_string(eventVal));

@@ -22,8 +22,8 @@ std::string Seconds(float value) {
 
 } // namespace
 
-TrapAd::TrapAd(IGameAds& ads, const TrapAdScreen& screen)
-    : _ads(ads), _kind(screen.kind),
+TrapAd::TrapAd(ScreenAdServices& ads, engine::Engine& world, const TrapAdScreen& screen)
+    : _ads(ads), _world(world), _kind(screen.kind),
       _screen(screen.screen ? screen.screen->Ref() : engine::WeakRef<engine::Component>()),
       _panel(RefOf(screen.trapPanel)), _frame(RefOf(screen.adFrame)), _logName(screen.logName),
       _trapAllowed(screen.trapAllowed) {}
@@ -60,16 +60,16 @@ void TrapAd::Begin() {
 }
 
 void TrapAd::ScheduleTrap() {
-    const Status& status = RemoteDataManager::GetStatus();
+    const Status& status = RemoteDataManager::GetStatus(&_world);
     _state->isTrap = true;
     Schedule("ShowTrap", status.TrapTime, &TrapAd::ShowTrap);
     Log::Info("### " + _logName + " TrapTime = " + Seconds(status.TrapTime));
 }
 
 void TrapAd::BeginResult() {
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Find(&_world);
     if (!game) return;
-    const Status& status = RemoteDataManager::GetStatus();
+    const Status& status = RemoteDataManager::GetStatus(&_world);
     _ads.HideBanner();
     ++game->TrapCount;
     if (game->TrapCount >= status.TrapCount) {
@@ -88,9 +88,9 @@ void TrapAd::BeginResult() {
 }
 
 void TrapAd::BeginCushion() {
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Find(&_world);
     if (!game) return;
-    const Status& status = RemoteDataManager::GetStatus();
+    const Status& status = RemoteDataManager::GetStatus(&_world);
     if (_ads.CountInterstitial()) {
         // An interstitial now counts no trap on this showing.
         SetFrame(false);
@@ -113,9 +113,9 @@ void TrapAd::BeginCushion() {
 }
 
 void TrapAd::BeginAnswer() {
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Find(&_world);
     if (!game) return;
-    const Status& status = RemoteDataManager::GetStatus();
+    const Status& status = RemoteDataManager::GetStatus(&_world);
     ++game->QATrapCount;
     if (game->QATrapCount < status.QaTrapCount) {
         _ads.ShowFreshRectangle(RectanglePosition::QandA, _frame.Get());
@@ -140,7 +140,7 @@ void TrapAd::ShowTrap() {
     }
     _ads.HideRectangle();
     const int slot = _ads.CheckRectangleAdPercent(true);
-    if (GameManager* game = GameManager::Find()) game->CurrentTrapRectangle = slot;
+    if (GameManager* game = GameManager::Find(&_world)) game->CurrentTrapRectangle = slot;
     _ads.ShowTrapRectangle(slot);
     // The miss screen's forward button works again as soon as the trap is up.
     if (_kind == TrapScreen::Miss) _state->isTrap = false;

@@ -3,8 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "core/IGameAds.h"
+#include "core/ScreenAdServices.h"
 #include "engine/base/WeakRef.h"
+
+namespace engine {
+class Engine;
+} // namespace engine
 
 /// One showing's trap ad on a trap screen (clear, miss, cushion, questionnaire), paced with the game
 /// manager's counters against the remote status. Begin counts the showing and either schedules the trap
@@ -18,7 +22,7 @@ public:
     /// Seconds after the cushion screen shows before its rectangle.
     static constexpr float CUSHION_RECTANGLE_SECONDS = 0.6f;
 
-    TrapAd(IGameAds& ads, const TrapAdScreen& screen);
+    TrapAd(ScreenAdServices& ads, engine::Engine& world, const TrapAdScreen& screen);
 
     void Begin();
     [[nodiscard]] bool BlocksForward() const override { return _state->isTrap; }
@@ -34,7 +38,8 @@ private:
         bool open = false;      // the panel is up
     };
 
-    IGameAds& _ads;
+    ScreenAdServices& _ads;
+    engine::Engine& _world;
     TrapScreen _kind;
     engine::WeakRef<engine::Component> _screen;
     engine::WeakRef<engine::Node> _panel;

@@ -7,6 +7,7 @@
 
 #include "app/GameScriptHost.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/FrameStats.h"
 #include "sdk/StandInSettings.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ class Node;
 class Platform;
 class PointerDispatcher;
 class Prefs;
+class Text;
 class Window;
 } // namespace engine
 class GameAds;
@@ -51,8 +53,14 @@ public:
     [[nodiscard]] engine::Window& GetWindow() { return *_window; }
     [[nodiscard]] engine::Node* Canvas() const { return _canvas; }
     [[nodiscard]] const engine::RunOptions& Options() const { return _options; }
-    [[nodiscard]] GameAds& Ads() { return *_ads; }
-    [[nodiscard]] GameAnalytics& Analytics() { return *_analytics; }
+    /// The world's ads and analytics.
+    [[nodiscard]] GameAds& Ads();
+    [[nodiscard]] GameAnalytics& Analytics();
+    /// The frame times so far (--frame-stats writes them at shutdown).
+    [[nodiscard]] const engine::FrameStats& Stats() const { return _stats; }
+    /// Shows or hides the frame-time overlay (F3).
+    void ToggleStatsOverlay();
+    [[nodiscard]] bool StatsOverlayShown() const { return _overlayShown; }
 
     /// The edition's layout file under the asset roots: layouts/<edition>.json.
     [[nodiscard]] static std::string LayoutPath(const std::string& edition);
@@ -60,9 +68,6 @@ public:
 private:
     engine::RunOptions _options;
     sdk::StandInSettings _sdkSettings;
-    // The ads and analytics the game manager calls; they outlive the engine.
-    std::unique_ptr<GameAds> _ads;
-    std::unique_ptr<GameAnalytics> _analytics;
     std::unique_ptr<engine::Platform> _platform;
     std::unique_ptr<engine::Assets> _assets;
     std::unique_ptr<engine::Device> _device;
@@ -77,7 +82,18 @@ private:
     engine::Node* _canvas = nullptr;
     bool _shutDown = false;
     std::uint64_t _lastPresent = 0; // performance counter at the last presented frame
+    std::uint64_t _frameStart = 0;  // performance counter when this frame's input stage began
+    engine::FrameStats _stats;
+    std::unique_ptr<engine::Node> _overlay;
+    engine::Text* _overlayText = nullptr;
+    bool _overlayShown = false;
+    std::uint64_t _overlayUpdated = 0;
+    std::int64_t _lastFrameTick = 0; // steady clock when the last frame was drawn: what it drew stays decoded
 
-    void ResetRunState();
+    void WireWorld();
     bool LoadEdition();
+    /// The render stage: draw (leaving out a frame in which nothing changed), keep the memory budgets,
+    /// count the frame, then wait for the next one in a window.
+    void RenderStage(bool draws);
+    void UpdateOverlay();
 };

@@ -2,9 +2,16 @@
 
 #include "engine/script/ScriptHost.h"
 
+namespace engine {
+class Engine;
+}
+
 /// What scripts and the harness ask of the game, answered from the screen and dialog managers.
 class GameScriptHost : public engine::ScriptHost {
 public:
+    /// The world whose managers the script sees.
+    void SetWorld(engine::Engine* world) { _world = world; }
+
     [[nodiscard]] engine::ShownScreen ShownLayer() const override;
     [[nodiscard]] std::vector<engine::ShownScreen> ShownDialogs() const override;
     [[nodiscard]] std::optional<engine::ShownIllustration> Illustration() const override;
@@ -12,4 +19,7 @@ public:
     /// The SDK stand-ins' settings of the running game.
     [[nodiscard]] std::string SetSdkOption(const std::string& name, const std::string& value) override;
     [[nodiscard]] std::string CheckSdkOption(const std::string& name, const std::string& value) const override;
+
+private:
+    engine::Engine* _world = nullptr;
 };

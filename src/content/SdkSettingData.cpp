@@ -2,7 +2,9 @@
 
 #include "content/SettingsAsset.h"
 
-std::optional<SdkSettingData> SdkSettingData::Load() { return SettingsAsset::Load<SdkSettingData>("SdkSettingData"); }
+std::optional<SdkSettingData> SdkSettingData::Load(engine::Assets* assets) {
+    return SettingsAsset::Load<SdkSettingData>("SdkSettingData", assets);
+}
 
 template <> const JsonMapping<SdkSettingData>& JsonMapping<SdkSettingData>::Of() {
     static const JsonMapping mapping{

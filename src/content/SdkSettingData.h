@@ -5,6 +5,10 @@
 
 #include "content/JsonMapping.h"
 
+namespace engine {
+class Assets;
+} // namespace engine
+
 /// The keys the game hands to the ad and analytics SDKs, and the house-ad server's address
 /// ("settings/SdkSettingData.json"). The keys are secrets of the build: they go to their SDK and nowhere
 /// else, never into a log line.
@@ -19,7 +23,7 @@ struct SdkSettingData {
     std::string HOUSE_AD_URL;
 
     /// The record of this build; nothing (with a warning) when the file is missing or malformed.
-    [[nodiscard]] static std::optional<SdkSettingData> Load();
+    [[nodiscard]] static std::optional<SdkSettingData> Load(engine::Assets* assets = nullptr);
 };
 
 template <> const JsonMapping<SdkSettingData>& JsonMapping<SdkSettingData>::Of();

@@ -1,17 +1,15 @@
 #include "core/GameManager.h"
 
 #include "content/RemoteDataManager.h"
+#include "core/MilestoneServices.h"
 #include "core/SaveManager.h"
+#include "core/ScreenAdServices.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "ui/LayerManager.h"
-#include "ui/ModelManager.h"
-#include "ui/SoundManager.h"
-#include "ui/UIManager.h"
 
 COMPONENT_CLASS(GameManager, b) {
     b.Field("IsAdmobDebugMode", &GameManager::IsAdmobDebugMode);
@@ -29,57 +27,20 @@ COMPONENT_CLASS(GameManager, b) {
 
 using engine::Log;
 
-namespace {
-
-void Call(const std::function<void()>& hook) {
-    if (hook) hook();
+ScreenServices* GameManager::Screens() const {
+    engine::Engine* world = GetWorld();
+    return world ? world->Part<ScreenServices>() : nullptr;
 }
 
-} // namespace
-
-// Run-time state (GameProgress) starts fresh in a copy on purpose.
-GameManager::GameManager(const GameManager& other) // NOLINT(bugprone-copy-constructor-init)
-    : SingletonComponent<GameManager>(other), GameProgress(), ISaveable(), IsAdmobDebugMode(other.IsAdmobDebugMode),
-      isPlaying(other.isPlaying), useTutorial(other.useTutorial), OnMaxDebugMode(other.OnMaxDebugMode),
-      isDebugMode(other.isDebugMode), isVivration(other.isVivration), QandAData(other.QandAData) {}
-
-namespace {
-
-/// The managers of this build. A missing one is an error line (Instance), never a crash.
-GameManagerHooks DefaultHooks() {
-    GameManagerHooks h;
-    h.initializeModelManager = [] {
-        if (auto* m = ModelManager::Instance()) m->Initialize();
-    };
-    h.initializeUIManager = [] {
-        if (auto* m = UIManager::Instance()) m->Initialize();
-    };
-    h.initializeLayerManager = [] {
-        if (auto* m = LayerManager::Instance()) m->Initialize();
-    };
-    h.modelManagerUpdateTask = [] {
-        if (auto* m = ModelManager::Find()) m->UpdateTask();
-    };
-    h.showNoAniDialog = [](const std::string& dialog, float dispTime) {
-        if (auto* m = UIManager::Instance()) {
-            m->DialogDispTime = dispTime;
-            m->ShowNoAniDialog(dialog);
-        }
-    };
-    h.playSound = [](const std::string& sound) {
-        if (auto* m = SoundManager::Instance()) m->Play(sound);
-    };
-    return h;
+ParticleServices* GameManager::Particles() const {
+    engine::Engine* world = GetWorld();
+    return world ? world->Part<ParticleServices>() : nullptr;
 }
 
-} // namespace
-
-GameManagerHooks& GameManager::Hooks() {
-    static GameManagerHooks hooks = DefaultHooks();
-    return hooks;
+AdServices* GameManager::Ads() const {
+    engine::Engine* world = GetWorld();
+    return world ? world->Part<AdServices>() : nullptr;
 }
-
-void GameManager::ResetHooks() { Hooks() = DefaultHooks(); }
 
 // --- start-up ---
 
@@ -95,32 +56,40 @@ void GameManager::Start() {
 
     FirstOpen();
 
-    Call(Hooks().initializeModelManager);
-    Call(Hooks().initializeUIManager);
-    Call(Hooks().initializeLayerManager);
-    Call(Hooks().initializeParticleManager);
+    if (ScreenServices* screens = Screens()) {
+        screens->InitializeModelManager();
+        screens->InitializeUIManager();
+        screens->InitializeLayerManager();
+    }
+    if (ParticleServices* particles = Particles()) particles->InitializeParticleManager();
 
-    AddUpdateTask("ModelManager", [] { Call(Hooks().modelManagerUpdateTask); });
-    AddUpdateTask("ParticleManager", [] { Call(Hooks().particleManagerUpdateTask); });
+    AddUpdateTask("ModelManager", [this] {
+        if (ScreenServices* screens = Screens()) screens->ModelManagerUpdateTask();
+    });
+    AddUpdateTask("ParticleManager", [this] {
+        if (ParticleServices* particles = Particles()) particles->ParticleManagerUpdateTask();
+    });
 
-    if (SaveManager* saves = SaveManager::Instance()) saves->Register(*this);
+    if (SaveManager* saves = SaveManager::Instance(*this)) saves->Register(*this);
 
-    if (_analytics) _analytics->InitializeGameAnalytics();
+    if (AdServices* ads = Ads()) ads->InitializeGameAnalytics();
 
     levelSaveDatas.Clear();
     levelSaveDataList.clear();
 
     CheckSaveData();
 
-    if (_ads) _ads->LoadHouseAd();
-    if (OnMaxDebugMode && _ads) _ads->OpenMediationDebugger();
+    if (AdServices* ads = Ads()) {
+        ads->LoadHouseAdCodes();
+        if (OnMaxDebugMode) ads->OpenMediationDebugger();
+    }
 
-    if (engine::Device* device = engine::Services::Get().device) {
+    if (engine::Device* device = GetServices().device) {
         device->SetOrientation(engine::ScreenOrientation::Portrait);
         device->SetTargetFrameRate(60);
     }
 
-    if (_analytics) _analytics->StartEventAnalytics();
+    if (AdServices* ads = Ads()) ads->StartEventAnalytics();
     SendFirebaseLogEvent(APP_OPEN_EVENT);
     SendFirebaseLogEvent("Top");
     Log::Info("### Firebase Analytics Log Event : Top ###");
@@ -145,13 +114,13 @@ void GameManager::Update() {
 
 void GameManager::OnDestroy() {
     // Hand the final record over: at shutdown the save manager may write after we are gone.
-    if (SaveManager* saves = SaveManager::Find()) saves->Retire(*this);
+    if (SaveManager* saves = SaveManager::Find(*this)) saves->Retire(*this);
 }
 
 void GameManager::CheckSaveData() {
     // A second polling chain (the offline dialog closed twice) must not load the records twice.
     if (LoadDone) return;
-    if (!RemoteDataManager::done) {
+    if (!RemoteDataManager::IsDone(GetWorld())) {
         const int polls = getRemoteCount++;
         if (polls >= OFFLINE_AFTER_POLLS) {
             getRemoteCount = 0;
@@ -163,7 +132,7 @@ void GameManager::CheckSaveData() {
     }
 
     SetupRectangleAds();
-    ShindanResult.assign(RemoteDataManager::GetData().size(), 0);
+    ShindanResult.assign(RemoteDataManager::GetData(GetWorld()).size(), 0);
 
     if (LoadSave()) {
         Log::Info("セーブデータを読み込み");
@@ -190,26 +159,34 @@ void GameManager::SetupRectangleAds() {
         std::int64_t Status::*ratio;
         std::int64_t Status::*trapRatio;
         const char* log;
+        int slot; // 1..3 the rectangle slots, 0 the ADG slot
     };
-    // In the order of IGameAds::SetupRectangleSlot.
     static constexpr Slot SLOTS[] = {
-        {&Status::AdmobRatio1, &Status::TrapAdmobRatio1, "### Admob Setup Rectangle 1st GameManager"},
-        {&Status::AdmobRatio2, &Status::TrapAdmobRatio2, "### Admob Setup Rectangle 2nd GameManager"},
-        {&Status::AdmobRatio3, &Status::TrapAdmobRatio3, "### Admob Setup Rectangle 3rd GameManager"},
-        {&Status::AdgRatio, &Status::TrapAdgRatio, "### ADG Setup Rectangle GameManager"},
+        {&Status::AdmobRatio1, &Status::TrapAdmobRatio1, "### Admob Setup Rectangle 1st GameManager", 1},
+        {&Status::AdmobRatio2, &Status::TrapAdmobRatio2, "### Admob Setup Rectangle 2nd GameManager", 2},
+        {&Status::AdmobRatio3, &Status::TrapAdmobRatio3, "### Admob Setup Rectangle 3rd GameManager", 3},
+        {&Status::AdgRatio, &Status::TrapAdgRatio, "### ADG Setup Rectangle GameManager", 0},
     };
-    const Status& status = RemoteDataManager::GetStatus();
-    for (int i = 0; i < static_cast<int>(std::size(SLOTS)); ++i) {
-        const Slot& slot = SLOTS[i];
+    const Status& status = RemoteDataManager::GetStatus(GetWorld());
+    for (const Slot& slot : SLOTS) {
         if (status.*slot.ratio <= 0 && status.*slot.trapRatio <= 0) continue;
         Log::Info(slot.log);
-        if (_ads) _ads->SetupRectangleSlot(i);
+        AdServices* ads = Ads();
+        if (!ads) continue;
+        if (slot.slot == 0) {
+            ads->SetupAdgSlot();
+        } else {
+            ads->SetupRectangleSlot(slot.slot);
+        }
     }
 }
 
 void GameManager::NumberTurns() {
+    engine::Engine* world = GetWorld();
+    std::vector<StageData>* stages = world ? RemoteDataManager::NumberedStages(*world) : nullptr;
+    if (!stages) return;
     int turn = 1;
-    for (StageData& stage : RemoteDataManager::GetData()) {
+    for (StageData& stage : *stages) {
         for (Section& section : stage.Section) {
             section.TurnID = turn;
             Log::Info("### Set Turn ID = " + std::to_string(turn));
@@ -220,12 +197,12 @@ void GameManager::NumberTurns() {
 
 bool GameManager::LoadSave() {
     Log::Info("=== LOAD ===");
-    SaveManager* saves = SaveManager::Instance();
+    SaveManager* saves = SaveManager::Instance(*this);
     return LoadSaveRecord(saves ? saves->LoadSave(SAVE_ID) : std::nullopt);
 }
 
 void GameManager::GetRemoteData() {
-    if (RemoteDataManager* loader = RemoteDataManager::Instance()) {
+    if (RemoteDataManager* loader = RemoteDataManager::Instance(*this)) {
         loader->RetryDownload();
     } else {
         Log::Error("GameManager: no RemoteDataManager to fetch the content with");
@@ -241,7 +218,7 @@ void GameManager::CheckNetwork() {
 }
 
 void GameManager::CheckNetworkState() {
-    const engine::Device* device = engine::Services::Get().device;
+    const engine::Device* device = GetServices().device;
     if (device && device->IsNetworkReachable()) {
         Log::Info("ネットワークに接続されているよ!");
     } else {
@@ -251,11 +228,11 @@ void GameManager::CheckNetworkState() {
 }
 
 void GameManager::ShowOffLinePopup() {
-    if (Hooks().showNoAniDialog) Hooks().showNoAniDialog("OffLineDialog", 0.1f);
+    if (ScreenServices* screens = Screens()) screens->ShowNoAniDialog("OffLineDialog", 0.1f);
 }
 
 void GameManager::ShowNetworkPopup() {
-    if (Hooks().showNoAniDialog) Hooks().showNoAniDialog("NetworkDialog", 0.01f);
+    if (ScreenServices* screens = Screens()) screens->ShowNoAniDialog("NetworkDialog", 0.01f);
 }
 
 void GameManager::SetDebugMode() {
@@ -264,13 +241,13 @@ void GameManager::SetDebugMode() {
     if (debugCount <= DEBUG_UNLOCK_THRESHOLD) return;
     debugCount = 0;
     // Counts the "data" list even when "data_android" is what the screens show.
-    const RemoteData* content = RemoteDataManager::GetRemoteData();
+    const RemoteData* content = RemoteDataManager::GetRemoteData(GetWorld());
     const int stages = content ? static_cast<int>(content->Data.size()) : 0;
     for (int i = 0; i < stages; ++i) {
         GetLevelSaveData(i)->status = LevelSaveData::STATUS_OPEN;
         Log::Info("Stage Num " + std::to_string(i + 1));
     }
-    if (Hooks().playSound) Hooks().playSound("btn_click");
+    if (ScreenServices* screens = Screens()) screens->PlaySound("btn_click");
 }
 
 engine::Vec2 GameManager::GetRectSize(const engine::Node& widget) {
@@ -290,30 +267,41 @@ engine::Vec2 GameManager::GetRectSize(const engine::Node& widget) {
 // --- ads and analytics ---
 
 void GameManager::SendFirebaseLogEvent(const std::string& name) {
-    if (_analytics) _analytics->LogEvent(name);
+    if (AdServices* ads = Ads()) ads->LogAnalyticsEvent(name);
 }
 
-int GameManager::checkRectangleAdPercent(bool trapFlag) { return _ads ? _ads->CheckRectangleAdPercent(trapFlag) : 0; }
-
 void GameManager::HideRectangle() {
-    if (_ads) _ads->HideRectangle();
+    if (AdServices* ads = Ads()) ads->HideRectangle();
 }
 
 void GameManager::HideTrapRectangle() {
-    if (_ads) _ads->HideTrapRectangle();
+    if (AdServices* ads = Ads()) ads->HideTrapRectangle();
 }
 
 void GameManager::ShowBanner() {
-    if (_ads) _ads->ShowBanner();
+    if (AdServices* ads = Ads()) ads->ShowBanner();
+}
+
+void GameManager::HideBanner() {
+    if (AdServices* ads = Ads()) ads->HideBanner();
+}
+
+int GameManager::checkRectangleAdPercent(bool trapFlag) {
+    engine::Engine* world = GetWorld();
+    ScreenAdServices* ads = world ? world->Part<ScreenAdServices>() : nullptr;
+    return ads ? ads->CheckRectangleAdPercent(trapFlag) : 0;
 }
 
 void GameManager::TenjinTest() {
     ++tenjinCount;
     Log::Info("Tenjin Test Count = " + std::to_string(tenjinCount));
     if (tenjinCount <= TENJIN_TEST_THRESHOLD) return;
-    if (Hooks().playSound) Hooks().playSound("btn_click");
+    if (ScreenServices* screens = Screens()) screens->PlaySound("btn_click");
     tenjinCount = 0;
     Log::Info("### Tenjin Test Ready");
-    if (_analytics) _analytics->SendInstallEvent(static_cast<int>(RemoteDataManager::GetStatus().TenjinStageId));
+    engine::Engine* world = GetWorld();
+    if (MilestoneServices* milestones = world ? world->Part<MilestoneServices>() : nullptr) {
+        milestones->SendInstallEvent(static_cast<int>(RemoteDataManager::GetStatus(world).TenjinStageId));
+    }
     Log::Info("### Tenjin Test Done");
 }

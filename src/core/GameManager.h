@@ -5,8 +5,7 @@
 #include <string>
 
 #include "core/GameProgress.h"
-#include "core/IGameAds.h"
-#include "core/IGameAnalytics.h"
+#include "core/GameServices.h"
 #include "core/ISaveable.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/base/Math.h"
@@ -15,24 +14,6 @@
 namespace engine {
 class Node;
 } // namespace engine
-
-/// Calls from the game manager into managers of other subsystems. The managers this build has are wired
-/// in by default (found through their SingletonComponent when called); the others stay empty until their
-/// manager sets them, and an empty hook is skipped, so the start-up sequence keeps its order whichever
-/// managers a build or a test has. The ads and analytics come in through SetAds and SetAnalytics instead.
-struct GameManagerHooks {
-    // Start-up, in this order.
-    std::function<void()> initializeModelManager; // gesture detector
-    std::function<void()> initializeUIManager;    // dialog manager
-    std::function<void()> initializeLayerManager; // builds every screen, shows the first
-    std::function<void()> initializeParticleManager;
-    // The per-frame tasks "ModelManager" and "ParticleManager".
-    std::function<void()> modelManagerUpdateTask;
-    std::function<void()> particleManagerUpdateTask;
-    // Services used along the way.
-    std::function<void(const std::string& dialog, float dispTime)> showNoAniDialog; // UIManager
-    std::function<void(const std::string& sound)> playSound;                        // SoundManager
-};
 
 /// The long-lived component that starts the game, holds the run-time and progress state every screen
 /// reads and writes (GameProgress), runs the per-frame task list and checks the network.
@@ -60,14 +41,6 @@ public:
     bool isDebugMode = true;
     bool isVivration = true;
     engine::TextAssetRef QandAData;
-
-    GameManager() = default;
-    /// A copy (from a template) takes the layout settings only, never run-time state.
-    GameManager(const GameManager& other);
-
-    [[nodiscard]] static GameManagerHooks& Hooks();
-    /// Puts the default wiring back (tests that replaced hooks).
-    static void ResetHooks();
 
     // --- ISaveable ---
     [[nodiscard]] std::string SaveId() const override { return SAVE_ID; }
@@ -103,22 +76,16 @@ public:
     [[nodiscard]] static engine::Vec2 GetRectSize(const engine::Node& widget);
 
     // --- ads and analytics, carried out by their managers ---
-    /// The ads and analytics of this run (set by the app at start-up; null: none, every call is skipped).
-    /// They must outlive the game manager.
-    void SetAds(IGameAds* ads) { _ads = ads; }
-    void SetAnalytics(IGameAnalytics* analytics) { _analytics = analytics; }
-    [[nodiscard]] IGameAds* Ads() const { return _ads; }
-    [[nodiscard]] IGameAnalytics* Analytics() const { return _analytics; }
-
     void SendFirebaseLogEvent(const std::string& name);
-    /// The weighted slot draw of the rectangle ads (0 with no ads).
+    /// The weighted slot draw of the rectangle ads (0 without ads).
     [[nodiscard]] int checkRectangleAdPercent(bool trapFlag);
     void HideRectangle();
     void HideTrapRectangle();
     /// The banner is wanted again (shown once loaded).
     void ShowBanner();
+    void HideBanner();
     /// Hidden test trigger: the press after TENJIN_TEST_THRESHOLD sends the install-tracking event of the
-    /// remote milestone turn.
+    /// remote milestone turn, without its once-only marker.
     void TenjinTest();
     [[nodiscard]] int TenjinCount() const { return tenjinCount; }
 
@@ -130,9 +97,12 @@ private:
     int getRemoteCount = 0;
     int debugCount = 0;
     int tenjinCount = 0;
-    IGameAds* _ads = nullptr;
-    IGameAnalytics* _analytics = nullptr;
 
     void SetupRectangleAds();
+    // The subsystems above, as the world provides them; null when a build or test has none.
+    [[nodiscard]] ScreenServices* Screens() const;
+    [[nodiscard]] ParticleServices* Particles() const;
+    [[nodiscard]] AdServices* Ads() const;
+    [[nodiscard]] engine::Engine* ProgressWorld() const override { return GetWorld(); }
     void NumberTurns();
 };

@@ -67,6 +67,10 @@ void AdgBridge::Load() {
     ++_loads;
     Invoke("Load", static_cast<float>(_behaviour->loadSeconds), [this] {
         _loading = false;
+        if (!SdkOverlay::Online(*this)) {
+            Deliver("ADGNeedConnection", "no connection");
+            return;
+        }
         if (_behaviour->TakeLoad()) {
             _hasAd = true;
             Refresh();

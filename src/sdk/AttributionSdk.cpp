@@ -46,7 +46,7 @@ void AttributionSdk::Start(AttributionConfig config) {
     }
     Say(Level::Info,
         std::string("started in the ") + AttributionConfig::EnvironmentName(_config.environment) + " environment");
-    const double started = SdkOverlay::Now();
+    const double started = Now();
     Invoke("Session", REPORT_SECONDS, [this, started] {
         if (Settings().attributionFails) {
             Say(Level::Error, "session failed");
@@ -81,7 +81,7 @@ void AttributionSdk::TrackEvent(const std::string& eventToken) {
         engine::Log::Warning("[AttributionSdk] event " + eventToken + " tracked before the SDK was started; dropped");
         return;
     }
-    const double now = SdkOverlay::Now();
+    const double now = Now();
     const bool fails = Settings().attributionFails;
     if (!fails) Events().Token(EventLog::ATTRIBUTION, eventToken, now);
     Say(Level::Verbose, "event " + eventToken + " queued");

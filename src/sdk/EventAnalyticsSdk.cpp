@@ -50,7 +50,7 @@ void EventAnalyticsSdk::LogEvent(const std::string& name) {
         engine::Log::Info("[EventAnalyticsSdk] dependencies unavailable; " + name + " dropped");
         return;
     }
-    Events().Named(EventLog::EVENT_ANALYTICS, name, SdkOverlay::Now());
+    Events().Named(EventLog::EVENT_ANALYTICS, name, Now());
 }
 
 } // namespace sdk

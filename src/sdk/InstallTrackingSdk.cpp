@@ -29,7 +29,7 @@ InstallTracker& InstallTrackingSdk::GetInstance(const std::string& apiKey) {
 }
 
 void InstallTrackingSdk::Record(const std::string& name) const {
-    Events().Named(EventLog::INSTALL_TRACKING, name, SdkOverlay::Now());
+    Events().Named(EventLog::INSTALL_TRACKING, name, Now());
 }
 
 void InstallTracker::Connect() {

@@ -65,7 +65,7 @@ void LocalNotificationSdk::Initialize() {
                              (aside ? aside->string() : std::string("it is")) + " and starting empty");
         return;
     }
-    const double now = SdkOverlay::Now();
+    const double now = Now();
     _scheduled = ReadList(document.value("scheduled", nlohmann::json::array()), MAX_SCHEDULED, now);
     _delivered = ReadList(document.value("delivered", nlohmann::json::array()), MAX_DELIVERED, now);
 }
@@ -81,7 +81,7 @@ void LocalNotificationSdk::Register(double delaySeconds, const std::string& text
         return;
     }
     const double delay = std::max(0.0, delaySeconds);
-    _scheduled.push_back({delay, text, title, SdkOverlay::Now() + delay});
+    _scheduled.push_back({delay, text, title, Now() + delay});
     engine::Log::Info("[LocalNotificationSdk] scheduled \"" + title + "\" in " +
                       std::to_string(static_cast<long long>(delay)) + " s");
     Write();
@@ -96,7 +96,7 @@ void LocalNotificationSdk::CancelAll() {
 }
 
 void LocalNotificationSdk::Update() {
-    const double now = SdkOverlay::Now();
+    const double now = Now();
     bool changed = false;
     for (auto it = _scheduled.begin(); it != _scheduled.end();) {
         if (it->due > now) {

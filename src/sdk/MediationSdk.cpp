@@ -46,6 +46,12 @@ int MediationSdk::LoadRequests(const std::string& unit) const {
     return it == _units.end() ? 0 : it->second.loads;
 }
 
+int MediationSdk::LoadError(bool initialized, AdBehaviour& behaviour) const {
+    if (!initialized) return ERROR_NOT_INITIALIZED;
+    if (!Online()) return ERROR_NO_NETWORK;
+    return behaviour.TakeLoad() ? 0 : behaviour.errorCode;
+}
+
 AdBehaviour& MediationSdk::Behaviour(Kind kind) {
     return kind == Kind::Rewarded ? Settings().rewarded : Settings().interstitial;
 }
@@ -74,15 +80,14 @@ void MediationSdk::LoadFullScreen(Kind kind, const std::string& unit) {
     Invoke(std::string("Load:") + unit, Delay(behaviour), [this, kind, unit, initialized] {
         Unit& done = _units[unit];
         AdBehaviour& b = Behaviour(kind);
-        const bool fills = initialized && b.TakeLoad();
-        if (fills) {
+        const int code = LoadError(initialized, b);
+        if (code == 0) {
             done.state = State::Ready;
             Say(std::string(Name(kind)) + " " + unit + " loaded");
             (kind == Kind::Rewarded ? RewardedLoaded : InterstitialLoaded).Notify(unit);
             return;
         }
         done.state = State::Idle;
-        const int code = initialized ? b.errorCode : ERROR_NOT_INITIALIZED;
         Say(std::string(Name(kind)) + " " + unit + " failed to load (" + std::to_string(code) + ")");
         (kind == Kind::Rewarded ? RewardedLoadFailed : InterstitialLoadFailed).Notify(unit, code);
     });
@@ -168,14 +173,14 @@ void MediationSdk::LoadBanner(const std::string& unit) {
     Invoke(std::string("LoadBanner:") + unit, Delay(Settings().banner), [this, unit, initialized] {
         Banner& banner = _banners[unit];
         AdBehaviour& b = Settings().banner;
-        if (initialized && b.TakeLoad()) {
+        const int code = LoadError(initialized, b);
+        if (code == 0) {
             banner.loaded = true;
             RefreshBanner(unit);
             Say("banner " + unit + " loaded");
             BannerLoaded.Notify(unit);
             return;
         }
-        const int code = initialized ? b.errorCode : ERROR_NOT_INITIALIZED;
         Say("banner " + unit + " failed to load (" + std::to_string(code) + ")");
         BannerLoadFailed.Notify(unit, code);
         Invoke(std::string("RetryBanner:") + unit, BANNER_RETRY_SECONDS, [this, unit] { LoadBanner(unit); });

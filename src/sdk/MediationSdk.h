@@ -30,6 +30,7 @@ public:
     enum class BannerPosition { BottomCenter };
     /// Error codes of the stand-in's own failures.
     static constexpr int ERROR_NOT_INITIALIZED = -5;
+    static constexpr int ERROR_NO_NETWORK = -1009;
     static constexpr int ERROR_NOT_READY = -24;
     static constexpr int ERROR_ALREADY_SHOWING = -23;
     static constexpr const char* REWARD_LABEL = "reward";
@@ -115,6 +116,8 @@ private:
     void LoadBanner(const std::string& unit);
     void RefreshBanner(const std::string& unit);
     [[nodiscard]] AdBehaviour& Behaviour(Kind kind);
+    /// 0 when a load fills, else its error code (no SDK start, no network, or the settings' failure).
+    [[nodiscard]] int LoadError(bool initialized, AdBehaviour& behaviour) const;
     [[nodiscard]] static const char* Name(Kind kind) { return kind == Kind::Rewarded ? "rewarded" : "interstitial"; }
 };
 

@@ -44,6 +44,11 @@ void RectangleAdView::LoadAd() {
     ++_loads;
     Invoke("LoadAd", static_cast<float>(_behaviour->loadSeconds), [this] {
         _loading = false;
+        if (!SdkOverlay::Online(*this)) {
+            Say(_unit + " failed to load: Network error");
+            FailedToLoad.Notify("Network error");
+            return;
+        }
         if (_behaviour->TakeLoad()) {
             _hasAd = true;
             Refresh();

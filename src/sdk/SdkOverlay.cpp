@@ -1,6 +1,8 @@
 #include "sdk/SdkOverlay.h"
 
 #include "engine/Engine.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Canvas.h"
@@ -35,9 +37,14 @@ SdkOverlay& SdkOverlay::Create(engine::Node& scene, const StandInSettings& setti
     return *overlay;
 }
 
-double SdkOverlay::Now() {
-    engine::Engine* running = engine::Engine::Current();
-    return running ? running->GetClock().Time() : 0;
+bool SdkOverlay::Online(const engine::Component& from) {
+    const engine::Device* device = from.GetServices().device;
+    return !device || device->IsNetworkReachable();
+}
+
+double SdkOverlay::Now(const engine::Component& from) {
+    engine::Engine* world = from.GetWorld();
+    return world ? world->GetClock().Time() : 0;
 }
 
 } // namespace sdk

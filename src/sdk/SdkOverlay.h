@@ -31,8 +31,10 @@ public:
     [[nodiscard]] const EventLog& Events() const { return _events; }
     [[nodiscard]] const std::filesystem::path& DataDirectory() const { return _dataDirectory; }
 
-    /// Game time now, which the stand-ins stamp on what they record.
-    [[nodiscard]] static double Now();
+    /// Game time now in the world of `from`, which the stand-ins stamp on what they record.
+    [[nodiscard]] static double Now(const engine::Component& from);
+    /// Whether the device of `from`'s world has a network (true without a device): ads do not load offline.
+    [[nodiscard]] static bool Online(const engine::Component& from);
 
 private:
     StandInSettings _settings;
@@ -58,6 +60,8 @@ protected:
     }
     /// Where the stand-in's views go: the overlay node.
     [[nodiscard]] engine::Node& ViewRoot() const { return *this->GetNode(); }
+    [[nodiscard]] double Now() const { return SdkOverlay::Now(*this); }
+    [[nodiscard]] bool Online() const { return SdkOverlay::Online(*this); }
 
 private:
     StandInSettings _fallback;

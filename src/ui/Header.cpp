@@ -1,6 +1,7 @@
 #include "ui/Header.h"
 
-#include "core/GameManager.h"
+#include "core/ScreenAdServices.h"
+#include "engine/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "ui/LayerManager.h"
@@ -33,8 +34,9 @@ void Header::OnCreate() {
 
 void Header::OnPointerClickBtnList() {
     // The interstitial cadence is the ads' own; the header only counts its press.
-    if (GameManager* game = GameManager::Instance(); game && game->Ads()) game->Ads()->CountInterstitial();
-    if (LayerManager* layers = LayerManager::Instance()) layers->ChangeLayer("ListLayer", true);
+    engine::Engine* world = GetWorld();
+    if (ScreenAdServices* ads = world ? world->Part<ScreenAdServices>() : nullptr) ads->CountInterstitial();
+    if (LayerManager* layers = LayerManager::Instance(*this)) layers->ChangeLayer("ListLayer", true);
 }
 
 void Header::OnPointerClickBtnBack() {
@@ -47,21 +49,21 @@ void Header::OnPointerClickBtnBack() {
 void Header::OnPointerClickBtnSpecial() {}
 
 void Header::OnPointerBtnConfig() {
-    if (UIManager* ui = UIManager::Instance()) {
+    if (UIManager* ui = UIManager::Instance(*this)) {
         ui->DialogDispTime = 0.5f;
         ui->ShowDialog("ConfigDialog");
     }
 }
 
 void Header::FlickRightCallback() {
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = UIManager::Instance(*this);
     if (!ui || ui->NowPage == 1) return;
     ui->FlickDialog(_selectDialog, 0, ui->NowPage - 1);
     ui->NowPage -= 1;
 }
 
 void Header::FlickLeftCallback() {
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = UIManager::Instance(*this);
     if (!ui || ui->NowPage == ui->MaxPage) return;
     ui->FlickDialog(_selectDialog, 1, ui->NowPage + 1);
     ui->NowPage += 1;

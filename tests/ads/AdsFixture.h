@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdsWiring.h"
 #include "ads/GameAds.h"
 #include "ads/GameAnalytics.h"
-#include "content/ContentReset.h"
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
@@ -31,12 +31,12 @@
 
 namespace adstest {
 
-/// A world of its own for the ads: the platform services over a fresh data folder, the SDK stand-ins, a
-/// content document made in memory, and a "Managers" node for the managers a test adds. World() starts
-/// it; settings given before apply from the start.
+/// A world of its own for the ads: the platform services over a fresh data folder, the SDK stand-ins, the
+/// world's ads and analytics (as the app wires them), a content document made in memory, and a "Managers"
+/// node for the managers a test adds. World() starts a world, again as a new launch on the same data
+/// folder when one runs; the content and the settings given before carry over.
 class AdsTest : public ::testing::Test {
 protected:
-    contenttest::ContentReset content;
     enginetest::TempDir dir;
     engine::Assets assets;
     engine::Audio audio{assets};
@@ -44,27 +44,22 @@ protected:
     std::unique_ptr<engine::Device> device;
     std::unique_ptr<engine::Prefs> prefs;
     sdk::StandInSettings settings;
-    GameAds ads{7};
-    GameAnalytics analytics;
     std::unique_ptr<engine::Engine> eng;
     engine::Node* managers = nullptr;
     sdk::SdkOverlay* overlay = nullptr;
 
     AdsTest() {
         engine::Log::SetEcho(false);
-        engine::AppLifecycle::Reset();
-        GameManager::Hooks() = {};
+        engine::Log::Clear();
         SetContent({3, 2});
     }
     ~AdsTest() override {
         eng.reset();
-        GameManager::ResetHooks();
-        engine::AppLifecycle::Reset();
         engine::Log::SetEcho(true);
     }
 
     /// Loaded content whose stage i has sectionsPerStage[i] sections; the status is all zero.
-    static void SetContent(const std::vector<int>& sectionsPerStage) {
+    void SetContent(const std::vector<int>& sectionsPerStage) {
         auto data = std::make_unique<RemoteData>();
         for (std::size_t i = 0; i < sectionsPerStage.size(); ++i) {
             StageData stage;
@@ -78,37 +73,45 @@ protected:
         }
         data->Status.emplace();
         data->StatusAndroid.emplace();
-        RemoteDataManager::remoteData = std::move(data);
-        RemoteDataManager::done = true;
+        if (eng) {
+            RemoteDataManager::Content(*eng).remoteData = std::move(data);
+        } else {
+            _content = std::move(data);
+        }
     }
-    static Status& RemoteStatus() { return *RemoteDataManager::remoteData->StatusAndroid; }
+    /// The remote status of the running world (of the next one before the first).
+    [[nodiscard]] Status& RemoteStatus() {
+        RemoteData* data = eng ? RemoteDataManager::Content(*eng).remoteData.get() : _content.get();
+        return *data->StatusAndroid;
+    }
 
-    /// Starts the world (again, as a new launch, when one is running) on the same data folder.
     void World() {
+        std::unique_ptr<RemoteData> content =
+            eng ? std::move(RemoteDataManager::Content(*eng).remoteData) : std::move(_content);
         eng.reset();
-        engine::Services::Get() = {};
         device = std::make_unique<engine::Device>(dir.Path());
+        device->SetAssumeOnline(true); // whatever the machine: the ads' tests take their own network down
         prefs = std::make_unique<engine::Prefs>(dir / "prefs.json");
-        engine::Services::Get() = {&assets, &audio, device.get(), &http, prefs.get()};
         eng = std::make_unique<engine::Engine>(engine::ClockMode::Virtual);
+        eng->GetServices() = {&assets, &audio, device.get(), &http, prefs.get()};
         eng->SetServicesStage([this] {
             http.Poll();
             audio.Update(eng->GetClock().DeltaTime());
         });
-        engine::AppLifecycle::Reset();
+        RemoteDataManager::Content(*eng).remoteData = std::move(content);
+        RemoteDataManager::Content(*eng).done = true;
+        AdsWiring::Provide(*eng);
         overlay = &sdk::SdkOverlay::Create(eng->Scene(), settings, dir.Path());
         managers = eng->Scene().CreateChild("Canvas")->CreateChild("Managers");
     }
+    [[nodiscard]] GameAds& Ads() const { return *AdsWiring::Ads(*eng); }
+    [[nodiscard]] GameAnalytics& Analytics() const { return *AdsWiring::Analytics(*eng); }
+    [[nodiscard]] engine::AppLifecycle& Lifecycle() const { return eng->GetLifecycle(); }
 
     /// A manager on a node of its class's name under "Managers".
     template <class T> T* Add(const std::string& name) { return managers->CreateChild(name)->AddComponent<T>(); }
-    /// The game manager, with this world's ads and analytics; it starts on the next frame.
-    GameManager* AddGame() {
-        GameManager* game = Add<GameManager>("GameManager");
-        game->SetAds(&ads);
-        game->SetAnalytics(&analytics);
-        return game;
-    }
+    /// The game manager; it starts on the next frame.
+    GameManager* AddGame() { return Add<GameManager>("GameManager"); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
@@ -137,6 +140,9 @@ protected:
         return out;
     }
     static std::size_t LogCount(const std::string& text) { return engine::Log::CountOf(text); }
+
+private:
+    std::unique_ptr<RemoteData> _content;
 };
 
 } // namespace adstest

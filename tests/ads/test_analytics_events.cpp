@@ -44,12 +44,11 @@ TEST_F(AnalyticsTest, StartUpSendsTopOnceAtOnceAndOnceWhenTheDependenciesAreChec
         engine::Log::Clear();
         settings = {};
         ASSERT_EQ(settings.Set("analytics.dependencies", c.dependencies), "");
-        analytics = GameAnalytics();
         World();
         AddGame();
         Seconds(1);
         EXPECT_EQ(Events(), c.events) << c.dependencies;
-        EXPECT_EQ(analytics.dependencyStatus(), c.status) << c.dependencies;
+        EXPECT_EQ(Analytics().dependencyStatus(), c.status) << c.dependencies;
         if (*c.errorLine) {
             EXPECT_TRUE(engine::Log::Contains(c.errorLine)) << c.dependencies;
         }
@@ -68,7 +67,7 @@ TEST_F(AnalyticsTest, EachMilestoneIsSentOncePerInstallationEvenAcrossRestarts) 
     s.AdjustEventString2nd = "clear_turn_12";
     Start();
     for (int turn : {4, 5, 12, 5, 12})
-        analytics.SendClearMilestones(turn);
+        Analytics().SendClearMilestones(turn);
     const Lines sent = {"attribution k3v9qa", "install_tracking level_start_12", "attribution p7m2xd"};
     EXPECT_EQ(Events(), sent);
     EXPECT_EQ(prefs->GetInt("CPE_CLEAR_12"), 1);
@@ -83,8 +82,8 @@ TEST_F(AnalyticsTest, EachMilestoneIsSentOncePerInstallationEvenAcrossRestarts) 
 
     Start(); // the next launch, same installation
     for (int turn : {5, 12})
-        analytics.SendClearMilestones(turn);
-    analytics.SendInstallMilestone(12);
+        Analytics().SendClearMilestones(turn);
+    Analytics().SendInstallMilestone(12);
     EXPECT_EQ(Events(), sent);
 }
 
@@ -95,8 +94,8 @@ TEST_F(AnalyticsTest, BothAttributionIdsOnOneTurnSendOnlyTheFirst) {
     s.AdjustEventToken1st = "first1";
     s.AdjustEventToken2nd = "second";
     Start();
-    analytics.SendClearMilestones(7);
-    analytics.SendClearMilestones(7);
+    Analytics().SendClearMilestones(7);
+    Analytics().SendClearMilestones(7);
     EXPECT_EQ(Events(), (Lines{"attribution first1"}));
     EXPECT_EQ(prefs->GetInt("ADJUST_CLEAR_7"), 1);
 }
@@ -104,9 +103,9 @@ TEST_F(AnalyticsTest, BothAttributionIdsOnOneTurnSendOnlyTheFirst) {
 TEST_F(AnalyticsTest, TheCushionSendsTheInstallMilestoneAloneWithoutItsFrame) {
     RemoteStatus().TenjinStageId = 3;
     Start();
-    analytics.SendInstallMilestone(2);
-    analytics.SendInstallMilestone(3);
-    analytics.SendInstallMilestone(3);
+    Analytics().SendInstallMilestone(2);
+    Analytics().SendInstallMilestone(3);
+    Analytics().SendInstallMilestone(3);
     EXPECT_EQ(Events(), (Lines{"install_tracking level_start_3"}));
     EXPECT_EQ(LogCount("### Tenjin Ready"), 0u);
     EXPECT_EQ(LogCount("### Tenjin Same ID"), 2u);
@@ -117,13 +116,13 @@ TEST_F(AnalyticsTest, AFailedAttributionEventIsNotSentAgain) {
     RemoteStatus().AdjustEventToken1st = "abc123";
     settings.attributionFails = true;
     Start();
-    analytics.SendClearMilestones(2);
+    Analytics().SendClearMilestones(2);
     Seconds(1);
     EXPECT_TRUE(engine::Log::Contains("AdjustManager Event tracking failed!"));
     EXPECT_TRUE(engine::Log::Contains("AdjustManager = WillRetry: False"));
     EXPECT_TRUE(engine::Log::Contains("AdjustManager Session tracking failed!"));
     EXPECT_TRUE(Events().empty());
-    analytics.SendClearMilestones(2);
+    Analytics().SendClearMilestones(2);
     EXPECT_EQ(LogCount("### Adjust Token = abc123"), 1u) << "the marker is set whatever the outcome";
 }
 
@@ -135,14 +134,14 @@ TEST_F(AnalyticsTest, TheAttributionSdkStartsInItsEnvironmentAndNoKeyIsLogged) {
     EXPECT_TRUE(engine::Log::Contains("AdjustManager Session tracked successfully!"));
     EXPECT_TRUE(engine::Log::Contains("AdjustManager Attribution changed!"));
     EXPECT_TRUE(engine::Log::Contains("Tenjin Instance  = InstallTracker#1"));
-    const AdjustManager* adjust = AdjustManager::Find();
+    const AdjustManager* adjust = AdjustManager::Find(eng.get());
     ASSERT_EQ(adjust->AndroidAppToken.size(), 12u);
     for (const engine::LogLine& line : engine::Log::Lines()) {
         EXPECT_EQ(line.text.find(adjust->AndroidAppToken), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find("SY4MV79WVA4E4FBDDWQSRM3NAGM3TD7I"), std::string::npos) << line.text;
     }
-    engine::AppLifecycle::Pause();
-    engine::AppLifecycle::Resume();
+    Lifecycle().Pause();
+    Lifecycle().Resume();
     EXPECT_EQ(LogCount("[InstallTrackingSdk] InstallTracker#1 connected"), 2u) << "again on every resume";
 }
 

@@ -16,19 +16,19 @@ protected:
     [[nodiscard]] nlohmann::json File() const {
         return nlohmann::json::parse(engine::ReadFile(dir / "notifications.json").value_or("null"));
     }
-    [[nodiscard]] static sdk::LocalNotificationSdk& Plugin() { return *sdk::LocalNotificationSdk::Find(); }
+    [[nodiscard]] sdk::LocalNotificationSdk& Plugin() const { return *sdk::LocalNotificationSdk::Find(eng.get()); }
 };
 
 TEST_F(LocalPushTest, GoingToTheBackgroundSchedulesBothRemindersAndComingBackCancelsThem) {
     Start();
-    engine::AppLifecycle::Pause();
+    Lifecycle().Pause();
     const EditorSettingData texts = *EditorSettingData::Load();
     const nlohmann::json expected = {
         {{"delay", 259200}, {"text", texts.PUSH_TEXT_48H}, {"title", "Come Back!!"}},
         {{"delay", 604800}, {"text", texts.PUSH_TEXT_168H}, {"title", "Come Back!!"}},
     };
     EXPECT_EQ(File()["scheduled"], expected);
-    engine::AppLifecycle::Resume();
+    Lifecycle().Resume();
     EXPECT_EQ(File()["scheduled"], nlohmann::json::array());
     EXPECT_TRUE(Plugin().Scheduled().empty());
 }
@@ -47,12 +47,12 @@ TEST_F(LocalPushTest, AReminderComesOnlyAfterItsWholeDelayAway) {
     for (const Case& c : cases) {
         std::filesystem::remove(dir / "notifications.json");
         Start();
-        engine::AppLifecycle::Pause();
+        Lifecycle().Pause();
         eng->RunFrame(c.away);
         EXPECT_EQ(Plugin().Delivered().size(), c.delivered) << c.name;
         EXPECT_EQ(Plugin().Scheduled().size(), c.stillScheduled) << c.name;
         EXPECT_EQ(File()["delivered"].size(), c.delivered) << c.name;
-        engine::AppLifecycle::Resume();
+        Lifecycle().Resume();
         EXPECT_TRUE(Plugin().Scheduled().empty()) << c.name;
     }
     EXPECT_TRUE(engine::Log::Contains("[LocalNotificationSdk] delivered \"Come Back!!\""));
@@ -60,10 +60,10 @@ TEST_F(LocalPushTest, AReminderComesOnlyAfterItsWholeDelayAway) {
 
 TEST_F(LocalPushTest, ALaunchAfterTheAppWasKilledInTheBackgroundKeepsTwoPending) {
     Start();
-    engine::AppLifecycle::Pause();
+    Lifecycle().Pause();
     Start(); // killed in the background; the device kept what was scheduled
     EXPECT_EQ(Plugin().Scheduled().size(), 2u);
-    engine::AppLifecycle::Pause();
+    Lifecycle().Pause();
     EXPECT_EQ(Plugin().Scheduled().size(), 2u);
     EXPECT_EQ(File()["scheduled"].size(), 2u);
 }
@@ -73,7 +73,7 @@ TEST_F(LocalPushTest, AnUnreadableFileIsKeptAsideAndTheScheduleStartsEmpty) {
     Start();
     EXPECT_TRUE(std::filesystem::exists(dir / "notifications.json.broken-1"));
     EXPECT_TRUE(Plugin().Scheduled().empty());
-    engine::AppLifecycle::Pause();
+    Lifecycle().Pause();
     EXPECT_EQ(File()["scheduled"].size(), 2u);
 }
 

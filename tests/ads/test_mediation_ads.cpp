@@ -26,7 +26,7 @@ protected:
         max = Add<MaxAdManager>("MaxAdManager");
         Frames(1);
     }
-    [[nodiscard]] sdk::MediationSdk& Sdk() const { return *sdk::MediationSdk::Find(); }
+    [[nodiscard]] sdk::MediationSdk& Sdk() const { return *sdk::MediationSdk::Find(eng.get()); }
     [[nodiscard]] bool MusicPaused() const {
         for (const auto& playing : sound->loopingSounds) {
             if (playing.Source() && playing.Source()->IsPaused()) return true;
@@ -62,11 +62,11 @@ TEST_F(MediationTest, AHiddenBannerIsHiddenAgainHalfASecondAfterAResume) {
     for (const Case c : {Case{"hidden by a screen", true}, Case{"wanted", false}}) {
         Start();
         Seconds(1);
-        if (c.hiddenByAScreen) ads.HideBanner();
+        if (c.hiddenByAScreen) Ads().HideBanner();
         EXPECT_EQ(Visible("Banner"), !c.hiddenByAScreen) << c.name;
-        engine::AppLifecycle::Pause();
+        Lifecycle().Pause();
         Frames(1);
-        engine::AppLifecycle::Resume();
+        Lifecycle().Resume();
         Frames(1);
         EXPECT_TRUE(Visible("Banner")) << c.name << ": the SDK brings its banner back on resume";
         Seconds(0.45);
@@ -81,14 +81,14 @@ TEST_F(MediationTest, ABannerLoadedWhileUnwantedStaysHiddenUntilTheGameWantsItBa
     settings.banner.loadSeconds = 2;
     Start();
     Seconds(0.5);
-    ads.HideBanner();
+    Ads().HideBanner();
     Seconds(2);
     EXPECT_TRUE(engine::Log::Contains("MAX === On Banner Loaded Event"));
     EXPECT_TRUE(engine::Log::Contains("### Max === ShowBanner Return"));
     EXPECT_FALSE(Visible("Banner"));
     max->ShowBanner();
     EXPECT_FALSE(Visible("Banner")) << "the manager's ShowBanner alone does not bring it back";
-    ads.ShowBanner();
+    Ads().ShowBanner();
     EXPECT_TRUE(Visible("Banner"));
 }
 
@@ -97,10 +97,10 @@ TEST_F(MediationTest, TheLastRewardCallbackWinsAndRunsOnlyWhenTheVideoPlaysToThe
     Start();
     Seconds(1);
     std::vector<std::string> rewards;
-    ads.SetRewardCallback([&] { rewards.emplace_back("hint"); });
-    ads.SetRewardCallback([&] { rewards.emplace_back("answer"); });
-    ASSERT_TRUE(ads.IsRewardedMovieReady());
-    ads.ShowRewardedAd();
+    Ads().SetRewardCallback([&] { rewards.emplace_back("hint"); });
+    Ads().SetRewardCallback([&] { rewards.emplace_back("answer"); });
+    ASSERT_TRUE(Ads().IsRewardedMovieReady());
+    Ads().ShowRewardedAd();
     EXPECT_TRUE(Visible("Rewarded"));
     EXPECT_TRUE(MusicPaused());
     Seconds(1.9);
@@ -114,8 +114,8 @@ TEST_F(MediationTest, TheLastRewardCallbackWinsAndRunsOnlyWhenTheVideoPlaysToThe
     EXPECT_EQ(rewards.size(), 1u) << "closing after the reward grants nothing more";
 
     Seconds(1);
-    ASSERT_TRUE(ads.IsRewardedMovieReady()) << "the next video loaded";
-    ads.ShowRewardedAd();
+    ASSERT_TRUE(Ads().IsRewardedMovieReady()) << "the next video loaded";
+    Ads().ShowRewardedAd();
     Seconds(2.1);
     EXPECT_EQ(rewards, (std::vector<std::string>{"answer", "answer"})) << "the callback is never cleared";
 }
@@ -124,8 +124,8 @@ TEST_F(MediationTest, AVideoClosedBeforeItsEndGrantsNothingAndTheNextOneLoads) {
     Start();
     Seconds(1);
     int rewards = 0;
-    ads.SetRewardCallback([&] { ++rewards; });
-    ads.ShowRewardedAd();
+    Ads().SetRewardCallback([&] { ++rewards; });
+    Ads().ShowRewardedAd();
     Seconds(1);
     EXPECT_TRUE(MusicPaused());
     TapClose("Rewarded");
@@ -134,7 +134,7 @@ TEST_F(MediationTest, AVideoClosedBeforeItsEndGrantsNothingAndTheNextOneLoads) {
     EXPECT_EQ(rewards, 0);
     Seconds(settings.rewardedSeconds);
     EXPECT_EQ(rewards, 0) << "the video's end no longer comes";
-    EXPECT_TRUE(ads.IsRewardedMovieReady());
+    EXPECT_TRUE(Ads().IsRewardedMovieReady());
     EXPECT_EQ(Sdk().LoadRequests(max->AOSRewardedAdUnitId), 2);
 }
 
@@ -173,13 +173,29 @@ TEST_F(MediationTest, LoadFailuresRetryOnTheirOwnAfterTheirDelay) {
     }
 }
 
+TEST_F(MediationTest, OfflineNothingLoadsAndTheRetriesFillOnceTheNetworkIsBack) {
+    World();
+    device->SetOffline(true);
+    max = Add<MaxAdManager>("MaxAdManager");
+    ASSERT_TRUE(eng->RunUntil([&] { return LogCount("MAX === On Rewarded Ad Failed Event") == 1; }, 2));
+    EXPECT_TRUE(
+        engine::Log::Contains("MAX === On Rewarded Ad Failed Event / adunitID = b27d4e9f0a16c358 / errorcode = -1009"));
+    EXPECT_TRUE(engine::Log::Contains("MAX === On Banner Failed Event = -1009"));
+    EXPECT_FALSE(Visible("Banner"));
+    device->SetOffline(false);
+    Seconds(MaxAdManager::REWARDED_RETRY_SECONDS + 1);
+    EXPECT_TRUE(Ads().IsRewardedMovieReady());
+    Seconds(MaxAdManager::INTERSTITIAL_RETRY_SECONDS);
+    EXPECT_TRUE(Sdk().IsInterstitialReady(max->AOSInterstitialAdUnitId));
+}
+
 TEST_F(MediationTest, AnAdThatIsNotReadyOnlyLogs) {
     settings.interstitial.fill = 0;
     settings.rewarded.fill = 0;
     Start();
     Seconds(1);
-    ads.ShowInterstitial();
-    ads.ShowRewardedAd();
+    Ads().ShowInterstitial();
+    Ads().ShowRewardedAd();
     EXPECT_EQ(LogCount("Ad not ready"), 2u);
     EXPECT_FALSE(Visible("Interstitial"));
     EXPECT_FALSE(Visible("Rewarded"));
@@ -190,7 +206,7 @@ TEST_F(MediationTest, AnInterstitialThatFailsToDisplayLoadsAgainTenSecondsLater)
     settings.interstitial.displayFails = true;
     Start();
     Seconds(1);
-    ads.ShowInterstitial();
+    Ads().ShowInterstitial();
     Frames(1);
     EXPECT_FALSE(Visible("Interstitial"));
     EXPECT_EQ(Sdk().LoadRequests(max->AOSInterstitialAdUnitId), 1);
@@ -215,8 +231,8 @@ TEST_F(MediationTest, TheInterstitialCounterIsSharedByTheHeaderAndTheResultScree
     for (const Step& s : steps) {
         const std::string who = s.who;
         if (who == "header") header->OnPointerClickBtnList();
-        if (who == "next") ads.NextScreenShown(false, nullptr, false);
-        if (who == "retry") ads.RetryScreenShown(*header, nullptr, false, {});
+        if (who == "next") Ads().NextScreenShown(false, nullptr, false);
+        if (who == "retry") Ads().RetryScreenShown(*header, nullptr, false, {});
         Frames(1);
         EXPECT_EQ(Visible("Interstitial"), s.shows) << "step " << shown << " " << s.who;
         if (Visible("Interstitial")) {

@@ -40,7 +40,9 @@ protected:
         game = AddGame();
         Frames(1);
     }
-    [[nodiscard]] static std::size_t VisibleRectangles() { return sdk::RectangleAdSdk::Find()->VisibleViews().size(); }
+    [[nodiscard]] std::size_t VisibleRectangles() const {
+        return sdk::RectangleAdSdk::Find(eng.get())->VisibleViews().size();
+    }
 };
 
 TEST_F(RectangleSlotsTest, OnlyTheSlotsWithAWeightAreSetUp) {
@@ -61,11 +63,11 @@ TEST_F(RectangleSlotsTest, OnlyTheSlotsWithAWeightAreSetUp) {
     EXPECT_TRUE(adg->Slot().Bridge()->IsInitialized());
     EXPECT_EQ(VisibleRectangles(), 0u) << "a loaded view waits hidden for a screen";
 
-    ads.ShowRectangle(1, RectanglePosition::BeforeResult);
+    Ads().ShowRectangle(1, RectanglePosition::BeforeResult);
     EXPECT_EQ(VisibleRectangles(), 0u) << "a slot never set up shows nothing";
-    ads.ShowRectangle(0, RectanglePosition::BeforeResult);
+    Ads().ShowRectangle(0, RectanglePosition::BeforeResult);
     ASSERT_EQ(VisibleRectangles(), 1u);
-    EXPECT_EQ(sdk::RectangleAdSdk::Find()->VisibleViews()[0], first->View(RectanglePosition::BeforeResult));
+    EXPECT_EQ(sdk::RectangleAdSdk::Find(eng.get())->VisibleViews()[0], first->View(RectanglePosition::BeforeResult));
     EXPECT_EQ(first->AndroidAdUnitId, "ca-app-pub-3940256099942544/6300978111");
 }
 
@@ -76,12 +78,12 @@ TEST_F(RectangleSlotsTest, EveryHideLoadsAFreshAdIntoTheSameView) {
     Seconds(1);
     sdk::RectangleAdView* view = second->Slot().View();
     ASSERT_NE(view, nullptr);
-    ads.ShowRectangle(1, RectanglePosition::AfterResult);
+    Ads().ShowRectangle(1, RectanglePosition::AfterResult);
     EXPECT_TRUE(view->IsVisible());
-    ads.ShowTrapRectangle(1);
+    Ads().ShowTrapRectangle(1);
     EXPECT_EQ(VisibleRectangles(), 2u);
-    ads.HideRectangle();
-    ads.HideTrapRectangle();
+    Ads().HideRectangle();
+    Ads().HideTrapRectangle();
     EXPECT_EQ(VisibleRectangles(), 0u);
     EXPECT_EQ(view->Loads(), 2);
     EXPECT_EQ(trap2->Slot().View()->Loads(), 2);
@@ -169,16 +171,16 @@ TEST_F(RectangleSlotsTest, TheSecondSdkShowsItsOrdinaryAndTrapViewsWhereAsked) {
     EXPECT_FALSE(ordinary->IsVisible());
     EXPECT_EQ(trap->Config().vertical, "CENTER");
 
-    ads.ShowRectangle(4, RectanglePosition::BeforeResult);
+    Ads().ShowRectangle(4, RectanglePosition::BeforeResult);
     EXPECT_TRUE(ordinary->IsVisible());
     EXPECT_EQ(ordinary->Initializations(), 1) << "initialised once, at set-up";
-    ads.ShowTrapRectangle(3);
+    Ads().ShowTrapRectangle(3);
     EXPECT_EQ(trap->Vertical(), "CENTER");
     EXPECT_TRUE(trap->IsVisible());
     adgTrap->ShowADGRectangle(0);
     EXPECT_EQ(trap->Vertical(), "BOTTOM");
 
-    ads.HideRectangle();
+    Ads().HideRectangle();
     EXPECT_FALSE(ordinary->IsVisible());
     EXPECT_FALSE(ordinary->IsPaused()) << "every hide resumes and reloads";
     EXPECT_EQ(ordinary->Loads(), 2);

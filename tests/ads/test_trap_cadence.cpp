@@ -11,7 +11,7 @@ public:
     std::vector<std::string> calls;
     int slot = 1; // what every draw gives
 
-    RecordingAds() : GameAds(1) {
+    explicit RecordingAds(engine::Engine& world) : GameAds(world, 1) {
         SetDraw([] { return 1; });
     }
     int CheckRectangleAdPercent(bool trapFlag) override {
@@ -33,7 +33,7 @@ public:
 
 class TrapCadenceTest : public adstest::AdsTest {
 protected:
-    RecordingAds recording;
+    std::unique_ptr<RecordingAds> recording;
     GameManager* game = nullptr;
     engine::Node* screenNode = nullptr;
     engine::Component* screen = nullptr;
@@ -49,6 +49,7 @@ protected:
         s.InterstitialCount = 100;
         s.QaTrapCount = 2;
         World();
+        recording = std::make_unique<RecordingAds>(*eng);
         game = Add<GameManager>("GameManager");
         Frames(1);
         screenNode = eng->Scene().Find("Canvas")->CreateChild("ResultLayer");
@@ -61,7 +62,7 @@ protected:
     std::unique_ptr<ITrapAd> Show(TrapScreen kind, bool trapAllowed = true) {
         static constexpr const char* NAMES[] = {"Clear", "Miss", "Cushion", "Q&A"};
         TrapAdScreen s{kind, screen, panel, frame, NAMES[static_cast<int>(kind)], trapAllowed};
-        return recording.TrapScreenShown(s);
+        return recording->TrapScreenShown(s);
     }
     using Calls = std::vector<std::string>;
 };
@@ -76,19 +77,19 @@ TEST_F(TrapCadenceTest, EveryThirdResultOfAnyKindGetsTheTrapTheOthersARectangle)
         const bool due = n % 3 == 0;
         EXPECT_EQ(trap->BlocksForward(), due) << "result " << n;
         if (due) {
-            EXPECT_EQ(recording.Take(), (Calls{"hide banner"})) << "result " << n;
+            EXPECT_EQ(recording->Take(), (Calls{"hide banner"})) << "result " << n;
             EXPECT_EQ(game->TrapCount, 0);
             Seconds(1.45);
             EXPECT_FALSE(panel->ActiveSelf()) << "result " << n << ": the trap waits TrapTime";
             Seconds(0.1);
             EXPECT_TRUE(panel->ActiveSelf()) << "result " << n;
-            EXPECT_EQ(recording.Take(), (Calls{"hide rects", "draw trap", "trap 1", "hide banner"})) << "result " << n;
+            EXPECT_EQ(recording->Take(), (Calls{"hide rects", "draw trap", "trap 1", "hide banner"})) << "result " << n;
             EXPECT_EQ(game->CurrentTrapRectangle, 1);
             Seconds(0.5);
             EXPECT_TRUE(trap->Close());
-            EXPECT_EQ(recording.Take(), (Calls{"hide traps", "banner"})) << "result " << n;
+            EXPECT_EQ(recording->Take(), (Calls{"hide traps", "banner"})) << "result " << n;
         } else {
-            EXPECT_EQ(recording.Take(), (Calls{"hide banner", "draw", "rect 1 before"})) << "result " << n;
+            EXPECT_EQ(recording->Take(), (Calls{"hide banner", "draw", "rect 1 before"})) << "result " << n;
             EXPECT_EQ(game->CurrentRectangle, 1);
             EXPECT_EQ(game->TrapCount, n % 3);
         }
@@ -117,9 +118,9 @@ TEST_F(TrapCadenceTest, WhatAResultShowsWhenTheSwitchesAreOff) {
         s.RectangleOn = c.rectangleOn;
         game->TrapCount = 0;
         frame->SetActive(true);
-        recording.Take();
+        recording->Take();
         std::unique_ptr<ITrapAd> trap = Show(TrapScreen::Clear);
-        EXPECT_EQ(recording.Take(), c.calls) << c.name;
+        EXPECT_EQ(recording->Take(), c.calls) << c.name;
         EXPECT_EQ(frame->ActiveSelf(), c.frameShown) << c.name;
         EXPECT_EQ(trap->BlocksForward(), c.trapOn == 1 && c.trapCount <= 1) << c.name;
         Seconds(2);
@@ -192,18 +193,18 @@ TEST_F(TrapCadenceTest, TheCushionCountsTheInterstitialFirstThenItsTraps) {
         ++n;
         frame->SetActive(false);
         std::unique_ptr<ITrapAd> trap = Show(TrapScreen::Cushion);
-        EXPECT_EQ(recording.Take(), showing.calls) << "showing " << n;
+        EXPECT_EQ(recording->Take(), showing.calls) << "showing " << n;
         EXPECT_EQ(trap->BlocksForward(), showing.trap) << "showing " << n;
         if (!showing.trap && showing.calls.empty()) {
             EXPECT_TRUE(frame->ActiveSelf()) << "showing " << n;
             Seconds(0.55);
-            EXPECT_TRUE(recording.calls.empty()) << "the rectangle comes 0.6 s after the showing";
+            EXPECT_TRUE(recording->calls.empty()) << "the rectangle comes 0.6 s after the showing";
         }
         Seconds(1.6);
-        EXPECT_EQ(recording.Take(), showing.later) << "showing " << n;
+        EXPECT_EQ(recording->Take(), showing.later) << "showing " << n;
         if (showing.trap) {
             EXPECT_TRUE(trap->Close()) << "the cushion's close works at once";
-            EXPECT_EQ(recording.Take(), (Calls{"hide traps", "banner"}));
+            EXPECT_EQ(recording->Take(), (Calls{"hide traps", "banner"}));
         }
     }
 }
@@ -224,15 +225,15 @@ TEST_F(TrapCadenceTest, QuestionnaireAnswersCountTowardsTheirOwnTrapAcrossOpenin
         if (!a.trap) {
             const bool counted = game->QATrapCount != 0;
             const Calls expected = counted ? Calls{"draw", "rect 1 qanda"} : Calls{};
-            EXPECT_EQ(recording.Take(), expected) << "answer " << n;
+            EXPECT_EQ(recording->Take(), expected) << "answer " << n;
             continue;
         }
         Seconds(1.55);
-        EXPECT_EQ(recording.Take(), (Calls{"hide rects", "draw trap", "trap 1", "hide banner"})) << "answer " << n;
+        EXPECT_EQ(recording->Take(), (Calls{"hide rects", "draw trap", "trap 1", "hide banner"})) << "answer " << n;
         EXPECT_FALSE(trap->Close()) << "answer " << n << ": within half a second";
         Seconds(0.55);
         EXPECT_TRUE(trap->Close());
-        EXPECT_EQ(recording.Take(), (Calls{"hide traps", "draw", "rect 1 qanda"})) << "the rectangle comes back";
+        EXPECT_EQ(recording->Take(), (Calls{"hide traps", "draw", "rect 1 qanda"})) << "the rectangle comes back";
     }
     EXPECT_EQ(LogCount("### Q&A TrapTime = 1.5"), 3u);
 }

@@ -6,6 +6,7 @@
 
 #include "ads/GameAds.h"
 #include "content/RemoteDataManager.h"
+#include "core/MilestoneServices.h"
 #include "e2e/FrontFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/AppLifecycle.h"
@@ -113,12 +114,13 @@ TEST_F(AdsScenario, StageOnesReportsThroughTheGameManagerReachTheServicesOnceAcr
     options.content = ContentWithMilestonesInStageOne(data);
     auto playStageOne = [&] {
         GameManager& game = Game();
-        const StageData& stage = RemoteDataManager::GetData().at(0);
+        const StageData& stage = RemoteDataManager::GetData(&E()).at(0);
         game.SendFirebaseLogEvent("Play_1_1");
         for (std::size_t i = 0; i < stage.Section.size(); ++i) {
             game.SendFirebaseLogEvent("Clear_1_" + std::to_string(i + 1));
-            ASSERT_NE(game.Analytics(), nullptr);
-            game.Analytics()->SendClearMilestones(stage.Section[i].TurnID);
+            MilestoneServices* milestones = E().Part<MilestoneServices>();
+            ASSERT_NE(milestones, nullptr);
+            milestones->SendClearMilestones(stage.Section[i].TurnID);
         }
         STEP(H().Wait(0.5));
     };

@@ -26,9 +26,9 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 
 Window::Window(WindowOptions options) : _options(std::move(options)) {}
 
 Window::~Window() {
-    if (_inputConnected) {
-        Input::ResetScreenMapping();
-        Input::SetFullscreenToggle(nullptr);
+    if (Input* input = _input) {
+        input->ResetScreenMapping();
+        input->SetFullscreenToggle(nullptr);
     }
     // Textures go before the renderers that made them.
     _windowDraw.reset();
@@ -68,7 +68,10 @@ bool Window::Open() {
         _window = nullptr;
         return false;
     }
-    _windowDraw = std::make_unique<Renderer>(_renderer);
+    // Textures in the layout of the window's pixels blend into them without reordering bytes.
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(_window);
+    const bool bgr = windowFormat == SDL_PIXELFORMAT_BGR888 || windowFormat == SDL_PIXELFORMAT_ABGR8888;
+    _windowDraw = std::make_unique<Renderer>(_renderer, bgr ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888);
     return true;
 }
 
@@ -85,13 +88,27 @@ void Window::Draw(SDL_Renderer* target, Renderer& draw, const CanvasPlacement& p
         SDL_RenderFillRect(target, &canvas);
     }
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
-    if (Node* root = _scene.Get()) draw.Render(*root, placement);
+    draw.Submit();
 }
 
-void Window::Present() {
-    if (!_renderer || !_windowDraw) return;
-    Draw(_renderer, *_windowDraw, Placement());
+bool Window::Present() {
+    if (!_renderer || !_windowDraw) return false;
+    const CanvasPlacement placement = Placement();
+    _windowDraw->Render(_scene.Get(), placement, _overlay);
+    if (!_invalid && !_windowDraw->Changed()) {
+        ++_skipped;
+        return false;
+    }
+    _invalid = false;
+    Draw(_renderer, *_windowDraw, placement);
     SDL_RenderPresent(_renderer);
+    return true;
+}
+
+std::pair<int, int> Window::OutputSize() const {
+    int w = DESIGN_W, h = DESIGN_H;
+    if (_renderer && SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) return {DESIGN_W, DESIGN_H};
+    return {w, h};
 }
 
 void Window::ToggleFullscreen() {
@@ -138,31 +155,52 @@ Vec2 Window::WindowSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void Window::ConnectInput() {
+void Window::ConnectInput(Input& input) {
     ScreenMapping mapping;
     mapping.windowToCanvas = [this](Vec2 p) { return WindowToCanvas(p.x, p.y); };
     mapping.canvasToWindow = [this](Vec2 c) { return CanvasToWindow(c); };
     mapping.windowSize = [this] { return WindowSize(); };
-    Input::SetScreenMapping(std::move(mapping));
-    Input::SetFullscreenToggle([this] { ToggleFullscreen(); });
-    _inputConnected = true;
+    input.SetScreenMapping(std::move(mapping));
+    input.SetFullscreenToggle([this] { ToggleFullscreen(); });
+    _input = &input;
+}
+
+bool Window::MakeOffscreen() {
+    if (_offscreen) return true;
+    _offscreen = SDL_CreateRGBSurfaceWithFormat(0, DESIGN_W, DESIGN_H, 32, SDL_PIXELFORMAT_RGBA32);
+    if (_offscreen) _offscreenRenderer = SDL_CreateSoftwareRenderer(_offscreen);
+    if (!_offscreenRenderer) {
+        Log::Error(std::string("the offscreen frame could not be made: ") + SDL_GetError());
+        if (_offscreen) SDL_FreeSurface(_offscreen);
+        _offscreen = nullptr;
+        return false;
+    }
+    _offscreenDraw = std::make_unique<Renderer>(_offscreenRenderer, SDL_PIXELFORMAT_ABGR8888);
+    return true;
 }
 
 const SDL_Surface* Window::RenderToSurface() {
-    if (!_offscreen) {
-        _offscreen = SDL_CreateRGBSurfaceWithFormat(0, DESIGN_W, DESIGN_H, 32, SDL_PIXELFORMAT_RGBA32);
-        if (_offscreen) _offscreenRenderer = SDL_CreateSoftwareRenderer(_offscreen);
-        if (!_offscreenRenderer) {
-            Log::Error(std::string("the offscreen frame could not be made: ") + SDL_GetError());
-            if (_offscreen) SDL_FreeSurface(_offscreen);
-            _offscreen = nullptr;
-            return nullptr;
-        }
-        _offscreenDraw = std::make_unique<Renderer>(_offscreenRenderer);
-    }
-    Draw(_offscreenRenderer, *_offscreenDraw, CanvasPlacement::Fit(DESIGN_W, DESIGN_H));
+    if (!MakeOffscreen()) return nullptr;
+    const CanvasPlacement placement = CanvasPlacement::Fit(DESIGN_W, DESIGN_H);
+    _offscreenDraw->Render(_scene.Get(), placement);
+    Draw(_offscreenRenderer, *_offscreenDraw, placement);
     SDL_RenderFlush(_offscreenRenderer);
+    _offscreenInvalid = true; // drawn without the overlay
     return _offscreen;
+}
+
+bool Window::DrawOffscreenIfChanged() {
+    if (!MakeOffscreen()) return false;
+    const CanvasPlacement placement = CanvasPlacement::Fit(DESIGN_W, DESIGN_H);
+    _offscreenDraw->Render(_scene.Get(), placement, _overlay);
+    if (!_offscreenInvalid && !_offscreenDraw->Changed()) {
+        ++_skipped;
+        return false;
+    }
+    _offscreenInvalid = false;
+    Draw(_offscreenRenderer, *_offscreenDraw, placement);
+    SDL_RenderFlush(_offscreenRenderer);
+    return true;
 }
 
 std::shared_ptr<const Picture> Window::Capture() {

@@ -48,21 +48,13 @@ public:
     virtual bool Close() = 0;
 };
 
-/// The ads as the game manager, the header, the screens and the dialogs use them: the banner, the
-/// rectangle slots and their weighted draw, the cadences of interstitials and traps, the rewarded video and
-/// the house ad. Implemented by the ads layer and handed to the game manager at start-up; without one every
-/// screen goes on as if no ad were due.
-class IGameAds {
+/// The ads as the header, the screens and the dialogs use them: the banner, the rectangle slots and their
+/// weighted draw, the cadences of interstitials and traps, and the rewarded video (the game manager's own
+/// calls are AdServices, in GameServices.h). The ads layer implements it and the app provides it to the
+/// world (Engine::Provide); without it every screen goes on as if no ad were due.
+class ScreenAdServices {
 public:
-    virtual ~IGameAds() = default;
-
-    // --- start-up, from the game manager ---
-    /// The house-ad lookup of this launch.
-    virtual void LoadHouseAd() = 0;
-    virtual void OpenMediationDebugger() = 0;
-    /// Sets up a rectangle slot pair once the content is there: 0 to 2 the rectangle SDK's slots 1 to 3
-    /// (ordinary and trap), 3 the second SDK's pair.
-    virtual void SetupRectangleSlot(int slot) = 0;
+    virtual ~ScreenAdServices() = default;
 
     // --- banner ---
     /// The banner is wanted again and shows once loaded.

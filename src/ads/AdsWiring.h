@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Engine;
+} // namespace engine
+
+class GameAds;
+class GameAnalytics;
+
+/// Gives a world its ads and analytics: GameAds and GameAnalytics owned by the world, provided as the
+/// ScreenAdServices and MilestoneServices the screens use and as the AdServices the game manager calls.
+struct AdsWiring {
+    static void Provide(engine::Engine& world);
+    /// What Provide made, or null.
+    [[nodiscard]] static GameAds* Ads(const engine::Engine& world);
+    [[nodiscard]] static GameAnalytics* Analytics(const engine::Engine& world);
+};
