@@ -300,3 +300,5 @@ void GameManager::HideRectangle() { Call(Hooks().hideRectangle); }
 void GameManager::HideTrapRectangle() { Call(Hooks().hideTrapRectangle); }
 
 void GameManager::ShowBanner() { Call(Hooks().showBanner); }
+
+void GameManager::HideBanner() { Call(Hooks().hideBanner); }

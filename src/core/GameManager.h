@@ -43,6 +43,7 @@ struct GameManagerHooks {
     std::function<void()> hideRectangle;
     std::function<void()> hideTrapRectangle;
     std::function<void()> showBanner;
+    std::function<void()> hideBanner;
     std::function<void()> showInterstitial; // mediation SDK
 };
 
@@ -117,6 +118,7 @@ public:
     void HideRectangle();
     void HideTrapRectangle();
     void ShowBanner();
+    void HideBanner();
 
     [[nodiscard]] int GetRemoteCount() const { return getRemoteCount; }
     [[nodiscard]] int DebugCount() const { return debugCount; }

@@ -14,6 +14,7 @@ Engine::Engine(ClockMode mode)
     : _clock(mode), _scheduler(_clock), _routines(_clock), _tweens(&_clock), _scene(std::make_unique<Node>("")),
       _previous(g_current) {
     g_current = this;
+    if (mode == ClockMode::Real) _random.Seed(std::random_device{}());
     _scene->MakeWorldRoot();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/tween/TweenManager.h"
@@ -48,6 +49,8 @@ public:
     [[nodiscard]] Scheduler& GetScheduler() { return _scheduler; }
     [[nodiscard]] RoutineRunner& GetRoutines() { return _routines; }
     [[nodiscard]] TweenManager& GetTweens() { return _tweens; }
+    /// Fixed-seeded on the virtual clock, seeded from the device on the real one.
+    [[nodiscard]] Random& GetRandom() { return _random; }
 
     void SetInputStage(StageHook hook) { _inputStage = std::move(hook); }
     void SetServicesStage(StageHook hook) { _servicesStage = std::move(hook); }
@@ -69,6 +72,7 @@ private:
     Scheduler _scheduler;
     RoutineRunner _routines;
     TweenManager _tweens;
+    Random _random;
     std::unique_ptr<Node> _scene;
     StageHook _inputStage;
     StageHook _servicesStage;

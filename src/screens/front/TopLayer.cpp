@@ -15,7 +15,7 @@
 #include "screens/front/FrontKit.h"
 #include "screens/front/OpeningLayer.h"
 #include "ui/LayerManager.h"
-#include "ui/SoundManager.h"
+#include "ui/SoundSwitch.h"
 
 COMPONENT_CLASS(TopLayer, b) {
     b.Base("LayerBase");
@@ -63,18 +63,8 @@ void TopLayer::CheckSound() {
 }
 
 void TopLayer::SetIsBGM(bool value) {
-    if (SoundManager* sound = SoundManager::Instance()) {
-        sound->SetSoundTypeOnOff(SoundManager::SoundType::Music, value);
-        sound->SetSoundTypeOnOff(SoundManager::SoundType::SoundEffect, value);
-    }
-    if (GameManager* game = GameManager::Instance()) game->IsBGM = value;
+    ApplySoundSwitch(value);
     ShowMusicPicture(value);
-    if (SoundManager* sound = SoundManager::Instance()) {
-        if (value)
-            sound->Play("bgk_music");
-        else
-            sound->Stop("bgk_music");
-    }
 }
 
 void TopLayer::ShowMusicPicture(bool on) {

@@ -1,0 +1,5 @@
+#pragma once
+
+/// The one sound switch of the top screen and the settings dialog: music and sound effects on or off
+/// together, the game manager's IsBGM, and the music started or stopped. Storing it is the caller's.
+void ApplySoundSwitch(bool on);
