@@ -194,7 +194,8 @@ void HintDialog::OpneHint(bool /*isStop*/) {
     ShowUncovered();
     GameManager* game = GameManager::Instance();
     const StageData* stage = dialogs::SelectedStage();
-    if (!game || !stage) return;
+    // A selection outside the content has no hint to record.
+    if (!game || !stage || !dialogs::CurrentSection()) return;
     const std::string eventName = dialogs::Format(
         "BounusHint{0}_{1}", {std::to_string(stage->StageId), std::to_string(game->CurrentSection + 1)});
     // Read the record afresh: the stage may have changed since the dialog was shown (a late video reward).

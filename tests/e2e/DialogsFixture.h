@@ -1,0 +1,135 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/RemoteDataManager.h"
+#include "core/AdServices.h"
+#include "core/GameManager.h"
+#include "e2e/FrontFixture.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Text.h"
+#include "ui/LayerBase.h"
+
+namespace dialogtest {
+
+/// A play screen reduced to what the dialogs touch: its countdown switch.
+class CountdownPlayLayer : public LayerBase {
+public:
+    bool counting = true;
+    int switches = 0;
+    void SetGameTimerCount(bool isCount) override {
+        counting = isCount;
+        ++switches;
+    }
+};
+
+/// The ads layer's rewarded video and rectangles as the dialogs see them. A video is watched to its
+/// reward only when the test says so.
+class FakeAds : public engine::Component, public IRewardedVideo, public IRectangleAds {
+public:
+    bool ready = true;
+    int videosShown = 0;
+    std::vector<std::string> shown; // "rect 2 QandA", "trap 4 QandA"
+    std::function<void()> reward;
+
+    void SetRewardCallback(std::function<void()> callback) override { reward = std::move(callback); }
+    void ShowRewardedAd() override {
+        if (!ready) {
+            engine::Log::Info("Ad not ready");
+            return;
+        }
+        ++videosShown;
+    }
+    /// The player watches the video to its end.
+    void Watch() {
+        if (reward) reward();
+    }
+    int CheckRectangleAdPercent(bool isTrap) override { return isTrap ? 4 : 2; }
+    void ShowRectangle(int slot, const std::string& placement) override {
+        shown.push_back("rect " + std::to_string(slot) + " " + placement);
+    }
+    void ShowTrapRectangle(int slot, const std::string& placement) override {
+        shown.push_back("trap " + std::to_string(slot) + " " + placement);
+    }
+};
+
+} // namespace dialogtest
+
+/// The standard edition at its top screen, with a stand-in play screen that has a countdown and a record
+/// of the analytics events; helpers to open a dialog over a section of the bundled content.
+class DialogsTest : public FrontTest {
+protected:
+    std::vector<std::string> events;
+    dialogtest::CountdownPlayLayer* play = nullptr;
+
+    void TearDown() override {
+        FrontTest::TearDown();
+        GameManager::ResetHooks();
+    }
+
+    /// Boots with the stand-in play screen, runs to the top screen and records analytics events;
+    /// `beforeFirstFrame` may change the layout before any screen or dialog is built.
+    void BootDialogs(engine::RunOptions options = {}, const std::function<void()>& beforeFirstFrame = {}) {
+        Boot(std::move(options));
+        if (beforeFirstFrame) beforeFirstFrame();
+        engine::Node* layers = Node("Layers");
+        engine::Node* node = layers->CreateChild("PlayLayer");
+        node->Rect().anchorMin = {0, 0};
+        node->Rect().anchorMax = {1, 1};
+        std::unique_ptr<engine::Component> screen = engine::ComponentRegistry::Get().Create("CountdownPlayLayer");
+        engine::ComponentRegistry::SetClassName(*screen, "PlayLayer");
+        play = static_cast<dialogtest::CountdownPlayLayer*>(node->AttachComponent(std::move(screen)));
+        LayerManager::Find()->_layers.push_back(node->Ref());
+        GameManager::Hooks().logAnalyticsEvent = [this](const std::string& name) { events.push_back(name); };
+        STEP(H().UntilLayer("TopLayer", 10));
+        STEP(H().Wait(0.5));
+        app->GetDevice().SetLaunchBrowser(false);
+        events.clear(); // the launch's own events
+    }
+
+    /// The ads stand-in, added to the managers.
+    dialogtest::FakeAds& AddAds() {
+        return *Node("Managers")->CreateChild("FakeAds")->AddComponent<dialogtest::FakeAds>();
+    }
+
+    /// The play screen is shown and live on (stage, section), as a play screen leaves it before its hint
+    /// button opens the hint dialog.
+    void Play(int stage, int section) {
+        Layers().SetLayer("PlayLayer");
+        Game().SelectStageNumber = stage;
+        Game().SelectStageName = std::to_string(stage);
+        Game().CurrentSection = section;
+        Game().isPlaying = true;
+        play->counting = true;
+    }
+
+    /// The header's hint button on (stage, section), then the frames the dialog needs to be up.
+    void OpenHint(int stage, int section) {
+        Play(stage, section);
+        STEP(H().Tap("Header/btn_hint"));
+        STEP(H().RunFrames(2));
+        STEP(H().ExpectDialog("HintDialog"));
+    }
+
+    [[nodiscard]] static Status& Remote() { return *RemoteDataManager::remoteData->StatusAndroid; }
+    [[nodiscard]] static Status& RemoteReview() { return *RemoteDataManager::remoteData->Status; }
+
+    [[nodiscard]] std::string TextAt(const std::string& path) const {
+        engine::Node* node = Node(path);
+        auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
+        return text ? text->GetText() : "<no text at " + path + ">";
+    }
+    [[nodiscard]] bool Shown(const std::string& path) const {
+        engine::Node* node = Node(path);
+        return node && node->ActiveInHierarchy();
+    }
+    [[nodiscard]] std::string Markers(int stage) { return Game().GetLevelSaveData(stage)->hints; }
+    [[nodiscard]] bool DialogUp(const std::string& name) {
+        const auto shown = UI().ShownDialogs();
+        return std::find(shown.begin(), shown.end(), name) != shown.end();
+    }
+    [[nodiscard]] const std::vector<std::string>& Opened() { return app->GetDevice().OpenedURLs(); }
+};
