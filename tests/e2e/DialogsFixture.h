@@ -64,6 +64,7 @@ class DialogsTest : public FrontTest {
 protected:
     std::vector<std::string> events;
     dialogtest::CountdownPlayLayer* play = nullptr;
+    std::vector<std::unique_ptr<enginetest::TempDir>> installs;
 
     void TearDown() override {
         FrontTest::TearDown();
@@ -88,6 +89,14 @@ protected:
         STEP(H().Wait(0.5));
         app->GetDevice().SetLaunchBrowser(false);
         events.clear(); // the launch's own events
+    }
+
+    /// BootDialogs on a data folder of its own: a first launch even when the test booted before.
+    void BootFreshInstall(engine::RunOptions options = {}) {
+        Quit();
+        installs.push_back(std::make_unique<enginetest::TempDir>());
+        options.dataDir = installs.back()->Path().string();
+        BootDialogs(std::move(options));
     }
 
     /// The ads stand-in, added to the managers.

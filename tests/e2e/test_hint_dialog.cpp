@@ -37,10 +37,7 @@ TEST_F(HintDialogTest, AFreshInstallationOpensThreeFreeHintsThenTakesTheRouteThe
     for (const Case& c :
          {Case{"review route", 1, HintDialog::PROMPT_REVIEW}, Case{"video route", 0, HintDialog::PROMPT_VIDEO}}) {
         SCOPED_TRACE(c.name);
-        enginetest::TempDir install; // a fresh installation each time
-        engine::RunOptions options;
-        options.dataDir = install.Path().string();
-        ASSERT_NO_FATAL_FAILURE(BootDialogs(options));
+        ASSERT_NO_FATAL_FAILURE(BootFreshInstall());
         dialogtest::FakeAds& ads = AddAds();
         RemoteReview().HintReview = c.hintReview;
         ASSERT_EQ(Remote().QuestionNum, 3);
