@@ -126,13 +126,21 @@ protected:
     [[nodiscard]] static Status& Remote() { return *RemoteDataManager::remoteData->StatusAndroid; }
     [[nodiscard]] static Status& RemoteReview() { return *RemoteDataManager::remoteData->Status; }
 
-    [[nodiscard]] std::string TextAt(const std::string& path) const {
+    /// Paths from the layout's canvas ("Dialogs/HintDialog/cover"), or from the world root for what is
+    /// outside it ("SdkOverlay/NativeDialog").
+    [[nodiscard]] engine::Node* At(const std::string& path) const {
         engine::Node* node = Node(path);
+        return node ? node : app->GetEngine().Scene().Find(path);
+    }
+    [[nodiscard]] std::string TextAt(const std::string& path) const {
+        engine::Node* node = At(path);
         auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
         return text ? text->GetText() : "<no text at " + path + ">";
     }
+    /// Active in the hierarchy; a missing node fails the test.
     [[nodiscard]] bool Shown(const std::string& path) const {
-        engine::Node* node = Node(path);
+        engine::Node* node = At(path);
+        EXPECT_NE(node, nullptr) << "no node " << path;
         return node && node->ActiveInHierarchy();
     }
     [[nodiscard]] std::string Markers(int stage) { return Game().GetLevelSaveData(stage)->hints; }
