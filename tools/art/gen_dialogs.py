@@ -62,7 +62,7 @@ def hint_note():
     for i in range(7):
         y = 62 + i * 36
         svg.add(line(24, y, 536, y, stroke="#9fb3d6", stroke_width=1.5, stroke_opacity=0.55))
-    svg.add(path("M470,2 L470,62 Q470,76 482,76 Q494,76 494,62 L494,12 Q494,4 486,4 Q478,4 478,12 L478,56",
+    svg.add(path("M470,20 L470,80 Q470,94 482,94 Q494,94 494,80 L494,30 Q494,22 486,22 Q478,22 478,30 L478,74",
                  fill="none", stroke="#8c93a3", stroke_width=5, stroke_linecap="round"))
     svg.save(f"{OUT}/hint_note.svg")
 
