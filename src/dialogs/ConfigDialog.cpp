@@ -57,12 +57,7 @@ void ConfigDialog::SetIsBGM(bool value) {
 }
 
 void ConfigDialog::OnPointerBtnMusic() {
-    GameManager* game = GameManager::Instance();
-    if (!game) return;
-    game->IsBGM = !game->IsBGM;
-    SetIsBGM(game->IsBGM);
-    game->SetSoundSetting();
-    Log::Info("音楽切り替え処理");
+    if (GameManager::Find()) ShowMusicPicture(ToggleSoundSwitch());
 }
 
 void ConfigDialog::OnPointerBtnReview() {

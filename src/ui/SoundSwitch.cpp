@@ -1,6 +1,7 @@
 #include "ui/SoundSwitch.h"
 
 #include "core/GameManager.h"
+#include "engine/base/Log.h"
 #include "ui/SoundManager.h"
 
 void ApplySoundSwitch(bool on) {
@@ -15,4 +16,14 @@ void ApplySoundSwitch(bool on) {
         sound->Play("bgk_music");
     else
         sound->Stop("bgk_music");
+}
+
+bool ToggleSoundSwitch() {
+    GameManager* game = GameManager::Instance();
+    if (!game) return false;
+    game->IsBGM = !game->IsBGM;
+    ApplySoundSwitch(game->IsBGM);
+    game->SetSoundSetting();
+    engine::Log::Info("音楽切り替え処理");
+    return game->IsBGM;
 }

@@ -129,12 +129,7 @@ void TopLayer::OnPointerBtnI() {
 }
 
 void TopLayer::OnPointerBtnBGM() {
-    GameManager* game = GameManager::Instance();
-    if (!game) return;
-    game->IsBGM = !game->IsBGM;
-    SetIsBGM(game->IsBGM);
-    game->SetSoundSetting();
-    Log::Info("音楽切り替え処理");
+    if (GameManager::Find()) ShowMusicPicture(ToggleSoundSwitch());
 }
 
 void TopLayer::OnPointerBtnReview() {
