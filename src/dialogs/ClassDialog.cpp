@@ -45,4 +45,4 @@ void ClassDialog::OnPointerBtnClose() {
     Hide(true);
 }
 
-void ClassDialog::SetIsPlaying() { dialogs::SetIsPlaying(true); }
+void ClassDialog::SetIsPlaying() { dialogs::SetIsPlaying(*this, true); }

@@ -27,7 +27,7 @@ void ClassManager::SetClass(bool animation) {
         Log::Info(fourth);
         const auto found = std::find(_className.begin(), _className.end(), NowClass);
         const auto a = found == _className.end() ? 0 : static_cast<int>(found - _className.begin());
-        UIManager* ui = UIManager::Instance();
+        UIManager* ui = UIManager::Instance(*this);
         if (auto* dialog = ui ? dynamic_cast<ClassDialog*>(ui->GetDialog("ClassDialog")) : nullptr) {
             dialog->SetImage(a > 3 ? 1 : 0, 3);
             ui->ShowDialog("ClassDialog");

@@ -8,6 +8,7 @@
 #include "dialogs/DialogKit.h"
 #include "dialogs/ShareManager.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
@@ -37,10 +38,10 @@ void ConfigDialog::OnCreate() {
 }
 
 void ConfigDialog::OnInitialize() {
-    const GameManager* game = GameManager::Instance();
+    const GameManager* game = GameManager::Instance(*this);
     ShowMusicPicture(game && game->IsBGM);
-    const std::optional<EditorSettingData> settings = EditorSettingData::Load();
-    const StageData* stage = dialogs::SelectedStage();
+    const std::optional<EditorSettingData> settings = EditorSettingData::Load(GetServices().assets);
+    const StageData* stage = dialogs::SelectedStage(*this);
     const int section = game ? game->CurrentSection + 1 : 1;
     _shareText = dialogs::Format(settings ? settings->SHARE_TEXT : std::string(),
                                  {stage ? stage->StageName : std::string(), std::to_string(section)});
@@ -52,38 +53,39 @@ void ConfigDialog::ShowMusicPicture(bool on) {
 }
 
 void ConfigDialog::SetIsBGM(bool value) {
-    ApplySoundSwitch(value);
+    ApplySoundSwitch(*this, value);
     ShowMusicPicture(value);
 }
 
 void ConfigDialog::OnPointerBtnMusic() {
-    if (GameManager::Find()) ShowMusicPicture(ToggleSoundSwitch());
+    if (GameManager::Find(*this)) ShowMusicPicture(ToggleSoundSwitch(*this));
 }
 
 void ConfigDialog::OnPointerBtnReview() {
     Log::Info("レビューボタンが押された時の処理.");
-    dialogs::OpenURL(RemoteDataManager::GetStatus().ShareLink);
+    dialogs::OpenURL(*this, dialogs::RemoteStatus(*this).ShareLink);
 }
 
 void ConfigDialog::OnPointerBtnShare() {
     Log::Info("シェアボタンが押された時の処理.");
-    if (ShareManager* share = ShareManager::Instance()) share->Share(_shareText);
+    if (ShareManager* share = ShareManager::Instance(*this)) share->Share(_shareText);
 }
 
 void ConfigDialog::OnPointerBtnRecruit() {
     Log::Info("Recruitが押された時の処理.");
-    if (std::optional<EditorSettingData> settings = EditorSettingData::Load()) dialogs::OpenURL(settings->RECRUIT_URL);
+    if (std::optional<EditorSettingData> settings = EditorSettingData::Load(GetServices().assets))
+        dialogs::OpenURL(*this, settings->RECRUIT_URL);
 }
 
 void ConfigDialog::OnPointerBtnPP() {
-    if (std::optional<EditorSettingData> settings = EditorSettingData::Load())
-        dialogs::OpenURL(settings->PRIVACY_POLICY);
+    if (std::optional<EditorSettingData> settings = EditorSettingData::Load(GetServices().assets))
+        dialogs::OpenURL(*this, settings->PRIVACY_POLICY);
 }
 
 void ConfigDialog::OnPointerBtnClose() {
-    dialogs::SetPlayTimerCount(true);
+    dialogs::SetPlayTimerCount(*this, true);
     Invoke("SetIsPlaying", RESUME_PLAY_SECONDS, [this] { SetIsPlaying(); });
     Hide(true);
 }
 
-void ConfigDialog::SetIsPlaying() { dialogs::SetIsPlaying(true); }
+void ConfigDialog::SetIsPlaying() { dialogs::SetIsPlaying(*this, true); }

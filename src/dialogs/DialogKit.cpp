@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Services.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -14,28 +15,30 @@
 
 namespace dialogs {
 
-void PlaySound(const std::string& id) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play(id);
+void PlaySound(const engine::Component& from, const std::string& id) {
+    if (SoundManager* sound = SoundManager::Instance(from)) sound->Play(id);
 }
 
-void OpenURL(const std::string& url) {
+void OpenURL(const engine::Component& from, const std::string& url) {
     if (url.empty()) {
         engine::Log::Warning("no address to open");
         return;
     }
-    if (engine::Device* device = engine::Services::Get().device) device->OpenURL(url);
+    if (engine::Device* device = from.GetServices().device) device->OpenURL(url);
 }
 
-const Status& ReviewStatus() {
+const Status& RemoteStatus(const engine::Component& from) { return RemoteDataManager::GetStatus(from.GetWorld()); }
+
+const Status& ReviewStatus(const engine::Component& from) {
     static const Status none;
-    const RemoteData* data = RemoteDataManager::GetRemoteData();
+    const RemoteData* data = RemoteDataManager::GetRemoteData(from.GetWorld());
     return data && data->Status ? *data->Status : none;
 }
 
-const StageData* SelectedStage() {
-    const GameManager* game = GameManager::Instance();
+const StageData* SelectedStage(const engine::Component& from) {
+    const GameManager* game = GameManager::Instance(from);
     if (!game) return nullptr;
-    const auto& stages = RemoteDataManager::GetData();
+    const auto& stages = RemoteDataManager::GetData(from.GetWorld());
     if (game->SelectStageNumber < 0 || static_cast<std::size_t>(game->SelectStageNumber) >= stages.size()) {
         engine::Log::Warning("no stage " + std::to_string(game->SelectStageNumber) + " in the content");
         return nullptr;
@@ -43,9 +46,9 @@ const StageData* SelectedStage() {
     return &stages[static_cast<std::size_t>(game->SelectStageNumber)];
 }
 
-const Section* CurrentSection() {
-    const StageData* stage = SelectedStage();
-    const GameManager* game = GameManager::Find();
+const Section* CurrentSection(const engine::Component& from) {
+    const StageData* stage = SelectedStage(from);
+    const GameManager* game = GameManager::Find(from);
     if (!stage || !game) return nullptr;
     if (game->CurrentSection < 0 || static_cast<std::size_t>(game->CurrentSection) >= stage->Section.size()) {
         engine::Log::Warning("no section " + std::to_string(game->CurrentSection) + " in stage " +
@@ -85,13 +88,13 @@ std::string WithoutPng(std::string name) {
     return name;
 }
 
-void SetPlayTimerCount(bool isCount) {
-    LayerManager* layers = LayerManager::Find();
+void SetPlayTimerCount(const engine::Component& from, bool isCount) {
+    LayerManager* layers = LayerManager::Find(from);
     if (LayerBase* play = layers ? layers->GetLayer("PlayLayer") : nullptr) play->SetGameTimerCount(isCount);
 }
 
-void SetIsPlaying(bool playing) {
-    if (GameManager* game = GameManager::Instance()) game->isPlaying = playing;
+void SetIsPlaying(const engine::Component& from, bool playing) {
+    if (GameManager* game = GameManager::Instance(from)) game->isPlaying = playing;
 }
 
 engine::Text* TextOf(const engine::WeakRef<engine::Node>& node) {

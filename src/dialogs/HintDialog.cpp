@@ -4,11 +4,12 @@
 
 #include "content/EditorSettingData.h"
 #include "content/RemoteDataManager.h"
-#include "core/AdServices.h"
+#include "core/DialogAdServices.h"
 #include "core/GameManager.h"
 #include "core/HintMarkers.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/ReviewDialog.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
@@ -37,6 +38,11 @@ using engine::Log;
 
 namespace {
 
+RewardedVideoServices* Video(const engine::Component& from) {
+    engine::Engine* world = from.GetWorld();
+    return world ? world->Part<RewardedVideoServices>() : nullptr;
+}
+
 std::vector<std::string> MarkersOf(const GameManager& game) {
     const auto record = game.levelSaveDatas.Get(game.SelectStageNumber);
     return HintMarkers::Split(record ? record->hints : LevelSaveData::DEFAULT_HINTS);
@@ -62,7 +68,7 @@ void HintDialog::OnCreate() {
 }
 
 void HintDialog::OnInitialize() {
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Instance(*this);
     if (!game) return;
     hints = MarkersOf(*game);
     dialogs::SetActive(_closeButton, true);
@@ -81,7 +87,7 @@ void HintDialog::OnInitialize() {
         ShowUncovered();
     }
 
-    const Section* section = dialogs::CurrentSection();
+    const Section* section = dialogs::CurrentSection(*this);
     const std::string hint = section ? section->Hint : std::string();
     if (IsPicture()) {
         if (engine::Image* image = dialogs::ImageOf(_hintImage))
@@ -93,11 +99,11 @@ void HintDialog::OnInitialize() {
 }
 
 std::string HintDialog::Prompt() const {
-    const Status& status = RemoteDataManager::GetStatus();
-    const GameManager* game = GameManager::Find();
+    const Status& status = dialogs::RemoteStatus(*this);
+    const GameManager* game = GameManager::Find(*this);
     const int count = game ? game->HintCount : 0;
     if (status.IsReview == 1 || count < 3) return PROMPT_FREE;
-    if (count == 3) return dialogs::ReviewStatus().HintReview == 1 ? PROMPT_REVIEW : PROMPT_VIDEO;
+    if (count == 3) return dialogs::ReviewStatus(*this).HintReview == 1 ? PROMPT_REVIEW : PROMPT_VIDEO;
     return status.QuestionNum > 0 ? PROMPT_QUESTIONNAIRE : PROMPT_VIDEO;
 }
 
@@ -111,27 +117,27 @@ void HintDialog::ShowUncovered() {
 }
 
 void HintDialog::OnPointerClickHintButton() {
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Instance(*this);
     if (!game) return;
-    const Status& status = RemoteDataManager::GetStatus();
+    const Status& status = dialogs::RemoteStatus(*this);
     if (status.IsReview == 1) {
         Log::Info("ん？HintCount = " + std::to_string(game->HintCount));
         OpneHint(false);
         return;
     }
-    if (NativeDialogPlugin* native = NativeDialogPlugin::Find()) native->SetLabel("はい", "いいえ", "閉じる");
+    if (NativeDialogPlugin* native = NativeDialogPlugin::Find(*this)) native->SetLabel("はい", "いいえ", "閉じる");
 
     if (game->HintCount < 3) {
         Log::Info("HintCount = " + std::to_string(game->HintCount));
         ++game->HintCount;
         OpneHint(false);
     } else if (game->HintCount == 3) {
-        if (dialogs::ReviewStatus().HintReview != 1) {
+        if (dialogs::ReviewStatus(*this).HintReview != 1) {
             StartRewardedVideo();
         } else if (_isReviewDialog) {
             StartReview();
         } else {
-            dialogs::OpenURL(dialogs::ReviewStatus().ShareLink);
+            dialogs::OpenURL(*this, dialogs::ReviewStatus(*this).ShareLink);
             ++game->HintCount;
             OpneHint(false);
         }
@@ -143,27 +149,27 @@ void HintDialog::OnPointerClickHintButton() {
 }
 
 void HintDialog::StartReview() {
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = UIManager::Instance(*this);
     auto* review = ui ? dynamic_cast<ReviewDialog*>(ui->GetDialog("ReviewDialog")) : nullptr;
     if (!review) {
         Log::Error("HintDialog: the layout has no ReviewDialog for the review route");
         return;
     }
-    const std::optional<EditorSettingData> settings = EditorSettingData::Load();
+    const std::optional<EditorSettingData> settings = EditorSettingData::Load(GetServices().assets);
     review->SetHintEvent(settings ? settings->REVIEW_HINT_TEXT : std::string());
     ui->ShowDialog("ReviewDialog");
 }
 
 void HintDialog::StartQuestionnaire() {
-    if (UIManager* ui = UIManager::Instance()) ui->ShowDialog("QandADialog");
-    GameManager* game = GameManager::Instance();
+    if (UIManager* ui = UIManager::Instance(*this)) ui->ShowDialog("QandADialog");
+    GameManager* game = GameManager::Instance(*this);
     game->HideBanner();
     ++game->HintCount;
     StartRoutine("preOpenHint", preOpenHint());
 }
 
 void HintDialog::StartRewardedVideo() {
-    IRewardedVideo* video = FindAdService<IRewardedVideo>(*GetNode());
+    RewardedVideoServices* video = Video(*this);
     if (!video) {
         Log::Warning("HintDialog: no rewarded video in this build; the hint stays covered");
         return;
@@ -171,7 +177,7 @@ void HintDialog::StartRewardedVideo() {
     // The ads layer may call back after this dialog is gone.
     video->SetRewardCallback([self = Ref()] {
         auto* dialog = static_cast<HintDialog*>(self.Get());
-        GameManager* game = GameManager::Instance();
+        GameManager* game = dialog ? GameManager::Instance(*dialog) : nullptr;
         if (!dialog || !game) return;
         ++game->HintCount;
         dialog->OpneHint(false);
@@ -187,15 +193,15 @@ engine::Routine HintDialog::preOpenHint() {
 
 engine::Routine HintDialog::ShowReward() {
     co_await engine::WaitForSeconds(REWARD_DELAY_SECONDS);
-    if (IRewardedVideo* video = FindAdService<IRewardedVideo>(*GetNode())) video->ShowRewardedAd();
+    if (RewardedVideoServices* video = Video(*this)) video->ShowRewardedAd();
 }
 
 void HintDialog::OpneHint(bool /*isStop*/) {
     ShowUncovered();
-    GameManager* game = GameManager::Instance();
-    const StageData* stage = dialogs::SelectedStage();
+    GameManager* game = GameManager::Instance(*this);
+    const StageData* stage = dialogs::SelectedStage(*this);
     // A selection outside the content has no hint to record.
-    if (!game || !stage || !dialogs::CurrentSection()) return;
+    if (!game || !stage || !dialogs::CurrentSection(*this)) return;
     const std::string eventName = dialogs::Format(
         "BounusHint{0}_{1}", {std::to_string(stage->StageId), std::to_string(game->CurrentSection + 1)});
     // Read the record afresh: the stage may have changed since the dialog was shown (a late video reward).
@@ -212,9 +218,9 @@ void HintDialog::OpneHint(bool /*isStop*/) {
 
 void HintDialog::OnPointerClickBtnClose() {
     if (IsPicture()) dialogs::SetActive(_imageBG, false);
-    dialogs::SetPlayTimerCount(true);
+    dialogs::SetPlayTimerCount(*this, true);
     Invoke("SetIsPlaying", RESUME_PLAY_SECONDS, [this] { SetIsPlaying(); });
     Hide(true);
 }
 
-void HintDialog::SetIsPlaying() { dialogs::SetIsPlaying(true); }
+void HintDialog::SetIsPlaying() { dialogs::SetIsPlaying(*this, true); }

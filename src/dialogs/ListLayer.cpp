@@ -73,9 +73,9 @@ int OpenedHints(const LevelSaveData* record, int sections) {
 
 } // namespace
 
-std::string ListLayer::ListText(int category) {
-    const GameManager* game = GameManager::Find();
-    const auto& stages = RemoteDataManager::GetData();
+std::string ListLayer::ListText(int category) const {
+    const GameManager* game = GameManager::Find(*this);
+    const auto& stages = RemoteDataManager::GetData(game ? game->GetWorld() : nullptr);
     std::string text;
     auto line = [&text](const std::string& row) { text += (text.empty() ? "" : "\n") + row; };
     if (category == static_cast<int>(UIManager::DialogType::Special)) {
@@ -114,12 +114,12 @@ void ListLayer::OnCreate() {
 }
 
 void ListLayer::OnInitialize() {
-    if (LayerManager* layers = LayerManager::Find()) {
+    if (LayerManager* layers = LayerManager::Find(*this)) {
         const std::string& previous = layers->PrevLayerName();
         if (!previous.empty() && previous != GetNode()->Name()) _returnLayer = previous;
     }
-    if (UIManager* ui = UIManager::Instance()) ui->SetCallbackBtnBack([this] { OnPointerClickBtnBack(); });
-    if (ModelManager* model = ModelManager::Find()) {
+    if (UIManager* ui = UIManager::Instance(*this)) ui->SetCallbackBtnBack([this] { OnPointerClickBtnBack(); });
+    if (ModelManager* model = ModelManager::Find(*this)) {
         model->AddGestureCallback(ModelManager::FlickDirection::Right, [this] { FlickRightCallback(); });
         model->AddGestureCallback(ModelManager::FlickDirection::Left, [this] { FlickLeftCallback(); });
     }
@@ -127,7 +127,7 @@ void ListLayer::OnInitialize() {
 }
 
 void ListLayer::Select(int category) {
-    dialogs::PlaySound("btn_click");
+    dialogs::PlaySound(*this, "btn_click");
     _selectDialog = category;
     ShowSelected();
 }
@@ -147,15 +147,15 @@ void ListLayer::ShowSelected() {
 }
 
 void ListLayer::OnPointerClickBtnBack() {
-    dialogs::PlaySound("btn_click");
-    if (LayerManager* layers = LayerManager::Instance())
+    dialogs::PlaySound(*this, "btn_click");
+    if (LayerManager* layers = LayerManager::Instance(*this))
         layers->SetLayer(_returnLayer.empty() ? "TopLayer" : _returnLayer);
 }
 
 void ListLayer::FlickRightCallback() {
-    if (UIManager* ui = UIManager::Instance()) ui->FlickRight(static_cast<UIManager::DialogType>(_selectDialog));
+    if (UIManager* ui = UIManager::Instance(*this)) ui->FlickRight(static_cast<UIManager::DialogType>(_selectDialog));
 }
 
 void ListLayer::FlickLeftCallback() {
-    if (UIManager* ui = UIManager::Instance()) ui->FlickLeft(static_cast<UIManager::DialogType>(_selectDialog));
+    if (UIManager* ui = UIManager::Instance(*this)) ui->FlickLeft(static_cast<UIManager::DialogType>(_selectDialog));
 }

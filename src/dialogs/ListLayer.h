@@ -28,7 +28,7 @@ public:
     void OnBackKey() override { OnPointerClickBtnBack(); }
 
     /// The panel's text for a category, from the content and the progress records.
-    [[nodiscard]] static std::string ListText(int category);
+    [[nodiscard]] std::string ListText(int category) const;
 
 protected:
     void OnCreate() override;

@@ -17,7 +17,7 @@ void PoraDialog::OnCreate() {
 }
 
 void PoraDialog::OnInitialize() {
-    const StageData* stage = dialogs::SelectedStage();
+    const StageData* stage = dialogs::SelectedStage(*this);
     engine::Image* image = dialogs::ImageOf(_stageImage_before);
     if (!stage || !image) return;
     if (stage->Section.empty()) {
@@ -32,4 +32,4 @@ void PoraDialog::OnPointerBtnClose() {
     Hide(true);
 }
 
-void PoraDialog::SetIsPlaying() { dialogs::SetIsPlaying(true); }
+void PoraDialog::SetIsPlaying() { dialogs::SetIsPlaying(*this, true); }

@@ -2,7 +2,7 @@
 
 #include "content/JsonMapping.h"
 #include "content/RemoteDataManager.h"
-#include "core/AdServices.h"
+#include "core/DialogAdServices.h"
 #include "core/GameManager.h"
 #include "dialogs/DialogKit.h"
 #include "engine/Engine.h"
@@ -78,6 +78,11 @@ std::optional<InputJson> QandADialog::Parse(std::string_view text, std::string& 
     return input;
 }
 
+RectangleAdServices* QandADialog::Ads() const {
+    engine::Engine* world = GetWorld();
+    return world ? world->Part<RectangleAdServices>() : nullptr;
+}
+
 void QandADialog::OnCreate() {
     SetPointerClick("btn_no", [this] { OnPointerClickBtnNo(); });
     SetPointerClick("btn_yes", [this] { OnPointerClickBtnYes(); });
@@ -92,13 +97,13 @@ void QandADialog::OnInitialize() {
     questNum = 0;
     ClearTrap();
     SetQuestion();
-    if (GameManager* game = GameManager::Instance()) game->HideBanner();
+    if (GameManager* game = GameManager::Instance(*this)) game->HideBanner();
 }
 
 void QandADialog::LoadQuestions() {
     qandAJson = {};
-    const GameManager* game = GameManager::Instance();
-    engine::Assets* assets = engine::Services::Get().assets;
+    const GameManager* game = GameManager::Instance(*this);
+    engine::Assets* assets = GetServices().assets;
     if (!game || !assets || game->QandAData.Empty()) {
         Log::Warning("QandADialog: no questionnaire file is set");
         return;
@@ -115,7 +120,7 @@ void QandADialog::LoadQuestions() {
 
 void QandADialog::SetQuestion() {
     ShowRectangle();
-    const Status& status = RemoteDataManager::GetStatus();
+    const Status& status = dialogs::RemoteStatus(*this);
     dialogs::SetActive(_closeBtn, false);
     dialogs::SetActive(_nextBtn, false);
     dialogs::SetActive(_optionLabel, false);
@@ -135,7 +140,7 @@ void QandADialog::SetQuestion() {
         dialogs::SetActive(_closeBtn, true);
         return;
     }
-    engine::Engine* world = engine::Engine::Current();
+    engine::Engine* world = GetWorld();
     const int index = world ? world->GetRandom().Range(0, static_cast<int>(qandAJson.data.size())) : 0;
     const QandAJson& question = qandAJson.data[static_cast<std::size_t>(index)];
     SetText(_questionLabel, question.mes);
@@ -151,7 +156,7 @@ void QandADialog::OnPointerClickBtnYes() { ShowCushion(_answerYes); }
 void QandADialog::OnPointerClickBtnNo() { ShowCushion(_answerNo); }
 
 void QandADialog::ShowCushion(const std::string& answer) {
-    const Status& status = RemoteDataManager::GetStatus();
+    const Status& status = dialogs::RemoteStatus(*this);
     dialogs::SetActive(_countBg, false);
     dialogs::SetActive(_yesBtn, false);
     dialogs::SetActive(_noBtn, false);
@@ -165,7 +170,7 @@ void QandADialog::ShowCushion(const std::string& answer) {
         dialogs::SetActive(_closeBtn, true);
         SetText(_optionLabel, OPTION_THANKS);
     }
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Instance(*this);
     if (!game) return;
     ++game->QATrapCount;
     if (game->QATrapCount < status.QaTrapCount) {
@@ -187,13 +192,13 @@ void QandADialog::ShowNext() {
 }
 
 void QandADialog::ShowRectangle() {
-    if (RemoteDataManager::GetStatus().RectangleOn != 1) {
+    if (dialogs::RemoteStatus(*this).RectangleOn != 1) {
         dialogs::SetActive(_AD, false);
         return;
     }
     dialogs::SetActive(_AD, true);
-    IRectangleAds* ads = FindAdService<IRectangleAds>(*GetNode());
-    GameManager* game = GameManager::Instance();
+    RectangleAdServices* ads = Ads();
+    GameManager* game = GameManager::Instance(*this);
     if (!ads || !game) return;
     game->CurrentRectangle = ads->CheckRectangleAdPercent(false);
     ads->ShowRectangle(game->CurrentRectangle, AD_PLACEMENT);
@@ -204,10 +209,10 @@ void QandADialog::ShowTrap() {
     dialogs::SetActive(_trapBg, true);
     _readyTrap = false;
     StartRoutine("ReadyTrap", ReadyTrap());
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Instance(*this);
     if (!game) return;
     game->HideRectangle();
-    if (IRectangleAds* ads = FindAdService<IRectangleAds>(*GetNode())) {
+    if (RectangleAdServices* ads = Ads()) {
         game->CurrentTrapRectangle = ads->CheckRectangleAdPercent(true);
         ads->ShowTrapRectangle(game->CurrentTrapRectangle, AD_PLACEMENT);
     }
@@ -223,7 +228,7 @@ void QandADialog::OnPointerBtnTrapClose() {
     if (!_readyTrap) return;
     _isTrap = false;
     dialogs::SetActive(_trapBg, false);
-    if (GameManager* game = GameManager::Instance()) game->HideTrapRectangle();
+    if (GameManager* game = GameManager::Instance(*this)) game->HideTrapRectangle();
     ShowRectangle();
 }
 
@@ -231,7 +236,7 @@ void QandADialog::ClearTrap() {
     CancelInvoke("ShowTrap");
     StopRoutine("ReadyTrap");
     if (_isTrap) {
-        if (GameManager* game = GameManager::Instance()) game->HideTrapRectangle();
+        if (GameManager* game = GameManager::Instance(*this)) game->HideTrapRectangle();
     }
     _isTrap = false;
     _readyTrap = false;
@@ -241,7 +246,7 @@ void QandADialog::ClearTrap() {
 void QandADialog::OnPointerBtnClose() {
     // A trap still pending would show over whatever screen follows, and block the next opening.
     ClearTrap();
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Instance(*this);
     if (game) game->HideRectangle();
     Log::Info("### QandA MaxAdManager.Instance.ShowBanner");
     if (game) game->ShowBanner();

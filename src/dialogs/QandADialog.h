@@ -9,6 +9,8 @@
 #include "engine/scene/Routine.h"
 #include "ui/DialogBase.h"
 
+class RectangleAdServices;
+
 /// One question of the questionnaire file: the question and the two answers, each both a button label
 /// and the text shown once it is chosen.
 struct QandAJson {
@@ -83,6 +85,7 @@ private:
     bool _isTrap = false;
     bool _readyTrap = false;
 
+    [[nodiscard]] RectangleAdServices* Ads() const;
     void LoadQuestions();
     /// No trap pending or showing: what the player closed stays closed at the next opening.
     void ClearTrap();

@@ -17,8 +17,8 @@ COMPONENT_CLASS(RestartDialog, b) {
 
 namespace {
 
-void HideRestart() {
-    if (UIManager* ui = UIManager::Instance()) ui->HideDialog("RestartDialog", true);
+void HideRestart(const engine::Component& from) {
+    if (UIManager* ui = UIManager::Instance(from)) ui->HideDialog("RestartDialog", true);
 }
 
 void Run(const std::function<void()>& callback) {
@@ -37,22 +37,22 @@ void RestartDialog::OnCreate() {
 
 void RestartDialog::OnPointerBtnContinue() {
     engine::Log::Info("続きからボタンが押された時の処理.");
-    HideRestart();
-    if (GameManager* game = GameManager::Instance()) game->PlayContinue = true;
+    HideRestart(*this);
+    if (GameManager* game = GameManager::Instance(*this)) game->PlayContinue = true;
     Run(continueCallback);
 }
 
 void RestartDialog::OnPointerBtnRedo() {
     engine::Log::Info("最初からボタンが押された時の処理.");
-    HideRestart();
-    if (GameManager* game = GameManager::Instance()) game->PlayContinue = false;
+    HideRestart(*this);
+    if (GameManager* game = GameManager::Instance(*this)) game->PlayContinue = false;
     Run(restartCallback);
 }
 
 void RestartDialog::OnPointerBtnClose() {
     Invoke("SetIsPlaying", RESUME_PLAY_SECONDS, [this] { SetIsPlaying(); });
-    HideRestart();
-    UIManager* ui = UIManager::Find();
+    HideRestart(*this);
+    UIManager* ui = UIManager::Find(*this);
     if (engine::Image* over = ui ? ui->OverFadeImage() : nullptr) {
         engine::WeakRef<engine::Component> ref = over->Ref();
         engine::FadeTo(over, 0, FADE_SECONDS).OnComplete([ref] {
@@ -61,4 +61,4 @@ void RestartDialog::OnPointerBtnClose() {
     }
 }
 
-void RestartDialog::SetIsPlaying() { dialogs::SetIsPlaying(true); }
+void RestartDialog::SetIsPlaying() { dialogs::SetIsPlaying(*this, true); }

@@ -53,19 +53,19 @@ void ReviewDialog::SetHintEvent(const std::string& hitText) {
 void ReviewDialog::OnPointerBtnClose() { Hide(true); }
 
 void ReviewDialog::Review() {
-    dialogs::OpenURL(dialogs::ReviewStatus().ShareLink);
-    if (GameManager* game = GameManager::Instance()) {
+    dialogs::OpenURL(*this, dialogs::ReviewStatus(*this).ShareLink);
+    if (GameManager* game = GameManager::Instance(*this)) {
         game->IsReviewDone = true;
         [[maybe_unused]] const Utilities::JsonValue saved = game->Save();
     }
-    if (UIManager* ui = UIManager::Instance()) ui->HideDialog(GetNode()->Name(), true);
+    if (UIManager* ui = UIManager::Instance(*this)) ui->HideDialog(GetNode()->Name(), true);
 }
 
 void ReviewDialog::OnPointerBtnReview() { Review(); }
 
 void ReviewDialog::OnPointerBtnReviewHint() {
-    if (GameManager* game = GameManager::Instance()) ++game->HintCount;
+    if (GameManager* game = GameManager::Instance(*this)) ++game->HintCount;
     Review();
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = UIManager::Instance(*this);
     if (auto* hint = ui ? dynamic_cast<HintDialog*>(ui->GetDialog("HintDialog")) : nullptr) hint->OpneHint(false);
 }

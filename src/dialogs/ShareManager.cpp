@@ -1,6 +1,7 @@
 #include "dialogs/ShareManager.h"
 
-#include "content/RemoteDataManager.h"
+#include "content/Status.h"
+#include "dialogs/DialogKit.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "sdk/SharePlugin.h"
@@ -13,9 +14,9 @@ void ShareManager::Share(std::optional<std::string> message) {
 
 engine::Routine ShareManager::ShareRoutine(std::optional<std::string> message) {
     const std::string text = message ? *message : std::string(DEFAULT_TEXT) + ShortLink;
-    const std::string link = RemoteDataManager::GetStatus().ShareLink;
+    const std::string link = dialogs::RemoteStatus(*this).ShareLink;
     co_await engine::WaitForSeconds(SHARE_DELAY_SECONDS);
-    SharePlugin* plugin = SharePlugin::Instance();
+    SharePlugin* plugin = SharePlugin::Instance(*this);
     if (!plugin) co_return;
     std::string error;
     if (plugin->Share(text, link, error) || plugin->Share(text, link, error)) co_return;

@@ -14,4 +14,4 @@ void TrapDialog::OnCreate() {
 
 void TrapDialog::OnPointerBtnClose() { Hide(true); }
 
-void TrapDialog::SetIsPlaying() { dialogs::SetIsPlaying(true); }
+void TrapDialog::SetIsPlaying() { dialogs::SetIsPlaying(*this, true); }

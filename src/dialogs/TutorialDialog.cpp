@@ -19,18 +19,18 @@ void TutorialDialog::OnCreate() {
 
 void TutorialDialog::OnPointerBtnClose() {
     Invoke("SetIsPlaying", RESUME_PLAY_SECONDS, [this] { SetIsPlaying(); });
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = UIManager::Instance(*this);
     if (!ui) return;
     ui->HideDialog("TutorialDialog", true);
     engine::Image* over = ui->OverFadeImage();
-    engine::Sequence sequence = engine::Tweens().Sequence();
+    engine::Sequence sequence = Tweens().Sequence();
     if (over)
         sequence.Append(engine::FadeTo(over, 0, FADE_SECONDS));
     else
         sequence.AppendInterval(FADE_SECONDS);
     sequence
         .AppendCallback([this] {
-            if (UIManager* manager = UIManager::Find()) {
+            if (UIManager* manager = UIManager::Find(*this)) {
                 if (engine::Image* image = manager->OverFadeImage()) image->SetEnabled(false);
             }
             if (callback) {
@@ -41,4 +41,4 @@ void TutorialDialog::OnPointerBtnClose() {
         .SetTarget(*GetNode());
 }
 
-void TutorialDialog::SetIsPlaying() { dialogs::SetIsPlaying(true); }
+void TutorialDialog::SetIsPlaying() { dialogs::SetIsPlaying(*this, true); }

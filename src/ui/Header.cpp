@@ -2,6 +2,7 @@
 
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
+#include "engine/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "ui/LayerBase.h"
@@ -37,14 +38,15 @@ void Header::OnCreate() {
 }
 
 void Header::OnPointerClickBtnList() {
-    if (GameManager* game = GameManager::Instance()) {
+    if (GameManager* game = GameManager::Instance(*this)) {
         ++game->InterstitialCount;
-        if (game->InterstitialCount >= RemoteDataManager::GetStatus().InterstitialCount) {
+        if (game->InterstitialCount >= RemoteDataManager::GetStatus(GetWorld()).InterstitialCount) {
             game->InterstitialCount = 0;
-            if (const auto& show = GameManager::Hooks().showInterstitial) show();
+            engine::Engine* world = GetWorld();
+            if (AdServices* ads = world ? world->Part<AdServices>() : nullptr) ads->ShowInterstitial();
         }
     }
-    if (LayerManager* layers = LayerManager::Instance()) layers->ChangeLayer("ListLayer", true);
+    if (LayerManager* layers = LayerManager::Instance(*this)) layers->ChangeLayer("ListLayer", true);
 }
 
 void Header::OnPointerClickBtnBack() {
@@ -57,29 +59,29 @@ void Header::OnPointerClickBtnBack() {
 void Header::OnPointerClickBtnSpecial() {}
 
 void Header::OnPointerBtnConfig() {
-    if (UIManager* ui = UIManager::Instance()) {
+    if (UIManager* ui = UIManager::Instance(*this)) {
         ui->DialogDispTime = 0.5f;
         ui->ShowDialog("ConfigDialog");
     }
 }
 
 void Header::OnPointerClickBtnHint() {
-    if (SoundManager* sound = SoundManager::Find()) sound->Play("btn_click");
-    GameManager* game = GameManager::Instance();
+    if (SoundManager* sound = SoundManager::Find(*this)) sound->Play("btn_click");
+    GameManager* game = GameManager::Instance(*this);
     if (!game || !game->isPlaying) return;
     game->isPlaying = false;
-    if (UIManager* ui = UIManager::Instance()) {
+    if (UIManager* ui = UIManager::Instance(*this)) {
         ui->DialogDispTime = 0;
         ui->ShowDialog("HintDialog");
     }
-    LayerManager* layers = LayerManager::Find();
+    LayerManager* layers = LayerManager::Find(*this);
     if (LayerBase* shown = layers ? layers->GetLayer(layers->LayerNanme()) : nullptr) shown->SetGameTimerCount(false);
 }
 
 void Header::FlickRightCallback() {
-    if (UIManager* ui = UIManager::Instance()) ui->FlickRight(_selectDialog);
+    if (UIManager* ui = UIManager::Instance(*this)) ui->FlickRight(_selectDialog);
 }
 
 void Header::FlickLeftCallback() {
-    if (UIManager* ui = UIManager::Instance()) ui->FlickLeft(_selectDialog);
+    if (UIManager* ui = UIManager::Instance(*this)) ui->FlickLeft(_selectDialog);
 }

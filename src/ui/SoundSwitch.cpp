@@ -4,13 +4,13 @@
 #include "engine/base/Log.h"
 #include "ui/SoundManager.h"
 
-void ApplySoundSwitch(bool on) {
-    SoundManager* sound = SoundManager::Instance();
+void ApplySoundSwitch(const engine::Component& from, bool on) {
+    SoundManager* sound = SoundManager::Instance(from);
     if (sound) {
         sound->SetSoundTypeOnOff(SoundManager::SoundType::Music, on);
         sound->SetSoundTypeOnOff(SoundManager::SoundType::SoundEffect, on);
     }
-    if (GameManager* game = GameManager::Instance()) game->IsBGM = on;
+    if (GameManager* game = GameManager::Instance(from)) game->IsBGM = on;
     if (!sound) return;
     if (on)
         sound->Play("bgk_music");
@@ -18,11 +18,11 @@ void ApplySoundSwitch(bool on) {
         sound->Stop("bgk_music");
 }
 
-bool ToggleSoundSwitch() {
-    GameManager* game = GameManager::Instance();
+bool ToggleSoundSwitch(const engine::Component& from) {
+    GameManager* game = GameManager::Instance(from);
     if (!game) return false;
     game->IsBGM = !game->IsBGM;
-    ApplySoundSwitch(game->IsBGM);
+    ApplySoundSwitch(from, game->IsBGM);
     game->SetSoundSetting();
     engine::Log::Info("音楽切り替え処理");
     return game->IsBGM;

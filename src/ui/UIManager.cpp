@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/WidgetTweens.h"
@@ -56,11 +56,11 @@ void UIManager::Initialize() {
     if (engine::Node* header = _header.Get()) {
         if (auto* h = header->GetComponent<Header>()) h->Create();
     }
-    engine::Input::BackListeners().Add(*this, [this] { OnBackKey(); });
+    if (engine::Engine* world = GetWorld()) world->GetInput().BackListeners().Add(*this, [this] { OnBackKey(); });
 }
 
 void UIManager::OnBackKey() {
-    if (NativeDialogPlugin* native = NativeDialogPlugin::Find(); native && native->IsShown()) {
+    if (NativeDialogPlugin* native = NativeDialogPlugin::Find(*this); native && native->IsShown()) {
         native->OnBackKey();
         return;
     }
@@ -68,7 +68,7 @@ void UIManager::OnBackKey() {
         if (DialogBase* top = GetDialog(_shownOrder.back())) top->OnBackKey();
         return;
     }
-    LayerManager* layers = LayerManager::Find();
+    LayerManager* layers = LayerManager::Find(*this);
     if (LayerBase* shown = layers ? layers->GetLayer(layers->LayerNanme()) : nullptr) shown->OnBackKey();
 }
 

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "content/RemoteDataManager.h"
-#include "core/AdServices.h"
+#include "core/DialogAdServices.h"
 #include "core/GameManager.h"
+#include "core/GameServices.h"
 #include "e2e/FrontFixture.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -26,9 +27,19 @@ public:
     }
 };
 
+/// The analytics events the game sends, in order.
+class EventRecorder : public AdServices {
+public:
+    explicit EventRecorder(std::vector<std::string>& events) : _events(events) {}
+    void LogAnalyticsEvent(const std::string& event) override { _events.push_back(event); }
+
+private:
+    std::vector<std::string>& _events;
+};
+
 /// The ads layer's rewarded video and rectangles as the dialogs see them. A video is watched to its
 /// reward only when the test says so.
-class FakeAds : public engine::Component, public IRewardedVideo, public IRectangleAds {
+class FakeAds : public RewardedVideoServices, public RectangleAdServices {
 public:
     bool ready = true;
     int videosShown = 0;
@@ -63,13 +74,10 @@ public:
 class DialogsTest : public FrontTest {
 protected:
     std::vector<std::string> events;
+    dialogtest::EventRecorder recorder{events};
     dialogtest::CountdownPlayLayer* play = nullptr;
+    std::vector<std::unique_ptr<dialogtest::FakeAds>> adLayers;
     std::vector<std::unique_ptr<enginetest::TempDir>> installs;
-
-    void TearDown() override {
-        FrontTest::TearDown();
-        GameManager::ResetHooks();
-    }
 
     /// Boots with the stand-in play screen, runs to the top screen and records analytics events;
     /// `beforeFirstFrame` may change the layout before any screen or dialog is built.
@@ -83,8 +91,8 @@ protected:
         std::unique_ptr<engine::Component> screen = engine::ComponentRegistry::Get().Create("CountdownPlayLayer");
         engine::ComponentRegistry::SetClassName(*screen, "PlayLayer");
         play = static_cast<dialogtest::CountdownPlayLayer*>(node->AttachComponent(std::move(screen)));
-        LayerManager::Find()->_layers.push_back(node->Ref());
-        GameManager::Hooks().logAnalyticsEvent = [this](const std::string& name) { events.push_back(name); };
+        LayerManager::Find(&E())->_layers.push_back(node->Ref());
+        E().Provide<AdServices>(&recorder);
         STEP(H().UntilLayer("TopLayer", 10));
         STEP(H().Wait(0.5));
         app->GetDevice().SetLaunchBrowser(false);
@@ -99,9 +107,12 @@ protected:
         BootDialogs(std::move(options));
     }
 
-    /// The ads stand-in, added to the managers.
+    /// The ads layer's video and rectangles, provided to the world.
     dialogtest::FakeAds& AddAds() {
-        return *Node("Managers")->CreateChild("FakeAds")->AddComponent<dialogtest::FakeAds>();
+        adLayers.push_back(std::make_unique<dialogtest::FakeAds>());
+        E().Provide<RewardedVideoServices>(adLayers.back().get());
+        E().Provide<RectangleAdServices>(adLayers.back().get());
+        return *adLayers.back();
     }
 
     /// The play screen is shown and live on (stage, section), as a play screen leaves it before its hint
@@ -123,8 +134,10 @@ protected:
         STEP(H().ExpectDialog("HintDialog"));
     }
 
-    [[nodiscard]] static Status& Remote() { return *RemoteDataManager::remoteData->StatusAndroid; }
-    [[nodiscard]] static Status& RemoteReview() { return *RemoteDataManager::remoteData->Status; }
+    // The loaded content, open to the changes a test makes before it acts.
+    [[nodiscard]] Status& Remote() { return *RemoteDataManager::Content(E()).remoteData->StatusAndroid; }
+    [[nodiscard]] Status& RemoteReview() { return *RemoteDataManager::Content(E()).remoteData->Status; }
+    [[nodiscard]] std::vector<StageData>& Stages() { return RemoteDataManager::Content(E()).remoteData->Data; }
 
     /// Paths from the layout's canvas ("Dialogs/HintDialog/cover"), or from the world root for what is
     /// outside it ("SdkOverlay/NativeDialog").

@@ -20,9 +20,7 @@ class HintDialogTest : public DialogsTest {
 protected:
     HintDialog& Hint() { return *Node("Dialogs/HintDialog")->GetComponent<HintDialog>(); }
     bool Covered() { return Shown(COVER); }
-    std::string BundledHint(int stage, int section) {
-        return RemoteDataManager::GetData()[stage].Section[section].Hint;
-    }
+    std::string BundledHint(int stage, int section) { return Stages()[stage].Section[section].Hint; }
     /// Taps the cover's hint button of the open dialog.
     void TapHint() { STEP(H().Tap("Dialogs/HintDialog/cover/hint")); }
     void Close() { STEP(H().Tap("Dialogs/HintDialog/btn_close")); }
@@ -252,7 +250,7 @@ TEST_F(HintDialogTest, TheQuestionnaireRouteUnlocksEvenWhenTheQuestionnaireIsClo
 TEST_F(HintDialogTest, SectionsPastTheTenthKeepTheirMarkersWithoutDisturbingTheOthers) {
     ASSERT_NO_FATAL_FAILURE(BootDialogs());
     // A stage of twelve sections, its record with the ten markers of a new one.
-    StageData& stage = RemoteDataManager::GetData()[0];
+    StageData& stage = Stages()[0];
     while (stage.Section.size() < 12) {
         Section extra = stage.Section.back();
         extra.Hint = "第" + std::to_string(stage.Section.size() + 1) + "問のヒント";
@@ -309,8 +307,8 @@ TEST_F(HintDialogTest, ThePicturePatternShowsTheHintPictureAloneAndClosesFromIts
         // The standard layout shows text hints; the picture pattern is the layout's other choice.
         Node("Dialogs/HintDialog")->GetComponent<HintDialog>()->_hintPattern = HintDialog::HintPattern::PartiallyHidden;
     }));
-    RemoteDataManager::GetData()[0].Section[0].Hint = "abc.png";
-    RemoteDataManager::GetData()[0].Section[1].Hint = "plain_name";
+    Stages()[0].Section[0].Hint = "abc.png";
+    Stages()[0].Section[1].Hint = "plain_name";
     auto* picture = Node("Dialogs/HintDialog/hintimage")->GetComponent<engine::Image>();
 
     ASSERT_NO_FATAL_FAILURE(OpenHint(0, 0));

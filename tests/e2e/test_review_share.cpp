@@ -10,8 +10,8 @@
 class ReviewShareTest : public DialogsTest {
 protected:
     ReviewDialog& Review() { return *Node("Dialogs/ReviewDialog")->GetComponent<ReviewDialog>(); }
-    ShareManager& Share() { return *ShareManager::Find(); }
-    SharePlugin& Plugin() { return *SharePlugin::Find(); }
+    ShareManager& Share() { return *ShareManager::Find(&E()); }
+    SharePlugin& Plugin() { return *SharePlugin::Find(&E()); }
     /// Shown as the play screens show it, slid in all the way.
     void ShowReview() {
         UI().DialogDispTime = 0.5f;

@@ -53,7 +53,7 @@ TEST_F(SettingsTest, TheSoundSwitchMutesEverythingAndIsStored) {
     EXPECT_EQ(Pref("SOUND_SETTING"), 0);
     EXPECT_EQ(MusicPicture(), "image/top/btn_music_off");
     app->GetAudio().ClearHistory();
-    SoundManager::Find()->Play("btn_click");
+    SoundManager::Find(&E())->Play("btn_click");
     EXPECT_FALSE(Played("btn_click")) << "effects are off too";
 
     STEP(H().Tap("Dialogs/ConfigDialog/btn_music"));
@@ -67,14 +67,14 @@ TEST_F(SettingsTest, TheSoundSwitchMutesEverythingAndIsStored) {
 TEST_F(SettingsTest, TheShareMessageNamesTheStageAndTheSectionBeingPlayed) {
     ASSERT_NO_FATAL_FAILURE(BootDialogs());
     ASSERT_NO_FATAL_FAILURE(OpenConfigFromPlay(2, 2));
-    const std::string expected = "事件「" + RemoteDataManager::GetData()[2].StageName + "」の第3問に挑戦中！" +
-                                 "きみはこの謎が解けるかな？ #推理ミステリー";
+    const std::string expected =
+        "事件「" + Stages()[2].StageName + "」の第3問に挑戦中！" + "きみはこの謎が解けるかな？ #推理ミステリー";
     EXPECT_EQ(Dialog<ConfigDialog>("ConfigDialog")._shareText, expected);
     STEP(H().Tap("Dialogs/ConfigDialog/btn_share"));
     EXPECT_TRUE(engine::Log::Contains("シェアボタンが押された時の処理."));
     STEP(H().Wait(1.1));
-    ASSERT_EQ(SharePlugin::Find()->History().size(), 1u);
-    EXPECT_EQ(SharePlugin::Find()->History()[0].text, expected);
+    ASSERT_EQ(SharePlugin::Find(&E())->History().size(), 1u);
+    EXPECT_EQ(SharePlugin::Find(&E())->History()[0].text, expected);
 }
 
 TEST_F(SettingsTest, TheLinkButtonsOpenTheirPagesThroughTheDevice) {
@@ -124,8 +124,8 @@ TEST_F(SettingsTest, TheCaseListShowsTheChosenCategory) {
     Game().GetLevelSaveData(1)->status = LevelSaveData::STATUS_OPEN;
     Game().HintCount = 2;
     Layers().SetLayer("ListLayer");
-    const std::string& first = RemoteDataManager::GetData()[0].StageName;
-    const std::string& second = RemoteDataManager::GetData()[1].StageName;
+    const std::string& first = Stages()[0].StageName;
+    const std::string& second = Stages()[1].StageName;
     struct Case {
         const char* tab;
         const char* title;
@@ -213,7 +213,7 @@ TEST_F(SettingsTest, TheIllustrationDialogShowsTheFirstPictureOfTheSelectedStage
 
 TEST_F(SettingsTest, TheClassNoticeComesOnlyWhenTheClassChanges) {
     ASSERT_NO_FATAL_FAILURE(BootDialogs());
-    ClassManager& classes = *ClassManager::Find();
+    ClassManager& classes = *ClassManager::Find(&E());
     ASSERT_GE(classes._className.size(), 4u);
     UI().DialogDispTime = 0;
     classes.SetClass(true);
@@ -260,7 +260,7 @@ TEST_F(SettingsTest, EveryDialogClosesWithTheBackKey) {
 
 TEST_F(SettingsTest, TheNativeDialogShowsTheThreeLabelsAndAnswersByPath) {
     ASSERT_NO_FATAL_FAILURE(BootDialogs());
-    NativeDialogPlugin& native = *NativeDialogPlugin::Find();
+    NativeDialogPlugin& native = *NativeDialogPlugin::Find(&E());
     native.SetLabel("はい", "いいえ", "閉じる");
     std::vector<bool> answers;
     for (const char* button : {"NativeDialog/panel/btn_decide", "NativeDialog/panel/btn_cancel"}) {
