@@ -33,6 +33,27 @@ std::string ReadString(const Json& object, const char* key, const char* fallback
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string(fallback);
 }
 
+/// Empty when `object[key]` is absent or a whole number from min to max, else what is wrong with it.
+std::string RangeProblem(const Json& object, const char* key, std::int64_t min, std::int64_t max) {
+    auto it = object.find(key);
+    if (it == object.end()) return "";
+    if (it->is_number_unsigned() && it->get<std::uint64_t>() <= static_cast<std::uint64_t>(max)) return "";
+    if (it->is_number_integer() && !it->is_number_unsigned()) {
+        const auto value = it->get<std::int64_t>();
+        if (value >= min && value <= max) return "";
+    }
+    const std::string found = it->is_number() ? it->dump() : std::string("a ") + it->type_name();
+    return "\"" + std::string(key) + "\" is " + found + ", not a whole number from " + std::to_string(min) + " to " +
+           std::to_string(max);
+}
+
+/// Empty when `object[key]` is absent or of the JSON kind `is` tests for.
+std::string KindProblem(const Json& object, const char* key, bool (Json::*is)() const noexcept, const char* kind) {
+    auto it = object.find(key);
+    if (it == object.end() || ((*it).*is)()) return "";
+    return "\"" + std::string(key) + "\" is a " + it->type_name() + ", not " + kind;
+}
+
 int StageCount() { return static_cast<int>(RemoteDataManager::GetData().size()); }
 
 int SectionCount(int stage) {
@@ -68,6 +89,34 @@ Json GameProgress::SaveRecord() const {
     return record;
 }
 
+std::string GameProgress::SaveRecordProblem(const Json& record) {
+    if (!record.is_object()) return std::string("a ") + record.type_name() + ", not a record";
+    constexpr std::int64_t MIN = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t MAX = std::numeric_limits<std::int32_t>::max();
+    for (const char* key : {"last_level_completed", "last_section_completed", "review_count", "hint_count"}) {
+        if (std::string problem = RangeProblem(record, key, 0, MAX); !problem.empty()) return problem;
+    }
+    for (const char* key : {"is_review_done", "is_tutorial_played"}) {
+        if (std::string problem = KindProblem(record, key, &Json::is_boolean, "true or false"); !problem.empty())
+            return problem;
+    }
+    auto stages = record.find("level_save_data");
+    if (stages == record.end()) return "";
+    if (!stages->is_array()) return std::string("\"level_save_data\" is a ") + stages->type_name() + ", not a list";
+    for (std::size_t i = 0; i < stages->size(); ++i) {
+        const Json& entry = (*stages)[i];
+        std::string problem = entry.is_object() ? "" : std::string("a ") + entry.type_name() + ", not a record";
+        if (problem.empty()) problem = RangeProblem(entry, "level_number", 0, MAX);
+        if (problem.empty()) problem = RangeProblem(entry, "stage_id", MIN, MAX);
+        if (problem.empty())
+            problem = RangeProblem(entry, "status", LevelSaveData::STATUS_OPEN, LevelSaveData::STATUS_NONE);
+        if (problem.empty()) problem = RangeProblem(entry, "clearLevel", 0, MAX);
+        if (problem.empty()) problem = KindProblem(entry, "hint", &Json::is_string, "a text");
+        if (!problem.empty()) return "stage entry " + std::to_string(i) + ": " + problem;
+    }
+    return "";
+}
+
 bool GameProgress::LoadSaveRecord(const std::optional<Json>& record) {
     if (!record || !record->is_object()) return false;
     HintCount = ReadInt(*record, "hint_count");
@@ -91,6 +140,7 @@ bool GameProgress::LoadSaveRecord(const std::optional<Json>& record) {
     }
     Log::Info("### Level Save Data List Count = " + std::to_string(levelSaveDataList.size()));
     Log::Info("### Remote Data Length = " + std::to_string(StageCount()));
+    _recordsLoaded = true;
     if (static_cast<int>(levelSaveDataList.size()) >= StageCount()) return true;
 
     // The content grew since the save was written: keep what was loaded, add only the new stages.
@@ -122,6 +172,7 @@ void GameProgress::CreateLevelSaveData() {
         levelSaveDatas.Set(stage.StageId - 1, data);
         levelSaveDataList.push_back(std::move(data));
     }
+    _recordsLoaded = true;
     Log::Info("CreateLevelSaveData");
 }
 
