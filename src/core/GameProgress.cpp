@@ -33,6 +33,30 @@ std::string ReadString(const Json& object, const char* key, const char* fallback
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string(fallback);
 }
 
+// Stage, section and count values come from the content, the save and the preferences, so any of them
+// can sit at the ends of the int32 range: sums and successors are taken without overflowing.
+
+constexpr std::int32_t INT32_MAX_VALUE = std::numeric_limits<std::int32_t>::max();
+
+/// value + 1, held at the largest int32.
+std::int32_t Successor(std::int32_t value) { return value == INT32_MAX_VALUE ? value : value + 1; }
+
+/// A sum held inside the int32 range.
+std::int32_t Clamp(std::int64_t sum) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), INT32_MAX_VALUE));
+}
+
+/// The map key of a stage's record (StageId - 1); nothing for the one id that has no key below it.
+std::optional<int> StageKey(std::int32_t stageId) {
+    if (stageId == std::numeric_limits<std::int32_t>::min()) {
+        Log::Warning("stage id " + std::to_string(stageId) +
+                     " has no save record key; its record is kept in the list only");
+        return std::nullopt;
+    }
+    return stageId - 1;
+}
+
 /// Empty when `object[key]` is absent or a whole number from min to max, else what is wrong with it.
 std::string RangeProblem(const Json& object, const char* key, std::int64_t min, std::int64_t max) {
     auto it = object.find(key);
@@ -92,7 +116,7 @@ Json GameProgress::SaveRecord() const {
 std::string GameProgress::SaveRecordProblem(const Json& record) {
     if (!record.is_object()) return std::string("a ") + record.type_name() + ", not a record";
     constexpr std::int64_t MIN = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t MAX = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t MAX = INT32_MAX_VALUE;
     for (const char* key : {"last_level_completed", "last_section_completed", "review_count", "hint_count"}) {
         if (std::string problem = RangeProblem(record, key, 0, MAX); !problem.empty()) return problem;
     }
@@ -159,7 +183,7 @@ std::shared_ptr<LevelSaveData> GameProgress::NewStageRecord(std::int32_t stageId
     auto data = std::make_shared<LevelSaveData>();
     data->stageId = stageId;
     data->clearLevel = 0;
-    const std::int32_t resumeStageId = LastCompletedLevel + 1;
+    const std::int64_t resumeStageId = std::int64_t{LastCompletedLevel} + 1;
     data->status = stageId < resumeStageId    ? LevelSaveData::STATUS_CLEAR
                    : stageId == resumeStageId ? LevelSaveData::STATUS_OPEN
                                               : LevelSaveData::STATUS_LOCK;
@@ -169,7 +193,7 @@ std::shared_ptr<LevelSaveData> GameProgress::NewStageRecord(std::int32_t stageId
 void GameProgress::CreateLevelSaveData() {
     for (const StageData& stage : RemoteDataManager::GetData()) {
         auto data = NewStageRecord(stage.StageId);
-        levelSaveDatas.Set(stage.StageId - 1, data);
+        if (std::optional<int> key = StageKey(stage.StageId)) levelSaveDatas.Set(*key, data);
         levelSaveDataList.push_back(std::move(data));
     }
     _recordsLoaded = true;
@@ -181,10 +205,14 @@ void GameProgress::AddMissingLevelSaveData() {
     std::vector<std::shared_ptr<LevelSaveData>> list;
     std::vector<int> stageKeys;
     for (const StageData& stage : stages) {
-        const int key = stage.StageId - 1;
-        if (!levelSaveDatas.Get(key)) levelSaveDatas.Set(key, NewStageRecord(stage.StageId));
-        list.push_back(levelSaveDatas.Get(key));
-        stageKeys.push_back(key);
+        const std::optional<int> key = StageKey(stage.StageId);
+        if (!key) {
+            list.push_back(NewStageRecord(stage.StageId));
+            continue;
+        }
+        if (!levelSaveDatas.Get(*key)) levelSaveDatas.Set(*key, NewStageRecord(stage.StageId));
+        list.push_back(levelSaveDatas.Get(*key));
+        stageKeys.push_back(*key);
     }
     // Records of stages the content no longer has stay, after the content's stages.
     for (const auto& [key, record] : levelSaveDatas) {
@@ -218,7 +246,7 @@ void GameProgress::SetListElement(int index, const std::shared_ptr<LevelSaveData
 
 bool GameProgress::LevelCompleted(int levelNumber) {
     const int stageCount = StageCount();
-    const bool lastStage = levelNumber + 1 == stageCount;
+    const bool lastStage = std::int64_t{levelNumber} + 1 == stageCount;
     if (lastStage) LastCompletedLevel = 0;
     const int resumeStage = lastStage ? 0 : LastCompletedLevel;
 
@@ -227,7 +255,7 @@ bool GameProgress::LevelCompleted(int levelNumber) {
         if (lastStage) {
             LastCompletedLevel = 0;
         } else {
-            LastCompletedLevel += 1;
+            LastCompletedLevel = Successor(LastCompletedLevel);
             LastCompletedSection = 0;
         }
         advanced = true;
@@ -239,7 +267,7 @@ bool GameProgress::LevelCompleted(int levelNumber) {
         SetListElement(levelNumber, completed);
     }
 
-    SelectStageNumber = levelNumber + 1;
+    SelectStageNumber = Successor(levelNumber);
     SelectStageName = std::to_string(SelectStageNumber);
     if (SelectStageNumber < stageCount) {
         auto next = GetLevelSaveData(SelectStageNumber);
@@ -256,23 +284,25 @@ void GameProgress::AddClearCount(int stage, int section) {
     Log::Info("AddClearCount stage = " + std::to_string(stage));
     Log::Info("AddClearCount section = " + std::to_string(section));
     auto record = GetLevelSaveData(stage);
-    if (section + 1 >= record->clearLevel) record->clearLevel = section + 1;
+    const std::int32_t cleared = Successor(section);
+    if (cleared >= record->clearLevel) record->clearLevel = cleared;
 }
 
 int GameProgress::GetAllStageCount() const {
-    int sections = 0;
+    std::int64_t total = 0;
     for (const StageData& stage : RemoteDataManager::GetData())
-        sections += static_cast<int>(stage.Section.size());
+        total += static_cast<std::int64_t>(stage.Section.size());
+    const int sections = Clamp(total);
     Log::Info("Section ==" + std::to_string(sections));
     return sections;
 }
 
 int GameProgress::GetAllClearCount() const {
-    int cleared = 0;
+    std::int64_t cleared = 0;
     for (int key = 0; key < static_cast<int>(levelSaveDatas.Size()); ++key) {
         if (auto record = levelSaveDatas.Get(key)) cleared += record->clearLevel;
     }
-    return cleared;
+    return Clamp(cleared);
 }
 
 namespace {
@@ -294,8 +324,9 @@ int GameProgress::GetAllStageClearCount() const {
 }
 
 int GameProgress::GetAllSectionClearCount() const {
-    int sections = 0;
-    ForEachClearedStage(levelSaveDataList, [&](int stage) { sections += SectionCount(stage); });
+    std::int64_t total = 0;
+    ForEachClearedStage(levelSaveDataList, [&](int stage) { total += SectionCount(stage); });
+    const int sections = Clamp(total);
     Log::Info("clearStage==" + std::to_string(sections));
     return sections;
 }
