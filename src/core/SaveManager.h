@@ -82,5 +82,5 @@ private:
 
     /// Reads the save once, falling back to the backup; false when neither holds a usable save.
     bool ReadSaveFile();
-    [[nodiscard]] static std::filesystem::path DataDirectory();
+    [[nodiscard]] std::filesystem::path DataDirectory() const;
 };

@@ -28,17 +28,25 @@ public:
     [[nodiscard]] Json Save() override { return Json{{"is_music_on", music}, {"is_sound_effects_on", effects}}; }
 };
 
-/// A save manager and a game manager on a node outside the live tree: their operations without the
-/// frame loop.
+/// A save manager and a game manager in the world on an inactive node: their operations without the frame
+/// loop's lifecycle calls.
 struct Game {
-    engine::Node node{"Managers"};
     SoundRecord sound;
-    SaveManager* saves = node.AddComponent<SaveManager>();
-    GameManager* game = node.AddComponent<GameManager>();
+    engine::Node& node;
+    SaveManager* saves;
+    GameManager* game;
 
-    Game() {
+    explicit Game(engine::Engine& world)
+        : node(Inactive(world)), saves(node.AddComponent<SaveManager>()), game(node.AddComponent<GameManager>()) {
         saves->Register(sound);
         saves->Register(*game);
+    }
+    ~Game() { node.Destroy(); }
+
+    static engine::Node& Inactive(engine::Engine& world) {
+        engine::Node* node = world.Scene().CreateChild("Managers");
+        node->SetActive(false);
+        return *node;
     }
 };
 
@@ -60,7 +68,7 @@ class SaveManagerTest : public CoreTest {};
 
 TEST_F(SaveManagerTest, ThreeStageGameIsWrittenByteForByteToBothFiles) {
     SetContent({4, 2, 5});
-    Game g;
+    Game g{engine};
     g.game->CreateLevelSaveData();
     // Stage 1 played through with one hint unlocked.
     g.game->GetLevelSaveData(0)->hints = "1,0,0,0,0,0,0,0,0,0";
@@ -80,7 +88,7 @@ TEST_F(SaveManagerTest, ThreeStageGameIsWrittenByteForByteToBothFiles) {
     EXPECT_EQ(FileNames(dir.Path()), (std::vector<std::string>{"save.json", "save_backup.json"}));
 
     // The next launch gets the same records back.
-    Game next;
+    Game next{engine};
     ASSERT_TRUE(next.game->LoadSaveRecord(next.saves->LoadSave(GameManager::SAVE_ID)));
     ASSERT_EQ(next.game->levelSaveDataList.size(), 3u);
     for (int i = 0; i < 3; ++i)
@@ -140,11 +148,11 @@ TEST_F(SaveManagerTest, ReadsTheBackupWhenTheSaveCannotBeUsed) {
         SCOPED_TRACE(c.name);
         enginetest::TempDir caseDir;
         engine::Device caseDevice(caseDir.Path());
-        engine::Services::Get().device = &caseDevice;
+        engine.GetServices().device = &caseDevice;
         if (c.saveText) caseDir.Write("save.json", *c.saveText);
         if (c.backupText) caseDir.Write("save_backup.json", *c.backupText);
 
-        Game g;
+        Game g{engine};
         auto record = g.saves->LoadSave(GameManager::SAVE_ID);
         ASSERT_EQ(record.has_value(), c.hintCount.has_value());
         if (c.hintCount) {
@@ -166,7 +174,7 @@ TEST_F(SaveManagerTest, ReadsTheBackupWhenTheSaveCannotBeUsed) {
         EXPECT_EQ(written["game_manager"]["hint_count"], c.hintCount.value_or(0));
         EXPECT_EQ(Slurp(caseDir / "save.json"), Slurp(caseDir / "save_backup.json"));
     }
-    engine::Services::Get().device = device.get();
+    engine.GetServices().device = device.get();
 }
 
 // A save file that is there but cannot be read is not a missing one: it stays as it is, the reason is
@@ -196,7 +204,7 @@ TEST_F(SaveManagerTest, FilesThatCannotBeReadAreKeptAndNeverWritten) {
         }
         enginetest::TempDir caseDir;
         engine::Device caseDevice(caseDir.Path());
-        engine::Services::Get().device = &caseDevice;
+        engine.GetServices().device = &caseDevice;
         const std::string other = std::string(c.unreadable) == "save.json" ? "save_backup.json" : "save.json";
         const std::filesystem::path target = caseDir / c.unreadable;
         switch (c.kind) {
@@ -214,7 +222,7 @@ TEST_F(SaveManagerTest, FilesThatCannotBeReadAreKeptAndNeverWritten) {
         if (c.otherIsGood) caseDir.Write(other, good);
         const std::size_t from = engine::Log::Count();
 
-        Game g;
+        Game g{engine};
         auto record = g.saves->LoadSave(GameManager::SAVE_ID);
         EXPECT_EQ(record.has_value(), c.otherIsGood);
         EXPECT_TRUE(engine::Log::Contains("SaveManager: cannot read " + target.string(), from));
@@ -240,7 +248,7 @@ TEST_F(SaveManagerTest, FilesThatCannotBeReadAreKeptAndNeverWritten) {
         for (const auto& name : FileNames(caseDir.Path()))
             EXPECT_EQ(name.find(".broken"), std::string::npos) << name;
     }
-    engine::Services::Get().device = device.get();
+    engine.GetServices().device = device.get();
 }
 
 // Until every participant has its records, a save would replace the player's progress with an empty
@@ -270,7 +278,7 @@ TEST_F(SaveManagerTest, NothingIsWrittenBeforeTheRecordsAreLoaded) {
         dir.Write("save.json", progress);
         dir.Write("save_backup.json", progress);
         {
-            Game g;
+            Game g{engine};
             g.sound.music = false;
             ASSERT_TRUE(g.saves->LoadSave(g.sound)); // the sound manager loads at once, the game manager later
             c.end(*g.saves, *g.game);
@@ -282,8 +290,7 @@ TEST_F(SaveManagerTest, NothingIsWrittenBeforeTheRecordsAreLoaded) {
 
     // Paused before the game manager has even registered: its part, read at start, is written back.
     {
-        engine::Node node("Managers");
-        auto* saves = node.AddComponent<SaveManager>();
+        auto* saves = Game::Inactive(engine).AddComponent<SaveManager>();
         SoundRecord sound;
         sound.music = false;
         saves->Register(sound);
@@ -294,7 +301,7 @@ TEST_F(SaveManagerTest, NothingIsWrittenBeforeTheRecordsAreLoaded) {
     }
 
     // Once loaded, the next save writes the records.
-    Game g;
+    Game g{engine};
     g.sound.music = false;
     ASSERT_TRUE(g.game->LoadSaveRecord(g.saves->LoadSave(GameManager::SAVE_ID)));
     g.game->HintCount = 5;
@@ -311,7 +318,7 @@ TEST_F(SaveManagerTest, UnreadableSaveAndBackupAreKeptAsideNotOverwritten) {
     dir.Write("save_backup.json", tornBackup);
     dir.Write("save.json.broken-1", "an earlier casualty");
 
-    Game g;
+    Game g{engine};
     EXPECT_FALSE(g.game->LoadSaveRecord(g.saves->LoadSave(GameManager::SAVE_ID))); // a fresh start
     EXPECT_FALSE(g.saves->LoadSave(g.sound));
     g.game->CreateLevelSaveData();
@@ -326,7 +333,7 @@ TEST_F(SaveManagerTest, UnreadableSaveAndBackupAreKeptAsideNotOverwritten) {
 
 TEST_F(SaveManagerTest, FullDiskLeavesThePreviousSaveInPlace) {
     SetContent({2, 2});
-    Game g;
+    Game g{engine};
     g.game->CreateLevelSaveData();
     ASSERT_TRUE(g.saves->Save());
     const std::string before = Slurp(dir / "save.json");
@@ -362,18 +369,20 @@ TEST_F(SaveManagerTest, FullDiskLeavesThePreviousSaveInPlace) {
 
 TEST_F(SaveManagerTest, ParticipantsGoneBeforeTheLastSaveKeepTheirRecord) {
     SetContent({2});
-    engine::Node node("Managers");
+    engine::Node& node = Game::Inactive(engine);
     auto* saves = node.AddComponent<SaveManager>();
     SoundRecord sound;
     saves->Register(sound);
     {
-        engine::Node gameNode("Game");
+        engine::Node& gameNode = Game::Inactive(engine);
         auto* game = gameNode.AddComponent<GameManager>();
         saves->Register(*game);
         saves->Register(*game); // once only
         game->CreateLevelSaveData();
         game->HintCount = 3;
         saves->Retire(*game); // what its OnDestroy does at shutdown
+        gameNode.Destroy();
+        engine.Scene().FlushDestroyed();
     }
     ASSERT_TRUE(saves->Save());
     const Json written = Json::parse(Slurp(dir / "save.json"));
@@ -383,7 +392,7 @@ TEST_F(SaveManagerTest, ParticipantsGoneBeforeTheLastSaveKeepTheirRecord) {
 }
 
 TEST_F(SaveManagerTest, DuplicateSaveIdIsAnErrorAndTheFirstRecordStays) {
-    engine::Node node("Managers");
+    engine::Node& node = Game::Inactive(engine);
     auto* saves = node.AddComponent<SaveManager>();
     SoundRecord first, second;
     second.music = false;
@@ -407,7 +416,7 @@ TEST_F(SaveManagerTest, KilledWhileSavingNeverLeavesATornSave) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            Game g;
+            Game g{engine};
             g.game->CreateLevelSaveData();
             for (std::int32_t generation = round * 100000;; ++generation) {
                 // Every field of a generation carries its number, so a mix of two would show.
@@ -428,7 +437,7 @@ TEST_F(SaveManagerTest, KilledWhileSavingNeverLeavesATornSave) {
                 ASSERT_TRUE(Json::parse(*text, nullptr, false).is_object()) << file << " torn in round " << round;
             }
         }
-        Game next;
+        Game next{engine};
         auto record = next.saves->LoadSave(GameManager::SAVE_ID);
         if (!record) {
             ASSERT_EQ(lastLoaded, -1) << "a save that existed was lost in round " << round;
@@ -444,7 +453,7 @@ TEST_F(SaveManagerTest, KilledWhileSavingNeverLeavesATornSave) {
     }
     EXPECT_GT(roundsWithSaves, ROUNDS / 4) << "the child rarely got to save; the test proved little";
     // Loading sweeps away the temporary files the kills left behind.
-    Game last;
+    Game last{engine};
     (void)last.saves->LoadSave(GameManager::SAVE_ID);
     for (const auto& name : FileNames(dir.Path()))
         EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;

@@ -31,18 +31,18 @@ struct ProfileBack {
 
 void ProfileLayer::OnInitialize() {
     // Without a handler of its own the header's back button would run the last screen's, or nothing.
-    if (UIManager* ui = UIManager::Instance()) ui->SetCallbackBtnBack(ProfileBack{Ref()});
+    if (UIManager* ui = UIManager::Instance(*this)) ui->SetCallbackBtnBack(ProfileBack{Ref()});
 }
 
 void ProfileLayer::OnDisable() {
     // Left in place, the handler would lead the next screen's back button through this page again.
-    UIManager* ui = UIManager::Find();
+    UIManager* ui = UIManager::Find(*this);
     engine::Node* node = ui ? ui->_header.Get() : nullptr;
     Header* header = node ? node->GetComponent<Header>() : nullptr;
     if (header && header->BackCallback.target<ProfileBack>()) header->BackCallback = nullptr;
 }
 
 void ProfileLayer::OnPointerBtnBack() {
-    front::PlaySound("btn_click");
-    if (LayerManager* layers = LayerManager::Instance()) layers->BackLayer();
+    front::PlaySound(*this, "btn_click");
+    if (LayerManager* layers = LayerManager::Instance(*this)) layers->BackLayer();
 }
