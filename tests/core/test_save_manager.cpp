@@ -413,11 +413,18 @@ TEST_F(SaveManagerTest, KilledWhileSavingNeverLeavesATornSave) {
     std::int64_t lastLoaded = -1;
     int roundsWithSaves = 0;
     for (int round = 0; round < ROUNDS; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(ready[0]);
             Game g{engine};
             g.game->CreateLevelSaveData();
+            // Reading what is on disk comes first; the kill is timed from the saving loop on, so that a busy
+            // machine slows both sides alike.
+            (void)g.saves->LoadSave(GameManager::SAVE_ID);
+            (void)!write(ready[1], "r", 1);
             for (std::int32_t generation = round * 100000;; ++generation) {
                 // Every field of a generation carries its number, so a mix of two would show.
                 g.game->LastCompletedSection = generation;
@@ -426,6 +433,10 @@ TEST_F(SaveManagerTest, KilledWhileSavingNeverLeavesATornSave) {
                 (void)g.saves->Save();
             }
         }
+        close(ready[1]);
+        char byte = 0;
+        (void)!read(ready[0], &byte, 1);
+        close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         kill(child, SIGKILL);
         int status = 0;
