@@ -27,10 +27,6 @@ public:
     /// A save file longer than this is not a save of this game.
     static constexpr std::size_t MAX_SAVE_BYTES = 8u << 20;
 
-    SaveManager() = default;
-    /// A copy (from a template) starts without participants or a loaded save.
-    SaveManager(const SaveManager& other) : SingletonComponent<SaveManager>(other) {}
-
     /// Adds a participant; its key is taken now. A second registration of the same one is ignored.
     void Register(ISaveable& saveable);
     /// A participant that is going away hands over its last record, which later saves keep writing.
