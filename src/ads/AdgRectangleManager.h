@@ -18,7 +18,7 @@ public:
     AdgRectangleManager(const AdgRectangleManager& other) = default;
 
     void SetupADG();
-    void ShowADGRectangle(int type) { _slot.ShowADGRectangle(*this, type); }
+    void ShowADGRectangle(int type) { _slot.ShowADGRectangle(type); }
     void HideADGRectangle() { _slot.HideADGRectangle(); }
     void LoadADGRectangle() { _slot.LoadADGRectangle(); }
 

@@ -49,9 +49,10 @@ void AdgSlot::SetupADG(const engine::Component& owner, bool testMode) {
     bridge->Initialize();
 }
 
-void AdgSlot::ShowADGRectangle(const engine::Component& owner, int type) {
+void AdgSlot::ShowADGRectangle(int type) {
     Say(" : Show ADG Rectangle Type : " + std::to_string(type));
-    sdk::AdgBridge* bridge = EnsureBridge(owner);
+    // A slot never set up stays unloaded, and its show requests do nothing.
+    sdk::AdgBridge* bridge = Bridge();
     if (!bridge) return;
     bridge->SetEasyPosition(true);
     if (!adg_init_flag) {

@@ -30,7 +30,7 @@ public:
 
     void ReadIdentifiers(const engine::Component& owner);
     void SetupADG(const engine::Component& owner, bool testMode);
-    void ShowADGRectangle(const engine::Component& owner, int type);
+    void ShowADGRectangle(int type);
     void HideADGRectangle();
     void LoadADGRectangle();
 

@@ -15,7 +15,7 @@ public:
     AdgTrapRectangleManager(const AdgTrapRectangleManager& other) = default;
 
     void SetupADG();
-    void ShowADGRectangle(int type) { _slot.ShowADGRectangle(*this, type); }
+    void ShowADGRectangle(int type) { _slot.ShowADGRectangle(type); }
     void HideADGRectangle() { _slot.HideADGRectangle(); }
     void LoadADGRectangle() { _slot.LoadADGRectangle(); }
 

@@ -2,6 +2,7 @@
 
 #include "ads/GameAds.h"
 #include "ads/GameAnalytics.h"
+#include "core/DialogAdServices.h"
 #include "core/GameServices.h"
 #include "engine/Engine.h"
 
@@ -30,6 +31,30 @@ private:
     GameAnalytics& _analytics;
 };
 
+/// The hint dialog's rewarded video and the questionnaire's rectangles, over the world's ads.
+class DialogAds : public RewardedVideoServices, public RectangleAdServices {
+public:
+    explicit DialogAds(GameAds& ads) : _ads(ads) {}
+
+    void SetRewardCallback(std::function<void()> callback) override { _ads.SetRewardCallback(std::move(callback)); }
+    void ShowRewardedAd() override { _ads.ShowRewardedAd(); }
+    int CheckRectangleAdPercent(bool isTrap) override { return _ads.CheckRectangleAdPercent(isTrap); }
+    void ShowRectangle(int slot, const std::string& placement) override {
+        _ads.ShowRectangle(slot, Position(placement));
+    }
+    // The trap slots have one view each, in the middle of the screen, whatever the placement.
+    void ShowTrapRectangle(int slot, const std::string&) override { _ads.ShowTrapRectangle(slot); }
+
+private:
+    GameAds& _ads;
+
+    static RectanglePosition Position(const std::string& placement) {
+        if (placement == "AfterResult") return RectanglePosition::AfterResult;
+        if (placement == "BeforeResult") return RectanglePosition::BeforeResult;
+        return RectanglePosition::QandA;
+    }
+};
+
 } // namespace
 
 void AdsWiring::Provide(engine::Engine& world) {
@@ -38,6 +63,9 @@ void AdsWiring::Provide(engine::Engine& world) {
     world.Provide<ScreenAdServices>(&ads);
     world.Provide<MilestoneServices>(&analytics);
     world.Provide<AdServices>(&world.Own<GameAdServices>(ads, analytics));
+    DialogAds& dialogs = world.Own<DialogAds>(ads);
+    world.Provide<RewardedVideoServices>(&dialogs);
+    world.Provide<RectangleAdServices>(&dialogs);
 }
 
 GameAds* AdsWiring::Ads(const engine::Engine& world) { return world.Part<GameAds>(); }

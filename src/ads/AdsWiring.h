@@ -8,7 +8,8 @@ class GameAds;
 class GameAnalytics;
 
 /// Gives a world its ads and analytics: GameAds and GameAnalytics owned by the world, provided as the
-/// ScreenAdServices and MilestoneServices the screens use and as the AdServices the game manager calls.
+/// ScreenAdServices and MilestoneServices the screens use, the AdServices the game manager calls and the
+/// RewardedVideoServices and RectangleAdServices of the dialogs.
 struct AdsWiring {
     static void Provide(engine::Engine& world);
     /// What Provide made, or null.

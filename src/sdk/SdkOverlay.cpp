@@ -37,6 +37,15 @@ SdkOverlay& SdkOverlay::Create(engine::Node& scene, const StandInSettings& setti
     return *overlay;
 }
 
+engine::Node& SdkOverlay::Of(engine::Node& anyNode) {
+    engine::Node* root = anyNode.Root();
+    if (engine::Node* existing = root->Find(NODE_NAME)) return *existing;
+    engine::Node* node = root->CreateChild(NODE_NAME);
+    node->AddComponent<engine::Canvas>()->sortingOrder = SORTING_ORDER;
+    node->AddComponent<SdkOverlay>();
+    return *node;
+}
+
 bool SdkOverlay::Online(const engine::Component& from) {
     const engine::Device* device = from.GetServices().device;
     return !device || device->IsNetworkReachable();

@@ -19,6 +19,7 @@ namespace sdk {
 class SdkOverlay : public SingletonComponent<SdkOverlay> {
 public:
     static constexpr const char* NODE_NAME = "SdkOverlay";
+    static constexpr const char* NAME = NODE_NAME;
     /// Above every canvas of the game.
     static constexpr int SORTING_ORDER = 1000;
 
@@ -26,6 +27,9 @@ public:
     /// their SDKs when they wake).
     static SdkOverlay& Create(engine::Node& scene, const StandInSettings& settings,
                               const std::filesystem::path& dataDirectory);
+    /// The overlay node of the live tree that holds `anyNode`; a bare one (no stand-ins, default settings,
+    /// nothing recorded) is made when the tree has none, for plugins that only need somewhere to draw.
+    static engine::Node& Of(engine::Node& anyNode);
 
     [[nodiscard]] StandInSettings& Settings() { return _settings; }
     [[nodiscard]] const EventLog& Events() const { return _events; }
