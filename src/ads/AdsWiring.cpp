@@ -40,7 +40,7 @@ public:
     void ShowRewardedAd() override { _ads.ShowRewardedAd(); }
     int CheckRectangleAdPercent(bool isTrap) override { return _ads.CheckRectangleAdPercent(isTrap); }
     void ShowRectangle(int slot, const std::string& placement) override {
-        _ads.ShowRectangle(slot, Position(placement));
+        _ads.ShowRectangle(slot, Position(placement), nullptr);
     }
     // The trap slots have one view each, in the middle of the screen, whatever the placement.
     void ShowTrapRectangle(int slot, const std::string&) override { _ads.ShowTrapRectangle(slot); }

@@ -18,6 +18,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "sdk/AdgSdk.h"
+#include "sdk/RectangleAdSdk.h"
 
 using engine::Log;
 
@@ -83,7 +85,37 @@ int GameAds::CheckRectangleAdPercent(bool trapFlag) {
     return result;
 }
 
-void GameAds::ShowRectangle(int slot, RectanglePosition position) {
+namespace {
+
+/// The centre of a node's rectangle in canvas units, where a rectangle ad over it goes.
+engine::Vec2 CentreOf(const engine::Node& frame) { return frame.WorldMatrix().Apply(frame.LocalRect().Center()); }
+
+} // namespace
+
+void GameAds::ShowRectangle(int slot, RectanglePosition position, engine::Node* adFrame) {
+    // A screen's frame is where its layout leaves room for the ad; the view goes there before it shows.
+    if (adFrame) {
+        const engine::Vec2 centre = CentreOf(*adFrame);
+        auto place = [centre](sdk::RectangleAdView* view) {
+            if (view) view->SetPosition(centre);
+        };
+        switch (slot) {
+        case 0:
+            With<RectangleManager>([&](auto& m) { place(m.View(position)); });
+            break;
+        case 1:
+            With<RectangleManager2nd>([&](auto& m) { place(m.Slot().View()); });
+            break;
+        case 2:
+            With<RectangleManager3rd>([&](auto& m) { place(m.Slot().View()); });
+            break;
+        default:
+            With<AdgRectangleManager>([&](auto& m) {
+                if (sdk::AdgBridge* bridge = m.Slot().Bridge()) bridge->MoveTo(centre);
+            });
+            break;
+        }
+    }
     switch (slot) {
     case 0:
         With<RectangleManager>([position](auto& m) { m.ShowRectangle(position); });
@@ -137,11 +169,11 @@ void GameAds::HideTrapRectangle() {
     });
 }
 
-void GameAds::ShowResultRectangle(bool newDraw) {
+void GameAds::ShowResultRectangle(bool newDraw, engine::Node* adFrame) {
     GameManager* game = GameManager::Find(&_world);
     if (!game) return;
     if (newDraw) game->CurrentRectangle = CheckRectangleAdPercent(false);
-    ShowRectangle(game->CurrentRectangle, RectanglePosition::AfterResult);
+    ShowRectangle(game->CurrentRectangle, RectanglePosition::AfterResult, adFrame);
 }
 
 void GameAds::ShowFreshRectangle(RectanglePosition position, engine::Node* adFrame) {
@@ -151,7 +183,7 @@ void GameAds::ShowFreshRectangle(RectanglePosition position, engine::Node* adFra
     }
     const int slot = CheckRectangleAdPercent(false);
     if (GameManager* game = GameManager::Find(&_world)) game->CurrentRectangle = slot;
-    ShowRectangle(slot, position);
+    ShowRectangle(slot, position, adFrame);
 }
 
 // --- cadences ---
@@ -176,8 +208,8 @@ void GameAds::NextScreenShown(bool useRectangle, engine::Node* adFrame, bool new
     if (RemoteDataManager::GetStatus(&_world).RectangleOn == 1) {
         if (useRectangle) {
             HideBanner();
-            ShowResultRectangle(newDraw);
             if (adFrame) adFrame->SetActive(true);
+            ShowResultRectangle(newDraw, adFrame);
         } else {
             ShowBanner();
             HideRectangle();
@@ -200,10 +232,12 @@ void GameAds::RetryScreenShown(engine::Component& screen, engine::Node* adFrame,
     }
     if (adFrame) adFrame->SetActive(true);
     // On the screen, so that the call goes with it; the buttons wait for the rectangle.
-    screen.Invoke("RetryShowRectangle", RETRY_RECTANGLE_SECONDS, [this, newDraw, ready = std::move(ready)] {
-        ShowResultRectangle(newDraw);
-        if (ready) ready();
-    });
+    screen.Invoke(
+        "RetryShowRectangle", RETRY_RECTANGLE_SECONDS,
+        [this, newDraw, frame = adFrame ? adFrame->Ref() : engine::WeakRef<engine::Node>(), ready = std::move(ready)] {
+            ShowResultRectangle(newDraw, frame.Get());
+            if (ready) ready();
+        });
 }
 
 // --- full-screen ads ---

@@ -33,11 +33,11 @@ public:
     void ShowBanner() override;
     void HideBanner() override;
     int CheckRectangleAdPercent(bool trapFlag) override;
-    void ShowRectangle(int slot, RectanglePosition position) override;
+    void ShowRectangle(int slot, RectanglePosition position, engine::Node* adFrame) override;
     void ShowTrapRectangle(int slot) override;
     void HideRectangle() override;
     void HideTrapRectangle() override;
-    void ShowResultRectangle(bool newDraw) override;
+    void ShowResultRectangle(bool newDraw, engine::Node* adFrame) override;
     void ShowFreshRectangle(RectanglePosition position, engine::Node* adFrame) override;
     std::unique_ptr<ITrapAd> TrapScreenShown(const TrapAdScreen& screen) override;
     bool CountInterstitial() override;

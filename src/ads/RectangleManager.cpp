@@ -72,7 +72,8 @@ void RectangleManager::HandleOnAdLoaded() {
     Log::Info("### Admob HandleAdLoaded event received");
     isLoaded = true;
     for (const auto& ref : rectangleViewList) {
-        if (auto* view = static_cast<sdk::RectangleAdView*>(ref.Get())) view->Hide();
+        // Views a screen shows now (reloads after a hide) stay up.
+        if (auto* view = static_cast<sdk::RectangleAdView*>(ref.Get()); view && !view->IsShown()) view->Hide();
     }
 }
 

@@ -64,7 +64,8 @@ void RectangleSlot::RequestRectangle(engine::Component& owner) {
 void RectangleSlot::HandleOnAdLoaded() {
     Say(_profile.loadedLog);
     isLoaded = true;
-    if (sdk::RectangleAdView* view = View()) view->Hide();
+    // A loaded view waits hidden for a screen; one a screen shows now (a reload after a hide) stays up.
+    if (sdk::RectangleAdView* view = View(); view && !view->IsShown()) view->Hide();
 }
 
 void RectangleSlot::HandleOnAdFailedToLoad(engine::Component& owner, const std::string& message) {

@@ -80,7 +80,7 @@ void TrapAd::BeginResult() {
     }
     if (status.RectangleOn == 1) {
         game->CurrentRectangle = _ads.CheckRectangleAdPercent(false);
-        _ads.ShowRectangle(game->CurrentRectangle, RectanglePosition::BeforeResult);
+        _ads.ShowRectangle(game->CurrentRectangle, RectanglePosition::BeforeResult, _frame.Get());
         return;
     }
     SetFrame(false);

@@ -65,17 +65,19 @@ public:
     // --- rectangles ---
     /// The weighted draw of a slot: 0 to 2 the rectangle SDK's slots, 3 to 5 the second SDK's.
     [[nodiscard]] virtual int CheckRectangleAdPercent(bool trapFlag) = 0;
-    /// Shows the ordinary rectangle of a draw result.
-    virtual void ShowRectangle(int slot, RectanglePosition position) = 0;
+    /// Shows the ordinary rectangle of a draw result, over the screen's ad frame when one is given (else at the
+    /// SDK's own place, the bottom of the screen).
+    virtual void ShowRectangle(int slot, RectanglePosition position, engine::Node* adFrame) = 0;
     /// Shows the trap rectangle of a draw result.
     virtual void ShowTrapRectangle(int slot) = 0;
     /// Hides every ordinary rectangle (each reloads for its next showing).
     virtual void HideRectangle() = 0;
     virtual void HideTrapRectangle() = 0;
-    /// The rectangle of a screen after a result, in the after-result position: the slot last drawn, or a new
-    /// draw when `newDraw`.
-    virtual void ShowResultRectangle(bool newDraw) = 0;
-    /// A new draw shown at `position` when the remote rectangles are on; otherwise the frame is hidden.
+    /// The rectangle of a screen after a result, in the after-result position and the screen's frame: the slot
+    /// last drawn, or a new draw when `newDraw`.
+    virtual void ShowResultRectangle(bool newDraw, engine::Node* adFrame) = 0;
+    /// A new draw shown at `position` over the frame when the remote rectangles are on; otherwise the frame
+    /// is hidden.
     virtual void ShowFreshRectangle(RectanglePosition position, engine::Node* adFrame) = 0;
 
     // --- cadences ---

@@ -94,6 +94,15 @@ void AdgBridge::Load() {
 
 void AdgBridge::Move(const std::string& horizontal, const std::string& vertical) { Place(horizontal, vertical); }
 
+void AdgBridge::MoveTo(engine::Vec2 centre) {
+    engine::Node* view = _view.Get();
+    if (!view) return;
+    _vertical = "CUSTOM";
+    engine::RectTransform& r = view->Rect();
+    r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
+    r.anchoredPosition = centre;
+}
+
 bool AdgBridge::IsVisible() const {
     const engine::Node* view = _view.Get();
     return view && view->ActiveSelf() && !view->IsPendingDestroy();

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "sdk/SdkOverlay.h"
 
@@ -44,6 +45,8 @@ public:
     void SetEasyPosition(bool on) { _easyPosition = on; }
     /// Places the view: horizontal LEFT, CENTER or RIGHT; vertical TOP, CENTER or BOTTOM.
     void Move(const std::string& horizontal, const std::string& vertical);
+    /// Places the view's centre at `centre` (canvas units, origin at the screen's centre).
+    void MoveTo(engine::Vec2 centre);
 
     [[nodiscard]] bool IsInitialized() const { return _initialized; }
     [[nodiscard]] bool IsPaused() const { return _paused; }

@@ -15,8 +15,6 @@ RectangleAdView& RectangleAdSdk::CreateView(const std::string& unit, Position po
     engine::Node* node = views::RectangleAd(
         ViewRoot(), "Rectangle", position == Position::Center ? ViewPlace::Center : ViewPlace::Bottom,
         {RectangleAdView::WIDTH, RectangleAdView::HEIGHT}, {0.95f, 0.94f, 0.9f, 1}, "広告 (レクタングル)", unit);
-    // Above the banner's strip.
-    if (position == Position::Bottom) node->Rect().anchoredPosition = {0, 120};
     auto* view = node->AddComponent<RectangleAdView>();
     view->_unit = unit;
     view->_behaviour = &Settings().rectangle;
@@ -60,6 +58,12 @@ void RectangleAdView::LoadAd() {
         Say(_unit + " failed to load: " + message);
         FailedToLoad.Notify(message);
     });
+}
+
+void RectangleAdView::SetPosition(engine::Vec2 centre) {
+    engine::RectTransform& r = GetNode()->Rect();
+    r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
+    r.anchoredPosition = centre;
 }
 
 void RectangleAdView::Show() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Listeners.h"
 #include "sdk/SdkOverlay.h"
@@ -26,6 +27,9 @@ public:
     void LoadAd();
     void Show();
     void Hide();
+    /// Moves the view so that its centre is at `centre` (canvas units, origin at the screen's centre), as the
+    /// SDK's custom position does; the next showing keeps it there.
+    void SetPosition(engine::Vec2 centre);
     /// The view and its node go at the end of the frame; the handle reads null afterwards.
     void Destroy();
 

@@ -63,12 +63,46 @@ TEST_F(RectangleSlotsTest, OnlyTheSlotsWithAWeightAreSetUp) {
     EXPECT_TRUE(adg->Slot().Bridge()->IsInitialized());
     EXPECT_EQ(VisibleRectangles(), 0u) << "a loaded view waits hidden for a screen";
 
-    Ads().ShowRectangle(1, RectanglePosition::BeforeResult);
+    Ads().ShowRectangle(1, RectanglePosition::BeforeResult, nullptr);
     EXPECT_EQ(VisibleRectangles(), 0u) << "a slot never set up shows nothing";
-    Ads().ShowRectangle(0, RectanglePosition::BeforeResult);
+    Ads().ShowRectangle(0, RectanglePosition::BeforeResult, nullptr);
     ASSERT_EQ(VisibleRectangles(), 1u);
     EXPECT_EQ(sdk::RectangleAdSdk::Find(eng.get())->VisibleViews()[0], first->View(RectanglePosition::BeforeResult));
     EXPECT_EQ(first->AndroidAdUnitId, "ca-app-pub-3940256099942544/6300978111");
+}
+
+TEST_F(RectangleSlotsTest, ARectangleGoesOverTheScreensFrameOrToTheBottomWithoutOne) {
+    RemoteStatus().AdmobRatio1 = 10;
+    RemoteStatus().AdmobRatio2 = 10;
+    RemoteStatus().AdgRatio = 10;
+    Start();
+    Seconds(1);
+    engine::Node* frame = eng->Scene().Find("Canvas")->CreateChild("AD");
+    frame->Rect().anchoredPosition = {0, -80};
+    frame->SetSize({600, 500});
+    struct Case {
+        int slot;
+        std::function<engine::Node*()> view;
+    };
+    const Case cases[] = {
+        {0, [&] { return first->View(RectanglePosition::BeforeResult)->GetNode(); }},
+        {1, [&] { return second->Slot().View()->GetNode(); }},
+        {5, [&] { return OverlayNode("AdgRectangleManagerView"); }},
+    };
+    for (const Case& c : cases) {
+        Ads().ShowRectangle(c.slot, RectanglePosition::BeforeResult, frame);
+        engine::Node* view = c.view();
+        ASSERT_NE(view, nullptr) << c.slot;
+        EXPECT_TRUE(view->ActiveInHierarchy()) << c.slot;
+        const engine::Vec2 centre = view->WorldMatrix().Apply(view->LocalRect().Center());
+        EXPECT_NEAR(centre.x, 0, 0.01) << c.slot;
+        EXPECT_NEAR(centre.y, -80, 0.01) << c.slot;
+        Ads().HideRectangle();
+    }
+    Ads().ShowRectangle(0, RectanglePosition::AfterResult, nullptr);
+    engine::Node* bottom = first->View(RectanglePosition::AfterResult)->GetNode();
+    EXPECT_NEAR(bottom->WorldMatrix().Apply(bottom->LocalRect().Center()).y, -667 + 250, 0.01)
+        << "the SDK's own place: the bottom of the screen";
 }
 
 TEST_F(RectangleSlotsTest, EveryHideLoadsAFreshAdIntoTheSameView) {
@@ -78,7 +112,7 @@ TEST_F(RectangleSlotsTest, EveryHideLoadsAFreshAdIntoTheSameView) {
     Seconds(1);
     sdk::RectangleAdView* view = second->Slot().View();
     ASSERT_NE(view, nullptr);
-    Ads().ShowRectangle(1, RectanglePosition::AfterResult);
+    Ads().ShowRectangle(1, RectanglePosition::AfterResult, nullptr);
     EXPECT_TRUE(view->IsVisible());
     Ads().ShowTrapRectangle(1);
     EXPECT_EQ(VisibleRectangles(), 2u);
@@ -88,6 +122,9 @@ TEST_F(RectangleSlotsTest, EveryHideLoadsAFreshAdIntoTheSameView) {
     EXPECT_EQ(view->Loads(), 2);
     EXPECT_EQ(trap2->Slot().View()->Loads(), 2);
     EXPECT_EQ(second->Slot().View(), view) << "the same view";
+    Ads().ShowRectangle(1, RectanglePosition::AfterResult, nullptr); // again before the fresh ad has come
+    Seconds(1);
+    EXPECT_TRUE(view->IsVisible()) << "the reload's arrival leaves a shown view up";
     EXPECT_TRUE(engine::Log::Contains("### HideRectangle 2nd = RectangleManager == Reload Rectangle"));
 }
 
@@ -171,7 +208,7 @@ TEST_F(RectangleSlotsTest, TheSecondSdkShowsItsOrdinaryAndTrapViewsWhereAsked) {
     EXPECT_FALSE(ordinary->IsVisible());
     EXPECT_EQ(trap->Config().vertical, "CENTER");
 
-    Ads().ShowRectangle(4, RectanglePosition::BeforeResult);
+    Ads().ShowRectangle(4, RectanglePosition::BeforeResult, nullptr);
     EXPECT_TRUE(ordinary->IsVisible());
     EXPECT_EQ(ordinary->Initializations(), 1) << "initialised once, at set-up";
     Ads().ShowTrapRectangle(3);

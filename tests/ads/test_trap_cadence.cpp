@@ -18,7 +18,7 @@ public:
         calls.push_back(trapFlag ? "draw trap" : "draw");
         return slot;
     }
-    void ShowRectangle(int s, RectanglePosition position) override {
+    void ShowRectangle(int s, RectanglePosition position, engine::Node*) override {
         static constexpr const char* POSITIONS[] = {"after", "before", "qanda"};
         calls.push_back("rect " + std::to_string(s) + " " + POSITIONS[static_cast<int>(position)]);
     }

@@ -1,8 +1,11 @@
 // The questionnaire: its bundled file, the cards of one opening, and the trap cadence over the run.
 #include <fstream>
 
+#include "ads/AdsWiring.h"
+#include "ads/GameAds.h"
 #include "dialogs/QandADialog.h"
 #include "e2e/DialogsFixture.h"
+#include "sdk/RectangleAdSdk.h"
 
 namespace {
 
@@ -170,6 +173,37 @@ TEST_F(QuestionnaireTest, WithACadenceOfOneEveryAnswerButTheSixthSchedulesATrap)
         if (n < 7) STEP(H().Tap(std::string(Q) + "btn_next"));
     }
     EXPECT_TRUE(Up("btn_close"));
+}
+
+TEST_F(QuestionnaireTest, WithTheAdsOfTheBuildTheTrapsAdLeavesItsCloseButtonFree) {
+    ASSERT_NO_FATAL_FAILURE(BootDialogs());
+    // The ads of the build, with every slot set up as the game manager does it at start.
+    AdsWiring::Provide(E());
+    for (int slot = 1; slot <= 3; ++slot)
+        app->Ads().SetupRectangleSlot(slot);
+    app->Ads().SetupAdgSlot();
+    // Draws that take every trap slot in turn with the standard weights (50, 30, 10 and 10 for the second SDK).
+    const int draws[] = {10, 60, 85, 95};
+    int drawn = 0;
+    app->Ads().SetDraw([&] { return draws[drawn++ % 4]; });
+    STEP(H().Wait(1));
+    Remote().QuestionNum = 7;
+    Remote().QaTrapCount = 1;
+    Remote().TrapOn = 1;
+    Remote().TrapTime = 0.2f;
+    Remote().RectangleOn = 1;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_NO_FATAL_FAILURE(Answer(n % 2 == 0));
+        STEP(H().Wait(0.75));
+        ASSERT_EQ(sdk::RectangleAdSdk::Find(&E())->VisibleViews().size() +
+                      (H().ExpectVisible("SdkOverlay/AdgTrapRectangleManagerView") ? 1 : 0),
+                  1u)
+            << "the trap's rectangle is up";
+        STEP(H().Tap(std::string(Q) + "Trap/btn_close"));
+        STEP(H().Tap(std::string(Q) + "btn_next"));
+    }
 }
 
 TEST_F(QuestionnaireTest, ClosingWithATrapPendingCancelsItAndTheNextOpeningAsksAgain) {
