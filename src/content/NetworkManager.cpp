@@ -72,11 +72,10 @@ void NetworkManager::update() {
     // An error page is not an answer, whatever its body.
     if (!result.Ok()) return Finish(NetStatusID::CONNECT, "HTTP " + std::to_string(result.status));
     if (result.body.empty()) return Finish(NetStatusID::CONNECT, "");
-    const std::string body = result.body;
-    Finish(NetStatusID::SUCCESS, body);
+    Finish(NetStatusID::SUCCESS, result.body);
 }
 
-void NetworkManager::Finish(NetStatusID status, const std::string& text) {
+void NetworkManager::Finish(NetStatusID status, std::string text) {
     WWWParam head = std::move(m_pConnectList.front());
     m_pConnectList.pop_front();
     m_nState = STATE_REQUEST_WAIT;

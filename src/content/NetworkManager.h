@@ -85,5 +85,6 @@ private:
     double m_fTime = 0;
 
     /// Calls the head's callback (when it has one), drops the head and the request, and waits again.
-    void Finish(NetStatusID status, const std::string& text);
+    /// `text` is taken by value: it often lives in the request that goes first.
+    void Finish(NetStatusID status, std::string text);
 };
