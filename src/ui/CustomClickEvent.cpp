@@ -69,9 +69,13 @@ void CustomClickEvent::OnPointerUp(engine::PointerEventData&) {
     PressOrRelease(CallbackType::PointerUp, Animation::Original);
 }
 
-void CustomClickEvent::OnPointerClick(engine::PointerEventData&) {
+void CustomClickEvent::OnPointerClick(engine::PointerEventData&) { Click(); }
+
+bool CustomClickEvent::Click() {
     Animation animation = Animation::Default;
-    if (RunPair(CallbackType::PointerClick, animation)) ClickAnimation(animation);
+    if (!RunPair(CallbackType::PointerClick, animation)) return false;
+    ClickAnimation(animation);
+    return true;
 }
 
 void CustomClickEvent::OnPointerEnter(engine::PointerEventData&) {

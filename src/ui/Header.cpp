@@ -2,8 +2,10 @@
 
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "ui/CustomClickEvent.h"
 #include "ui/LayerManager.h"
 
 COMPONENT_CLASS(Header, b) {
@@ -30,6 +32,20 @@ void Header::OnCreate() {
     SetPointerClick("btn_back", [this] { OnPointerClickBtnBack(); });
     SetPointerClick("btn_special", [this] { OnPointerClickBtnSpecial(); });
     SetPointerClick("btn_config", [this] { OnPointerBtnConfig(); });
+    engine::Input::BackListeners().Add(*this, [this] { OnBackKey(); });
+}
+
+void Header::OnBackKey() {
+    // Over a dialog the key is its close button, when it has one; a dialog without one keeps the key.
+    if (UIManager* ui = UIManager::Find(); ui && !ui->ShownDialogs().empty()) {
+        const auto& dialogs = ui->Dialogs();
+        auto it = dialogs.find(ui->ShownDialogs().front());
+        engine::Node* dialog = it == dialogs.end() ? nullptr : it->second.Get();
+        engine::Node* close = dialog ? dialog->Find("btn_close") : nullptr;
+        if (auto* click = close ? close->GetComponent<CustomClickEvent>() : nullptr) click->Click();
+        return;
+    }
+    OnPointerClickBtnBack();
 }
 
 void Header::OnPointerClickBtnList() {
@@ -40,7 +56,9 @@ void Header::OnPointerClickBtnList() {
             if (const auto& show = GameManager::Hooks().showInterstitial) show();
         }
     }
-    if (LayerManager* layers = LayerManager::Instance()) layers->ChangeLayer("ListLayer", true);
+    // Until the layout has a case list, the list button opens the stage list.
+    if (LayerManager* layers = LayerManager::Instance())
+        layers->ChangeLayer(layers->GetLayer("ListLayer") ? "ListLayer" : "StageSelectLayer", true);
 }
 
 void Header::OnPointerClickBtnBack() {

@@ -6,7 +6,8 @@
 #include "ui/DialogBase.h"
 #include "ui/UIManager.h"
 
-/// The header bar: back, list, special, config and question buttons, sliding with screen changes.
+/// The header bar: back, list, special, config and question buttons, sliding with screen changes. The back
+/// key (Escape on the desktop) presses the close button of the topmost dialog, or else the back button.
 class Header : public DialogBase {
 public:
     std::function<void()> BackCallback;
@@ -18,6 +19,7 @@ public:
     void OnPointerBtnConfig();
     void FlickRightCallback();
     void FlickLeftCallback();
+    void OnBackKey();
 
 protected:
     void OnCreate() override;

@@ -20,7 +20,11 @@ void LayerBase::Create() {
 
 void LayerBase::Initialize() {
     GetNode()->SetActive(true);
-    if (UIManager* ui = UIManager::Find()) ui->SetHeaderItem();
+    if (UIManager* ui = UIManager::Find()) {
+        ui->SetHeaderItem();
+        // The back button and key run what this screen installs, never what the screen before left there.
+        ui->SetCallbackBtnBack(nullptr);
+    }
     InitializeGestures();
     OnInitialize();
 }

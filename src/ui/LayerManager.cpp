@@ -57,10 +57,14 @@ void LayerManager::DeactivateAll() {
 }
 
 void LayerManager::SetLayer(const std::string& name) {
+    // A screen the layout lacks is logged and the shown one stays: switching to nothing would leave the
+    // player on a black screen with no way back.
+    LayerBase* layer = LayerComponent(name, "SetLayer");
+    if (!layer) return;
     _prevLayerName = _layerName;
     _layerName = name;
     DeactivateAll();
-    if (LayerBase* layer = LayerComponent(name, "SetLayer")) layer->Initialize();
+    layer->Initialize();
 }
 
 void LayerManager::ChangeLayer(const std::string& name, bool dispLayer) {
@@ -68,8 +72,10 @@ void LayerManager::ChangeLayer(const std::string& name, bool dispLayer) {
 }
 
 void LayerManager::BackLayer() {
+    LayerBase* layer = LayerComponent(_prevLayerName, "BackLayer");
+    if (!layer) return;
     DeactivateAll();
-    if (LayerBase* layer = LayerComponent(_prevLayerName, "BackLayer")) layer->Initialize();
+    layer->Initialize();
     _layerName = _prevLayerName;
 }
 
