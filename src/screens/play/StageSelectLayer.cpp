@@ -1,0 +1,326 @@
+#include "screens/play/StageSelectLayer.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "content/RemoteDataManager.h"
+#include "core/GameManager.h"
+#include "engine/base/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/WidgetTweens.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RawImage.h"
+#include "engine/widgets/Text.h"
+#include "screens/common/ScreenKit.h"
+#include "ui/LayerManager.h"
+#include "ui/UIManager.h"
+
+COMPONENT_CLASS(StageSelectLayer, b) {
+    b.Base("LayerBase");
+    b.Field("_contentNode", &StageSelectLayer::_contentNode)
+        .Field("Listitem", &StageSelectLayer::Listitem)
+        .Field("_useRestartDialog", &StageSelectLayer::_useRestartDialog)
+        .Field("_startContinue", &StageSelectLayer::_startContinue)
+        .Field("_isDoubleObjectClearText", &StageSelectLayer::_isDoubleObjectClearText)
+        .Field("_openTitleColor", &StageSelectLayer::_openTitleColor)
+        .Field("_clearTitleColor", &StageSelectLayer::_clearTitleColor)
+        .Field("_closeTitleColor", &StageSelectLayer::_closeTitleColor)
+        .Field("_openIdColor", &StageSelectLayer::_openIdColor)
+        .Field("_clearIdColor", &StageSelectLayer::_clearIdColor)
+        .Field("_closeIdColor", &StageSelectLayer::_closeIdColor)
+        .Field("_stageIdText", &StageSelectLayer::_stageIdText)
+        .Field("_stageIdStringType", &StageSelectLayer::_stageIdStringType)
+        .Field("_rowSpacing", &StageSelectLayer::_rowSpacing)
+        .Field("_listPadding", &StageSelectLayer::_listPadding)
+        .Method("OnPointerBtnBack", &StageSelectLayer::OnPointerBtnBack)
+        .Method("OnPointerBtnConfig", &StageSelectLayer::OnPointerBtnConfig);
+}
+
+using engine::Log;
+
+namespace {
+
+constexpr float SELECT_IMAGE_SCALE = 0.47f;
+constexpr engine::Vec2 SELECT_IMAGE_TARGET{0, 85};
+constexpr float SELECT_IMAGE_ZOOM = 2;
+
+template <class T> engine::WeakRef<engine::Component> WidgetRef(const engine::Node* node) {
+    T* widget = node ? node->GetComponent<T>() : nullptr;
+    return widget ? widget->Ref() : engine::WeakRef<engine::Component>();
+}
+
+template <class T> T* Widget(const engine::WeakRef<engine::Component>& ref) { return static_cast<T*>(ref.Get()); }
+
+engine::WeakRef<engine::Node> NodeRef(engine::Node* node) {
+    return node ? node->Ref() : engine::WeakRef<engine::Node>();
+}
+
+void SetShown(const engine::WeakRef<engine::Node>& ref, bool shown) {
+    if (engine::Node* node = ref.Get()) node->SetActive(shown);
+}
+
+void SetTextAndColor(const engine::WeakRef<engine::Component>& ref, const std::string* text, engine::Color color) {
+    auto* widget = Widget<engine::Text>(ref);
+    if (!widget) return;
+    if (text) widget->SetText(*text);
+    widget->SetColor(color);
+}
+
+} // namespace
+
+void StageSelectLayer::OnCreate() {
+    engine::Node* node = GetNode();
+    if (!_contentNode.Get()) _contentNode = NodeRef(node->Find("ScrollView/Viewport/Content"));
+    _selectImage = WidgetRef<engine::Image>(node->Find("SelectImage"));
+    _clearText = WidgetRef<engine::Text>(node->Find(_isDoubleObjectClearText ? "clear_text" : "stage_text"));
+    if (_isDoubleObjectClearText) _allText = WidgetRef<engine::Text>(node->Find("all_text"));
+    SetPointerClick("btn_setting", [this] { OnPointerBtnConfig(); });
+    SetPointerClick("btn_back", [this] {
+        if (_onClicked) return;
+        ScreenKit::PlaySound("btn_click");
+        ScreenKit::ChangeLayer("TopLayer", true);
+    });
+}
+
+engine::Image* StageSelectLayer::SelectImage() const { return Widget<engine::Image>(_selectImage); }
+
+void StageSelectLayer::OnInitialize() {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    game->CheckNetwork();
+    // A transition cut short (the screen left before it ended) must not keep every row refused.
+    _onClicked = false;
+    _stageNum = ScreenKit::StageCount();
+    if (!_isFirstCreateDone) CreateList();
+    if (engine::Image* select = SelectImage()) {
+        select->GetNode()->SetActive(false);
+        select->GetNode()->Rect().localScale = {SELECT_IMAGE_SCALE, SELECT_IMAGE_SCALE, 1};
+    }
+    if (UIManager* ui = UIManager::Instance()) ui->SetCallbackBtnBack([this] { OnPointerBtnBack(); });
+    for (int i = 0; i < _stageNum && i < static_cast<int>(_rows.size()); ++i)
+        RefreshRow(i, *game);
+    game->ShindanScore = 0;
+    game->StageMissCount = 0;
+    if (_isDoubleObjectClearText) {
+        if (auto* clear = Widget<engine::Text>(_clearText))
+            clear->SetText(std::to_string(game->GetAllStageClearCount()));
+        if (auto* all = Widget<engine::Text>(_allText)) all->SetText(std::to_string(game->GetAllStageCount()));
+    } else if (auto* clear = Widget<engine::Text>(_clearText)) {
+        clear->SetText(std::to_string(game->GetAllClearCount()) + "/" + std::to_string(game->GetAllStageCount()));
+    }
+    _listView.Update();
+}
+
+void StageSelectLayer::Update() { _listView.Update(); }
+
+void StageSelectLayer::CreateList() {
+    engine::Node* content = _contentNode.Get();
+    const engine::Node* item = Listitem.Get();
+    if (!content || !item) {
+        Log::Error("StageSelectLayer: " + GetNode()->Path() + " needs a content node and a Listitem template");
+        return;
+    }
+    // Before the content has arrived there is nothing to list; the rows are made on a later showing.
+    if (_stageNum == 0) return;
+    _listView.Reset(content->Parent(), content, item->Size().y, item->Size().y + _rowSpacing, _listPadding);
+    _listView.OnRowShown = [this](int index) { ShowThumbnail(index); };
+    _rows.clear();
+    _rows.reserve(static_cast<std::size_t>(_stageNum));
+    for (int i = 0; i < _stageNum; ++i) {
+        const std::string name = std::to_string(i);
+        engine::Node* row = engine::Instantiate(*item, content);
+        row->SetName(name);
+        _listView.AddRow(*row);
+        Row widgets;
+        widgets.node = row->Ref();
+        widgets.lock = NodeRef(row->Find("Button/lock"));
+        widgets.clear = NodeRef(row->Find("Button/clear"));
+        widgets.open = NodeRef(row->Find("Button/open_icon"));
+        widgets.stageText = WidgetRef<engine::Text>(row->Find("Button/stage_text"));
+        widgets.titleText = WidgetRef<engine::Text>(row->Find("Button/title_text"));
+        widgets.image = WidgetRef<engine::RawImage>(row->Find("Button/Image"));
+        _rows.push_back(std::move(widgets));
+        SetPointerClick(CANVAS_SCROLLVIEW_PATH + name + "/Button", [this, name] { OnPointerClickBtnListItem(name); });
+    }
+    _isFirstCreateDone = true;
+    if (engine::Node* placeholder = GetNode()->Find("StageItemList")) placeholder->Destroy();
+}
+
+LevelSaveData* StageSelectLayer::RowRecord(GameManager& game, int index) {
+    const auto i = static_cast<std::size_t>(index);
+    return i < game.levelSaveDataList.size() ? game.levelSaveDataList[i].get() : nullptr;
+}
+
+void StageSelectLayer::RefreshRow(int index, GameManager& game) {
+    const StageData* stage = ScreenKit::StageAt(index);
+    Row& row = _rows[static_cast<std::size_t>(index)];
+    if (!stage) return;
+    SetShown(row.lock, false);
+    SetShown(row.clear, false);
+    SetShown(row.open, false);
+    std::string number = StageNumberText(stage->StageId);
+    if (row.image.Get()) {
+        number = std::to_string(stage->StageId);
+        const Section* section = ScreenKit::SectionAt(index, game.CurrentSection);
+        const std::string& illust = !stage->Illust.empty() ? stage->Illust : section ? section->Illust : stage->Illust;
+        row.thumbnail = ScreenKit::PicturePath("illust/stage/", illust);
+        if (_listView.IsVisible(index)) ShowThumbnail(index);
+    }
+
+    LevelSaveData* record = RowRecord(game, index);
+    const int status = record ? record->status : static_cast<int>(StageStatus::None);
+    if (status == static_cast<int>(StageStatus::Open)) {
+        SetShown(row.open, true);
+        SetTextAndColor(row.stageText, &number, _openIdColor);
+        SetTextAndColor(row.titleText, &stage->StageName, _openTitleColor);
+    } else if (status == static_cast<int>(StageStatus::Clear)) {
+        SetShown(row.clear, true);
+        SetTextAndColor(row.stageText, &number, _clearIdColor);
+        SetTextAndColor(row.titleText, &stage->StageName, _clearTitleColor);
+    } else {
+        // A record that is neither open nor cleared (a stage never classified, or a value no rule knows) is
+        // shown locked and stays locked.
+        if (record) record->status = static_cast<int>(StageStatus::Lock);
+        SetShown(row.lock, true);
+        SetTextAndColor(row.stageText, &number, _closeIdColor);
+        SetTextAndColor(row.titleText, &stage->StageName, _closeTitleColor);
+    }
+}
+
+void StageSelectLayer::ShowThumbnail(int index) {
+    Row& row = _rows[static_cast<std::size_t>(index)];
+    auto* image = Widget<engine::RawImage>(row.image);
+    if (!image || row.thumbnail.empty() || image->texture.path == row.thumbnail) return;
+    image->texture.path = row.thumbnail;
+    // Decoded now, in the update pass of the frame the row appears in, rather than in the middle of drawing.
+    [[maybe_unused]] auto picture = image->GetTexture();
+}
+
+std::string StageSelectLayer::StageNumberText(int stageId) const {
+    const std::string& format = _stageIdStringType;
+    std::size_t width = 0;
+    if (format.size() >= 2 && (format[0] == 'D' || format[0] == 'd') &&
+        std::all_of(format.begin() + 1, format.end(), [](unsigned char c) { return std::isdigit(c); })) {
+        width = static_cast<std::size_t>(std::stoi(format.substr(1)));
+    } else if (!format.empty() && format.find_first_not_of('0') == std::string::npos) {
+        width = format.size();
+    } else if (!format.empty()) {
+        Log::Warning("StageSelectLayer: unknown number format \"" + format + "\"; the stage number is plain");
+    }
+    std::string digits = std::to_string(stageId < 0 ? -stageId : stageId);
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return _stageIdText + (stageId < 0 ? "-" : "") + digits;
+}
+
+void StageSelectLayer::OnPointerClickBtnListItem(const std::string& itemName) {
+    ScreenKit::PlaySound("btn_click");
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    const int stage = std::stoi(itemName);
+    if (stage < 0 || stage >= static_cast<int>(_rows.size())) return;
+    const Row& row = _rows[static_cast<std::size_t>(stage)];
+    if (const engine::Node* lock = row.lock.Get(); lock && lock->ActiveSelf()) {
+        if (game->isDebugMode) {
+            std::shared_ptr<LevelSaveData> record = game->GetLevelSaveData(stage);
+            record->status = static_cast<int>(StageStatus::Open);
+            game->levelSaveDatas.Set(stage, record);
+            ScreenKit::SetLayer("StageSelectLayer");
+        }
+        return;
+    }
+    if (_onClicked) return;
+    _onClicked = true;
+
+    game->SelectStageName = itemName;
+    game->SelectStageNumber = stage;
+    game->CurrentSection = 0;
+    if (UIManager* ui = UIManager::Instance(); engine::Image* over = ui ? ui->OverFadeImage() : nullptr) {
+        over->SetAlpha(0);
+        over->SetEnabled(true);
+    }
+    [[maybe_unused]] const int finished = game->GetFinishedSection(stage);
+
+    const StageData* data = ScreenKit::StageAt(stage);
+    const int sections = data ? static_cast<int>(data->Section.size()) : 0;
+    int next = 0;
+    for (int k = 0; k + 1 < sections; ++k) {
+        if (!GameManager::GetPlayStageIdAndSectionId(stage, k)) {
+            next = k;
+            break;
+        }
+    }
+    if (_useRestartDialog && game->IsTutorialPlayed) {
+        Log::Warning("StageSelectLayer: no restart dialog takes over here; the stage starts as usual");
+    }
+    if (_startContinue) {
+        game->CurrentSection = next;
+    } else {
+        game->CurrentSection = 0;
+        game->IsTutorialPlayed = false;
+    }
+    GoToPlay(itemName);
+}
+
+void StageSelectLayer::GoToPlay(const std::string& itemName) {
+    UIManager* ui = UIManager::Instance();
+    engine::Image* over = ui ? ui->OverFadeImage() : nullptr;
+    engine::Sequence fade = engine::Tweens().Sequence();
+    if (over) {
+        fade.Append(engine::FadeTo(over, 0, TRANSITION_STEP));
+    } else {
+        fade.AppendInterval(TRANSITION_STEP);
+    }
+    fade.AppendCallback([this, itemName] { ZoomToPlay(itemName); }).SetTarget(*GetNode());
+}
+
+void StageSelectLayer::ZoomToPlay(const std::string& itemName) {
+    UIManager* ui = UIManager::Instance();
+    if (engine::Image* over = ui ? ui->OverFadeImage() : nullptr) {
+        over->SetAlpha(0);
+        over->SetEnabled(true);
+    }
+    if (ui) ui->SetIsHeader(false);
+    engine::Image* select = SelectImage();
+    engine::Node* selectNode = select ? select->GetNode() : nullptr;
+    engine::Sequence zoom = engine::Tweens().Sequence();
+    if (selectNode) {
+        if (const engine::Node* row = GetNode()->Find(CANVAS_SCROLLVIEW_PATH + itemName))
+            selectNode->SetWorldPosition(row->WorldPosition());
+        engine::MoveXTo(selectNode, SELECT_IMAGE_TARGET.x, TRANSITION_STEP);
+        engine::MoveYTo(selectNode, SELECT_IMAGE_TARGET.y, TRANSITION_STEP);
+        zoom.Append(engine::ScaleTo(selectNode, {SELECT_IMAGE_ZOOM, SELECT_IMAGE_ZOOM, 1}, TRANSITION_STEP));
+    } else {
+        zoom.AppendInterval(TRANSITION_STEP);
+    }
+    zoom.AppendCallback([] {
+            if (LayerManager* layers = LayerManager::Instance()) layers->PreInitialize("PlayLayer");
+        })
+        .AppendInterval(PLAY_PREPARE_SECONDS)
+        .AppendCallback([this] {
+            if (GameManager* game = GameManager::Instance()) game->IsRetry = false;
+            ScreenKit::SetLayer("PlayLayer");
+            _onClicked = false;
+        })
+        .SetTarget(*GetNode());
+
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    const std::string name = "Play_" + std::to_string(ScreenKit::SelectedStageIndex(*game) + 1) + "_" +
+                             std::to_string(game->CurrentSection + 1);
+    game->SendFirebaseLogEvent(name);
+    Log::Info("### Firebase Analytics Log Event : " + name + " ###");
+}
+
+void StageSelectLayer::OnPointerBtnBack() {
+    // The play screen is already on its way.
+    if (_onClicked) return;
+    ScreenKit::PlaySound("btn_click");
+    ScreenKit::ChangeLayer("TopLayer", false);
+}
+
+void StageSelectLayer::OnPointerBtnConfig() {
+    ScreenKit::PlaySound("btn_click");
+    ScreenKit::ShowDialog("ConfigDialog", 0.5f);
+}
