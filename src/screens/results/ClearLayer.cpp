@@ -1,0 +1,58 @@
+#include "screens/results/ClearLayer.h"
+
+#include "core/GameManager.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/ParticleEmitter.h"
+#include "screens/common/ResultLayerFields.h"
+#include "screens/common/ServiceCalls.h"
+
+COMPONENT_CLASS(ClearLayer, b) {
+    RegisterResultLayerFields(b);
+    b.Field("useCushionLayer", &ClearLayer::useCushionLayer)
+        .Field("useParticle", &ClearLayer::useParticle)
+        .Field("ParticleScale", &ClearLayer::ParticleScale)
+        .Method("OnPointerBtnTrapClose", &ClearLayer::OnPointerBtnTrapClose);
+}
+
+void ClearLayer::OnCreate() {
+    ResultLayerBase::OnCreate();
+    if (engine::Node* next = GetNode()->FindDeep("btn_next")) _btnNext = next->Ref();
+}
+
+std::string ClearLayer::NextLayerName() const { return useCushionLayer ? "CushionLayer" : "NextLayer"; }
+
+void ClearLayer::OnResultShown(GameManager&) {
+    _readyTrap = false;
+    if (useParticle) Invoke("PlayParticle", PARTICLE_DELAY, [this] { PlayClearParticle(); });
+}
+
+void ClearLayer::PlayClearParticle() {
+    engine::Node* node = GetNode()->Find(PARTICLE_NODE);
+    auto* burst = node ? node->GetComponent<engine::ParticleEmitter>() : nullptr;
+    if (!burst) {
+        engine::Log::Warning("ClearLayer: no particle emitter at " + GetNode()->Path() + "/" + PARTICLE_NODE);
+        return;
+    }
+    node->Rect().localScale = {ParticleScale, ParticleScale, ParticleScale};
+    burst->Play();
+}
+
+void ClearLayer::ShowTrap() {
+    engine::Log::Info("=== Trap ===");
+    _readyTrap = false;
+    StartRoutine("ReadyTrapAfter", ReadyTrapAfter(TRAP_READY_SECONDS));
+    OpenTrapPanel();
+    ServiceCalls::HideBanner();
+}
+
+engine::Routine ClearLayer::ReadyTrapAfter(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    _readyTrap = true;
+}
+
+void ClearLayer::OnPointerBtnTrapClose() {
+    if (!_readyTrap) return;
+    _isTrap = false;
+    CloseTrapPanel();
+}

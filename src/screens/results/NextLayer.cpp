@@ -1,0 +1,235 @@
+#include "screens/results/NextLayer.h"
+
+#include <typeindex>
+
+#include "content/RemoteDataManager.h"
+#include "core/GameManager.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
+#include "screens/common/ResultKit.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/ServiceCalls.h"
+#include "ui/LayerManager.h"
+#include "ui/UIManager.h"
+
+COMPONENT_CLASS(NextLayer, b) {
+    b.Base("LayerBase");
+    b.Field("_titleText", &NextLayer::_titleText)
+        .Field("_AD", &NextLayer::_AD)
+        .Field("_useRectangle", &NextLayer::_useRectangle)
+        .Field("_isScoreLayer", &NextLayer::_isScoreLayer)
+        .Field("_isResultLayer", &NextLayer::_isResultLayer)
+        .Field("_useIllust", &NextLayer::_useIllust)
+        .Method("OnPointerClickBtnNext", &NextLayer::OnPointerClickBtnNext)
+        .Method("OnPointerClickBtnShare", &NextLayer::OnPointerClickBtnShare)
+        .Method("OnPointerClickBtnList", &NextLayer::OnPointerClickBtnList);
+}
+
+using engine::Log;
+
+namespace {
+
+template <class T> engine::WeakRef<engine::Component> WidgetRef(engine::Node* node) {
+    T* widget = node ? node->GetComponent<T>() : nullptr;
+    return widget ? widget->Ref() : engine::WeakRef<engine::Component>();
+}
+
+template <class T> T* Widget(const engine::WeakRef<engine::Component>& ref) { return static_cast<T*>(ref.Get()); }
+
+engine::WeakRef<engine::Node> NodeRef(engine::Node* node) {
+    return node ? node->Ref() : engine::WeakRef<engine::Node>();
+}
+
+/// The word-entry switch of the screen registered as "PlayLayer", read through its layout fields: the play
+/// screens live in another folder of this layer.
+bool PlayLayerIsMojiire() {
+    const LayerManager* layers = LayerManager::Find();
+    const LayerBase* play = layers ? layers->GetLayer("PlayLayer") : nullptr;
+    if (!play) return false;
+    const engine::ComponentRegistry::ClassInfo* info =
+        engine::ComponentRegistry::Get().Find(std::type_index(typeid(*play)));
+    const engine::ComponentRegistry::FieldInfo* field = info ? info->FindField("_isMojiire") : nullptr;
+    if (!field || !field->get) return false;
+    const nlohmann::json value = field->get(*play);
+    return value.is_boolean() && value.get<bool>();
+}
+
+// Once-only markers of the preference store; a set one is written to disk at once.
+bool MarkerSet(const std::string& key) {
+    const engine::Prefs* prefs = engine::Services::Get().prefs;
+    return prefs && prefs->GetInt(key, 0) != 0;
+}
+
+void SetMarker(const std::string& key) {
+    if (engine::Prefs* prefs = engine::Services::Get().prefs) {
+        prefs->SetInt(key, 1);
+        prefs->Save();
+    }
+}
+
+} // namespace
+
+void NextLayer::OnCreate() {
+    engine::Node* node = GetNode();
+    _title = WidgetRef<engine::Text>(node->Find("title"));
+    if (_useIllust) {
+        _answerObj = NodeRef(node->Find("answerImage"));
+        _answerImage = WidgetRef<engine::Image>(_answerObj.Get());
+    }
+    if (PlayLayerIsMojiire()) _mojiObj = NodeRef(node->Find("mojiire_text"));
+    _textScroll = WidgetRef<engine::ScrollView>(node->Find("explane"));
+    _answerText = WidgetRef<engine::Text>(node->Find("explane/Text"));
+    SetPointerClick("btn_next", [this] { OnPointerClickBtnNext(); });
+    SetPointerClick("btn_share", [this] { OnPointerClickBtnShare(); });
+    SetPointerClick("btn_list", [this] { OnPointerClickBtnList(); });
+}
+
+void NextLayer::OnInitialize() {
+    if (UIManager* ui = UIManager::Instance()) ui->SetCallbackBtnBack([this] { OnPointerClickBtnList(); });
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    game->CheckNetwork();
+    const Section* section = ScreenKit::SectionAt(game->SelectStageNumber, game->CurrentSection);
+    if (!section) {
+        // Nothing was played that could be recorded; the buttons still lead on.
+        Log::Error("NextLayer: the content has no section " + std::to_string(game->CurrentSection) + " of stage " +
+                   std::to_string(game->SelectStageNumber));
+        return;
+    }
+    SetAnswerData(*game, *section);
+    if (game->LastCompletedLevel == game->SelectStageNumber && game->LastCompletedSection == game->CurrentSection)
+        game->LastCompletedSection += 1;
+    _shareText = ResultKit::ShareText(*game);
+    game->AddClearCount(game->SelectStageNumber, game->CurrentSection);
+    SendMilestones(*section);
+    Advance(*game);
+    game->SaveLastStage();
+    game->SaveLastSection();
+    [[maybe_unused]] const Utilities::JsonValue record = game->Save();
+
+    if (RemoteDataManager::GetStatus().RectangleOn == 1) {
+        if (_useRectangle) {
+            ServiceCalls::HideBanner();
+            ResultKit::RetryShowRectangle(*game);
+            if (engine::Node* ad = _AD.Get()) ad->SetActive(true);
+        } else {
+            game->ShowBanner();
+            game->HideRectangle();
+        }
+    }
+    ResultKit::CountInterstitial(*game);
+    ScrollToTop();
+}
+
+void NextLayer::SetAnswerData(const GameManager& game, const Section& section) {
+    if (auto* title = Widget<engine::Text>(_title))
+        title->SetText(ScreenKit::Format(_titleText, {std::to_string(ScreenKit::SelectedStageIndex(game) + 1)}));
+    if (auto* text = Widget<engine::Text>(_answerText)) {
+        text->SetText(section.Answer);
+        // The text is the scrolled content: as tall as its lines.
+        engine::Node* node = text->GetNode();
+        node->SetSize({node->Size().x, text->PreferredHeight()});
+    }
+    ScrollToTop();
+    if (engine::Node* moji = _mojiObj.Get()) {
+        if (!section.Correct.empty()) {
+            if (engine::Node* answer = _answerObj.Get()) answer->SetActive(false);
+            moji->SetActive(true);
+            if (auto* text = moji->GetComponentInChildren<engine::Text>()) text->SetText(section.Correct);
+            return;
+        }
+        moji->SetActive(false);
+    }
+    if (engine::Node* answer = _answerObj.Get()) answer->SetActive(true);
+    if (auto* image = Widget<engine::Image>(_answerImage))
+        image->picture.path = ScreenKit::PicturePath("illust/answer/", section.AnswerImage);
+}
+
+void NextLayer::SendMilestones(const Section& section) {
+    const Status& status = RemoteDataManager::GetStatus();
+    const int turn = section.TurnID;
+    const std::string cpe = GameManager::CPE_CLEAR_PREFIX + std::to_string(turn);
+    if (static_cast<std::int32_t>(status.TenjinStageId) == turn && !MarkerSet(cpe)) {
+        Log::Info("### Tenjin Stage Clear Event TurnID = " + std::to_string(turn));
+        // The marker says "sent": without the manager the event is still owed.
+        if (ServiceCalls::SendEventTenjin(turn)) {
+            SetMarker(cpe);
+            Log::Info("### " + cpe + " = 1");
+        }
+    }
+    const bool first = status.AdjustStageId1st == turn;
+    const std::string adjust = GameManager::ADJUST_CLEAR_PREFIX + std::to_string(turn);
+    if ((first || status.AdjustStageId2nd == turn) && !MarkerSet(adjust)) {
+        Log::Info(std::string("### Adjust Stage Clear Event ") + (first ? "1st" : "2nd") +
+                  " TurnID = " + std::to_string(turn));
+        if (first ? ServiceCalls::SendTrackEvent1st() : ServiceCalls::SendTrackEvent2nd()) {
+            SetMarker(adjust);
+            Log::Info("### " + adjust + " = 1");
+        }
+    }
+}
+
+void NextLayer::Advance(GameManager& game) {
+    _isLastSection = false;
+    const StageData* stage = ScreenKit::StageAt(game.SelectStageNumber);
+    const int sections = stage ? static_cast<int>(stage->Section.size()) : 0;
+    if (game.CurrentSection + 1 < sections) {
+        game.CurrentSection += 1;
+        return;
+    }
+    _isLastSection = _isResultLayer;
+    Log::Info("=== STAGE CLEAR===");
+    game.SelectStageNumber += 1;
+    game.SelectStageName = std::to_string(game.SelectStageNumber);
+    game.CurrentSection = 0;
+    game.LevelCompleted(game.SelectStageNumber - 1);
+}
+
+void NextLayer::ScrollToTop() {
+    if (auto* scroll = Widget<engine::ScrollView>(_textScroll)) scroll->SetVerticalNormalizedPosition(1);
+}
+
+void NextLayer::OnPointerClickBtnNext() {
+    Log::Info("LevelCompleted");
+    ScreenKit::PlaySound("btn_click");
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    game->HideRectangle();
+    game->ShowBanner();
+    std::string target = "PlayLayer";
+    if (_isScoreLayer && game->CurrentSection == 0) {
+        target = "ScoreLayer";
+    } else if (_isResultLayer && _isLastSection) {
+        target = "ResultLayer";
+    } else if (game->SelectStageNumber == ScreenKit::StageCount()) {
+        // The last stage is done: the game starts over from the first one, on the list.
+        Log::Info("check");
+        game->IsNext = true;
+        game->IsRetry = false;
+        game->LastCompletedLevel = 0;
+        game->LastCompletedSection = 0;
+        game->SelectStageNumber = 0;
+        game->SelectStageName = "0";
+        game->SaveLastStage();
+        game->SaveLastSection();
+        [[maybe_unused]] const Utilities::JsonValue record = game->Save();
+        ScreenKit::ChangeLayer("StageSelectLayer", true);
+        return;
+    }
+    game->IsNext = true;
+    game->IsRetry = false;
+    ScreenKit::ChangeLayer(target, true);
+}
+
+void NextLayer::OnPointerClickBtnShare() {
+    ScreenKit::PlaySound("btn_click");
+    ServiceCalls::Share(_shareText);
+}
+
+void NextLayer::OnPointerClickBtnList() { ResultKit::GoToList(GameManager::Instance()); }
