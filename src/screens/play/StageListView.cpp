@@ -5,32 +5,27 @@
 
 #include "engine/scene/Node.h"
 
-void StageListView::Reset(engine::Node* viewport, engine::Node* content, float rowHeight, float pitch, float padding) {
+void StageListView::Reset(engine::Node* viewport, engine::Node* content, int count, float rowHeight, float pitch,
+                          float padding) {
     _viewport = viewport ? viewport->Ref() : engine::WeakRef<engine::Node>();
     _content = content ? content->Ref() : engine::WeakRef<engine::Node>();
-    _rows.clear();
+    _rows.assign(static_cast<std::size_t>(std::max(0, count)), {});
     _rowHeight = rowHeight;
     _pitch = std::max(1.0f, pitch);
     _padding = padding;
     _first = 0;
     _last = 0;
+    if (content) {
+        const float height = count > 0 ? RowTop(count - 1) + _rowHeight + _padding : 0;
+        content->SetSize({content->Size().x, height});
+    }
 }
 
 float StageListView::RowTop(int index) const { return _padding + static_cast<float>(index) * _pitch; }
 
-void StageListView::AddRow(engine::Node& row) {
-    const int index = RowCount();
-    row.SetActive(false);
-    engine::RectTransform& rect = row.Rect();
-    rect.anchorMin = {0.5f, 1};
-    rect.anchorMax = {0.5f, 1};
-    rect.pivot = {0.5f, 1};
-    rect.anchoredPosition = {0, -RowTop(index)};
-    _rows.push_back(row.Ref());
-    if (engine::Node* content = _content.Get()) {
-        const engine::Vec2 size = content->Size();
-        content->SetSize({size.x, RowTop(index) + _rowHeight + _padding});
-    }
+engine::Node* StageListView::Row(int index) const {
+    if (index < 0 || index >= RowCount()) return nullptr;
+    return _rows[static_cast<std::size_t>(index)].Get();
 }
 
 float StageListView::ScrollOffset() const {
@@ -57,20 +52,36 @@ void StageListView::Update() {
     const int last =
         std::clamp(static_cast<int>(std::ceil((offset + ViewportHeight() - _padding) / _pitch)), first, count);
     if (first == _first && last == _last) return;
-    for (int i = _first; i < _last; ++i) {
-        if (i < first || i >= last) SetRowActive(i, false);
-    }
     const int oldFirst = _first;
     const int oldLast = _last;
     _first = first;
     _last = last;
+    for (int i = oldFirst; i < oldLast; ++i) {
+        if (!IsVisible(i)) Hide(i);
+    }
     for (int i = first; i < last; ++i) {
-        if (i >= oldFirst && i < oldLast) continue;
-        SetRowActive(i, true);
-        if (OnRowShown) OnRowShown(i);
+        if (i < oldFirst || i >= oldLast) Show(i);
     }
 }
 
-void StageListView::SetRowActive(int index, bool active) {
-    if (engine::Node* row = _rows[static_cast<std::size_t>(index)].Get()) row->SetActive(active);
+void StageListView::Show(int index) {
+    engine::WeakRef<engine::Node>& ref = _rows[static_cast<std::size_t>(index)];
+    engine::Node* row = ref.Get();
+    if (!row && MakeRow) {
+        row = MakeRow(index);
+        if (!row) return;
+        engine::RectTransform& rect = row->Rect();
+        rect.anchorMin = {0.5f, 1};
+        rect.anchorMax = {0.5f, 1};
+        rect.pivot = {0.5f, 1};
+        rect.anchoredPosition = {0, -RowTop(index)};
+        ref = row->Ref();
+    }
+    if (!row) return;
+    row->SetActive(true);
+    if (OnRowShown) OnRowShown(index);
+}
+
+void StageListView::Hide(int index) {
+    if (engine::Node* row = Row(index)) row->SetActive(false);
 }

@@ -9,23 +9,27 @@ namespace engine {
 class Node;
 }
 
-/// The rows of a long vertical list, one under the other from the top of a scrolled content node, of which
-/// only those that overlap the viewport are active: the others cost nothing in the update and draw passes.
-/// Update works out the visible index range from the content's offset alone and touches only the rows that
-/// enter or leave it, so a frame costs the same with ten rows or a thousand.
+/// The rows of a long vertical list, one under the other from the top of a scrolled content node. Only the
+/// rows that overlap the viewport are active: the others cost nothing in the update and draw passes. A row is
+/// made the first time it comes into view and kept from then on. Update works out the visible index range
+/// from the content's offset alone and touches only the rows that enter or leave it, so a frame costs the
+/// same with ten rows or a thousand.
 class StageListView {
 public:
-    /// Runs each time a row becomes visible, with its index.
+    /// Makes row `index` under the content (inactive); null when it cannot.
+    std::function<engine::Node*(int)> MakeRow;
+    /// Runs each time a row comes into view, with its index.
     std::function<void(int)> OnRowShown;
 
-    /// Starts over with no rows: rows are rowHeight tall, pitch apart, the first padding below the top.
-    void Reset(engine::Node* viewport, engine::Node* content, float rowHeight, float pitch, float padding);
-    /// Puts a row (inactive until it is visible) at the next place and makes the content tall enough.
-    void AddRow(engine::Node& row);
+    /// Starts over with `count` rows to come: rowHeight tall, pitch apart, the first padding below the top;
+    /// the content is made tall enough for all of them.
+    void Reset(engine::Node* viewport, engine::Node* content, int count, float rowHeight, float pitch, float padding);
     /// Shows the rows that overlap the viewport now and hides those that no longer do.
     void Update();
 
     [[nodiscard]] int RowCount() const { return static_cast<int>(_rows.size()); }
+    /// The row made for `index`, or null while it has never been in view.
+    [[nodiscard]] engine::Node* Row(int index) const;
     /// The visible rows: indices first (inclusive) to last (exclusive).
     [[nodiscard]] int FirstVisible() const { return _first; }
     [[nodiscard]] int LastVisible() const { return _last; }
@@ -46,5 +50,6 @@ private:
     /// How far the content's top lies above the viewport's top (0 at rest at the top).
     [[nodiscard]] float ScrollOffset() const;
     [[nodiscard]] float ViewportHeight() const;
-    void SetRowActive(int index, bool active);
+    void Show(int index);
+    void Hide(int index);
 };

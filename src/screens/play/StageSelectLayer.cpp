@@ -99,8 +99,20 @@ void StageSelectLayer::OnInitialize() {
         select->GetNode()->Rect().localScale = {SELECT_IMAGE_SCALE, SELECT_IMAGE_SCALE, 1};
     }
     if (UIManager* ui = UIManager::Instance()) ui->SetCallbackBtnBack([this] { OnPointerBtnBack(); });
-    for (int i = 0; i < _stageNum && i < static_cast<int>(_rows.size()); ++i)
+
+    ++_showing;
+    for (int i = 0; i < _stageNum; ++i) {
+        // A record that is neither open nor cleared (a stage never classified, or a value no rule knows) is
+        // shown locked and stays locked.
+        LevelSaveData* record = RowRecord(*game, i);
+        if (record && record->status != static_cast<int>(StageStatus::Open) &&
+            record->status != static_cast<int>(StageStatus::Clear))
+            record->status = static_cast<int>(StageStatus::Lock);
+    }
+    for (int i = _listView.FirstVisible(); i < _listView.LastVisible(); ++i)
         RefreshRow(i, *game);
+    _listView.Update();
+
     game->ShindanScore = 0;
     game->StageMissCount = 0;
     if (_isDoubleObjectClearText) {
@@ -110,10 +122,12 @@ void StageSelectLayer::OnInitialize() {
     } else if (auto* clear = Widget<engine::Text>(_clearText)) {
         clear->SetText(std::to_string(game->GetAllClearCount()) + "/" + std::to_string(game->GetAllStageCount()));
     }
-    _listView.Update();
 }
 
-void StageSelectLayer::Update() { _listView.Update(); }
+void StageSelectLayer::Update() {
+    _listView.Update();
+    LoadPendingThumbnails();
+}
 
 void StageSelectLayer::CreateList() {
     engine::Node* content = _contentNode.Get();
@@ -124,28 +138,38 @@ void StageSelectLayer::CreateList() {
     }
     // Before the content has arrived there is nothing to list; the rows are made on a later showing.
     if (_stageNum == 0) return;
-    _listView.Reset(content->Parent(), content, item->Size().y, item->Size().y + _rowSpacing, _listPadding);
-    _listView.OnRowShown = [this](int index) { ShowThumbnail(index); };
-    _rows.clear();
-    _rows.reserve(static_cast<std::size_t>(_stageNum));
-    for (int i = 0; i < _stageNum; ++i) {
-        const std::string name = std::to_string(i);
-        engine::Node* row = engine::Instantiate(*item, content);
-        row->SetName(name);
-        _listView.AddRow(*row);
-        Row widgets;
-        widgets.node = row->Ref();
-        widgets.lock = NodeRef(row->Find("Button/lock"));
-        widgets.clear = NodeRef(row->Find("Button/clear"));
-        widgets.open = NodeRef(row->Find("Button/open_icon"));
-        widgets.stageText = WidgetRef<engine::Text>(row->Find("Button/stage_text"));
-        widgets.titleText = WidgetRef<engine::Text>(row->Find("Button/title_text"));
-        widgets.image = WidgetRef<engine::RawImage>(row->Find("Button/Image"));
-        _rows.push_back(std::move(widgets));
-        SetPointerClick(CANVAS_SCROLLVIEW_PATH + name + "/Button", [this, name] { OnPointerClickBtnListItem(name); });
-    }
+    const float height = item->Size().y;
+    _listView.Reset(content->Parent(), content, _stageNum, height, height + _rowSpacing, _listPadding);
+    _listView.MakeRow = [this](int index) { return MakeRow(index); };
+    _listView.OnRowShown = [this](int index) { OnRowShown(index); };
+    _rows.assign(static_cast<std::size_t>(_stageNum), {});
     _isFirstCreateDone = true;
     if (engine::Node* placeholder = GetNode()->Find("StageItemList")) placeholder->Destroy();
+}
+
+engine::Node* StageSelectLayer::MakeRow(int index) {
+    engine::Node* content = _contentNode.Get();
+    const engine::Node* item = Listitem.Get();
+    if (!content || !item) return nullptr;
+    const std::string name = std::to_string(index);
+    engine::Node* row = engine::Instantiate(*item, content);
+    row->SetActive(false);
+    row->SetName(name);
+    Row& widgets = _rows[static_cast<std::size_t>(index)];
+    widgets.node = row->Ref();
+    widgets.lock = NodeRef(row->Find("Button/lock"));
+    widgets.clear = NodeRef(row->Find("Button/clear"));
+    widgets.open = NodeRef(row->Find("Button/open_icon"));
+    widgets.stageText = WidgetRef<engine::Text>(row->Find("Button/stage_text"));
+    widgets.titleText = WidgetRef<engine::Text>(row->Find("Button/title_text"));
+    widgets.image = WidgetRef<engine::RawImage>(row->Find("Button/Image"));
+    SetPointerClick(CANVAS_SCROLLVIEW_PATH + name + "/Button", [this, name] { OnPointerClickBtnListItem(name); });
+    return row;
+}
+
+void StageSelectLayer::OnRowShown(int index) {
+    GameManager* game = GameManager::Find();
+    if (game && _rows[static_cast<std::size_t>(index)].refreshed != _showing) RefreshRow(index, *game);
 }
 
 LevelSaveData* StageSelectLayer::RowRecord(GameManager& game, int index) {
@@ -153,49 +177,56 @@ LevelSaveData* StageSelectLayer::RowRecord(GameManager& game, int index) {
     return i < game.levelSaveDataList.size() ? game.levelSaveDataList[i].get() : nullptr;
 }
 
+std::string StageSelectLayer::ThumbnailPath(int index, const GameManager& game) {
+    const StageData* stage = ScreenKit::StageAt(index);
+    if (!stage) return {};
+    if (!stage->Illust.empty()) return ScreenKit::PicturePath("illust/stage/", stage->Illust);
+    const Section* section = ScreenKit::SectionAt(index, game.CurrentSection);
+    return section ? ScreenKit::PicturePath("illust/stage/", section->Illust) : std::string();
+}
+
 void StageSelectLayer::RefreshRow(int index, GameManager& game) {
     const StageData* stage = ScreenKit::StageAt(index);
     Row& row = _rows[static_cast<std::size_t>(index)];
-    if (!stage) return;
-    SetShown(row.lock, false);
-    SetShown(row.clear, false);
-    SetShown(row.open, false);
+    if (!stage || !row.node.Get()) return;
+    row.refreshed = _showing;
+    const LevelSaveData* record = RowRecord(game, index);
+    const auto status = record ? static_cast<StageStatus>(record->status) : StageStatus::Lock;
+    const bool open = status == StageStatus::Open;
+    const bool cleared = status == StageStatus::Clear;
+    SetShown(row.open, open);
+    SetShown(row.clear, cleared);
+    SetShown(row.lock, !open && !cleared);
+
     std::string number = StageNumberText(stage->StageId);
     if (row.image.Get()) {
         number = std::to_string(stage->StageId);
-        const Section* section = ScreenKit::SectionAt(index, game.CurrentSection);
-        const std::string& illust = !stage->Illust.empty() ? stage->Illust : section ? section->Illust : stage->Illust;
-        row.thumbnail = ScreenKit::PicturePath("illust/stage/", illust);
-        if (_listView.IsVisible(index)) ShowThumbnail(index);
+        if (std::find(_pendingThumbnails.begin(), _pendingThumbnails.end(), index) == _pendingThumbnails.end())
+            _pendingThumbnails.push_back(index);
     }
-
-    LevelSaveData* record = RowRecord(game, index);
-    const int status = record ? record->status : static_cast<int>(StageStatus::None);
-    if (status == static_cast<int>(StageStatus::Open)) {
-        SetShown(row.open, true);
-        SetTextAndColor(row.stageText, &number, _openIdColor);
-        SetTextAndColor(row.titleText, &stage->StageName, _openTitleColor);
-    } else if (status == static_cast<int>(StageStatus::Clear)) {
-        SetShown(row.clear, true);
-        SetTextAndColor(row.stageText, &number, _clearIdColor);
-        SetTextAndColor(row.titleText, &stage->StageName, _clearTitleColor);
-    } else {
-        // A record that is neither open nor cleared (a stage never classified, or a value no rule knows) is
-        // shown locked and stays locked.
-        if (record) record->status = static_cast<int>(StageStatus::Lock);
-        SetShown(row.lock, true);
-        SetTextAndColor(row.stageText, &number, _closeIdColor);
-        SetTextAndColor(row.titleText, &stage->StageName, _closeTitleColor);
-    }
+    SetTextAndColor(row.stageText, &number, open ? _openIdColor : cleared ? _clearIdColor : _closeIdColor);
+    SetTextAndColor(row.titleText, &stage->StageName,
+                    open      ? _openTitleColor
+                    : cleared ? _clearTitleColor
+                              : _closeTitleColor);
 }
 
-void StageSelectLayer::ShowThumbnail(int index) {
-    Row& row = _rows[static_cast<std::size_t>(index)];
-    auto* image = Widget<engine::RawImage>(row.image);
-    if (!image || row.thumbnail.empty() || image->texture.path == row.thumbnail) return;
-    image->texture.path = row.thumbnail;
-    // Decoded now, in the update pass of the frame the row appears in, rather than in the middle of drawing.
-    [[maybe_unused]] auto picture = image->GetTexture();
+void StageSelectLayer::LoadPendingThumbnails() {
+    const GameManager* game = GameManager::Find();
+    int decoded = 0;
+    while (!_pendingThumbnails.empty() && decoded < THUMBNAILS_PER_FRAME && game) {
+        const int index = _pendingThumbnails.front();
+        _pendingThumbnails.erase(_pendingThumbnails.begin());
+        // A row that left the view meanwhile asks again when it comes back.
+        if (!_listView.IsVisible(index)) continue;
+        auto* image = Widget<engine::RawImage>(_rows[static_cast<std::size_t>(index)].image);
+        const std::string path = ThumbnailPath(index, *game);
+        if (!image || path.empty() || image->texture.path == path) continue;
+        image->texture.path = path;
+        // Decoded here, in the update pass, rather than in the middle of drawing.
+        [[maybe_unused]] auto picture = image->GetTexture();
+        ++decoded;
+    }
 }
 
 std::string StageSelectLayer::StageNumberText(int stageId) const {

@@ -19,9 +19,12 @@ class Text;
 /// The scrolling list of every stage: number, name, thumbnail and an open, cleared or locked marker per
 /// row, and the player's progress counters. A tap on an open row selects the stage and shows the play screen
 /// after a 0.7 s transition, at section 0 (or at the continue point with _startContinue); a locked row does
-/// nothing (in debug mode it opens the stage). Rows are made from the Listitem template on the first showing
-/// and refreshed on every showing; only the rows in view are active, and a row's thumbnail is loaded when the
-/// row first comes into view.
+/// nothing (in debug mode it opens the stage).
+///
+/// A list of a thousand stages costs what one of ten does: only the rows in view are active; a row is made
+/// from the Listitem template the first time it comes into view and kept for the run; every showing
+/// classifies all the records but refreshes only the rows in view, the others when they come into view; and
+/// thumbnails are decoded as their rows come into view, one a frame, so that no frame waits for several.
 class StageSelectLayer : public LayerBase {
 public:
     enum class StageStatus { Open = 0, Lock = 1, Clear = 2, None = 3 };
@@ -47,6 +50,9 @@ public:
     engine::Color _closeIdColor = engine::Color::Black();
     std::string _stageIdText;
     std::string _stageIdStringType;
+    /// Thumbnails decoded in one frame.
+    static constexpr int THUMBNAILS_PER_FRAME = 1;
+
     /// Canvas units between two rows, and above the first and below the last.
     float _rowSpacing = 16;
     float _listPadding = 12;
@@ -74,12 +80,16 @@ private:
     struct Row {
         engine::WeakRef<engine::Node> node, lock, clear, open;
         engine::WeakRef<engine::Component> stageText, titleText, image;
-        /// The thumbnail the row shows once it is in view; "" for a row without one.
-        std::string thumbnail;
+        /// The showing whose data the row shows (0: none yet).
+        int refreshed = 0;
     };
 
     StageListView _listView;
     std::vector<Row> _rows;
+    /// Rows in view whose thumbnail is still to be decoded, in the order they came into view.
+    std::vector<int> _pendingThumbnails;
+    /// Counts the showings, so that a row coming into view knows whether it shows this one's data.
+    int _showing = 0;
     engine::WeakRef<engine::Component> _selectImage;
     engine::WeakRef<engine::Component> _clearText;
     engine::WeakRef<engine::Component> _allText;
@@ -88,8 +98,13 @@ private:
     bool _onClicked = false;
 
     void CreateList();
+    /// Makes the row of stage `index` from the template, with its click handler.
+    engine::Node* MakeRow(int index);
+    void OnRowShown(int index);
     void RefreshRow(int index, GameManager& game);
-    void ShowThumbnail(int index);
+    /// The thumbnail of stage `index`: its picture, else that of its section at CurrentSection; "" for none.
+    [[nodiscard]] static std::string ThumbnailPath(int index, const GameManager& game);
+    void LoadPendingThumbnails();
     /// The record the row of stage `index` shows: list element `index`, or null.
     [[nodiscard]] static LevelSaveData* RowRecord(GameManager& game, int index);
     /// The transition to the play screen: the over-fade, then ZoomToPlay.
