@@ -6,7 +6,10 @@
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"
 
-COMPONENT_CLASS(PlayStandIn, b) { b.Base("LayerBase"); }
+COMPONENT_CLASS(PlayStandIn, b) {
+    b.Base("LayerBase");
+    b.Field("_isMojiire", &PlayStandIn::_isMojiire);
+}
 
 namespace {
 

@@ -47,6 +47,14 @@ TEST(GameProgram, AScriptThatHoldsExitsZeroAndLeavesTheSaveFiles) {
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
 }
 
+TEST(GameProgram, TheStageListScriptHolds) {
+    enginetest::TempDir dir;
+    ProgramRun run = RunGame(
+        "--headless --data-dir '" + (dir / "data").string() + "' --script '" + Script("stage_list_ok.txt") + "'", dir);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+}
+
 TEST(GameProgram, AFailingCommandIsReportedWithItsFileAndLineAndExitsNonZero) {
     enginetest::TempDir dir;
     ProgramRun run = RunGame(

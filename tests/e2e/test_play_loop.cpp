@@ -32,7 +32,9 @@ protected:
         STEP(H().Tap("btn_start"));
         for (int i = 0; i < 5 && !E().RunUntil([] { return LayerManager::Find()->LayerNanme() == "PlayLayer"; }, 0.5);
              ++i) {
-            if (H().Find("TopLayer/OpeningLayer")) STEP(H().Tap("OpeningLayer"));
+            if (H().Find("TopLayer/OpeningLayer")) {
+                STEP(H().Tap("OpeningLayer"));
+            }
         }
         STEP(H().ExpectLayer("PlayLayer"));
     }
@@ -69,11 +71,15 @@ TEST_F(PlayLoopScenario, EveryCaseFromAFirstLaunchToTheEndWithOneMissAndARetry) 
             if (wrong) {
                 STEP(H().UntilLayer("MissLayer", 2));
                 STEP(H().Wait(0.4));
-                if (!missed) ASSERT_NO_FATAL_FAILURE(Shot("miss"));
+                if (!missed) {
+                    ASSERT_NO_FATAL_FAILURE(Shot("miss"));
+                }
                 ASSERT_NO_FATAL_FAILURE(PassResult(Miss()));
                 STEP(H().UntilLayer("RetryLayer", 1));
                 STEP(H().Wait(0.6));
-                if (!missed) ASSERT_NO_FATAL_FAILURE(Shot("retry"));
+                if (!missed) {
+                    ASSERT_NO_FATAL_FAILURE(Shot("retry"));
+                }
                 missed = true;
                 STEP(H().Tap("btn_retry"));
                 STEP(H().UntilLayer("PlayLayer", 1));
@@ -83,15 +89,21 @@ TEST_F(PlayLoopScenario, EveryCaseFromAFirstLaunchToTheEndWithOneMissAndARetry) 
             }
             STEP(H().UntilLayer("ClearLayer", 2));
             STEP(H().Wait(0.5));
-            if (s == 0 && k == 0) ASSERT_NO_FATAL_FAILURE(Shot("clear"));
+            if (s == 0 && k == 0) {
+                ASSERT_NO_FATAL_FAILURE(Shot("clear"));
+            }
             ASSERT_NO_FATAL_FAILURE(PassResult(Clear()));
             STEP(H().UntilLayer("NextLayer", 1));
             STEP(H().Wait(0.3));
-            if (s == 0 && k == 0) ASSERT_NO_FATAL_FAILURE(Shot("next"));
+            if (s == 0 && k == 0) {
+                ASSERT_NO_FATAL_FAILURE(Shot("next"));
+            }
             STEP(H().Tap("btn_next"));
             const bool last = s + 1 == stages.size() && k + 1 == stages[s].Section.size();
             STEP(H().UntilLayer(last ? "StageSelectLayer" : "PlayLayer", 1));
-            if (!last) EXPECT_TRUE(Play().entries.back().isNext);
+            if (!last) {
+                EXPECT_TRUE(Play().entries.back().isNext);
+            }
         }
     }
     EXPECT_TRUE(missed);

@@ -43,8 +43,12 @@ TEST_F(PlayLoopTest, EachResultGetsATrapARectangleOrTheBannerByTheSharedCadence)
                                                                                    : '-';
             EXPECT_EQ(shown, c.expected[i]);
             const std::string frame = cleared ? "ClearLayer/AD" : "MissLayer/AD";
-            if (c.expected[i] == 'B') STEP(H().ExpectHidden(frame));
-            if (c.expected[i] == 'R') STEP(H().ExpectVisible(frame));
+            if (c.expected[i] == 'B') {
+                STEP(H().ExpectHidden(frame));
+            }
+            if (c.expected[i] == 'R') {
+                STEP(H().ExpectVisible(frame));
+            }
         }
         Quit();
     }
@@ -151,7 +155,9 @@ TEST_F(PlayLoopTest, TheNextScreenRecordsTheClearAndLeadsOnToTheFollowingSection
         EXPECT_EQ(Game().levelSaveDataList[c.stage]->clearLevel, c.section + 1);
         const bool stageDone = c.sectionAfter == 0;
         EXPECT_EQ(Game().levelSaveDataList[c.stage]->status, stageDone ? 2 : 0);
-        if (stageDone && c.stage + 1 < 6) EXPECT_EQ(Game().levelSaveDataList[c.stage + 1]->status, 0);
+        if (stageDone && c.stage + 1 < 6) {
+            EXPECT_EQ(Game().levelSaveDataList[c.stage + 1]->status, 0);
+        }
         EXPECT_EQ(engine::Log::Contains("=== STAGE CLEAR==="), stageDone);
 
         STEP(H().Tap("btn_next"));
@@ -185,6 +191,26 @@ TEST_F(PlayLoopTest, TheNextScreenPreparesTheShareTextAndOwesAMilestoneItCouldNo
     EXPECT_EQ(Pref("CPE_CLEAR_2"), 0);
     STEP(H().Tap("btn_share"));
     EXPECT_TRUE(engine::Log::Contains("ShareManager.Share(\"事件「雨の夜の密室」の第2問"));
+}
+
+TEST_F(PlayLoopTest, AfterAWordEntryAnswerTheNextScreenShowsTheWordInsteadOfThePicture) {
+    ASSERT_NO_FATAL_FAILURE(BootToTop());
+    Play()._isMojiire = true;
+    engine::Node* word = Node("Layers/NextLayer")->CreateChild("mojiire_text");
+    word->AddComponent<engine::Text>();
+    RemoteDataManager::GetData()[0].Section[1].Correct = "あしあと";
+    for (int section : {1, 0}) { // a word to show, then a section answered by tapping
+        SCOPED_TRACE(section);
+        ASSERT_NO_FATAL_FAILURE(ShowResult(0, section, true));
+        STEP(H().Tap("btn_next"));
+        STEP(H().UntilLayer("NextLayer", 1));
+        const bool hasWord = section == 1;
+        STEP(hasWord ? H().ExpectHidden("NextLayer/answerImage") : H().ExpectVisible("NextLayer/answerImage"));
+        STEP(hasWord ? H().ExpectVisible("NextLayer/mojiire_text") : H().ExpectHidden("NextLayer/mojiire_text"));
+        if (hasWord) {
+            STEP(H().ExpectText("NextLayer/mojiire_text", "あしあと"));
+        }
+    }
 }
 
 TEST_F(PlayLoopTest, RetryReplaysTheSameSectionOnceTheRectangleHasComeIn) {

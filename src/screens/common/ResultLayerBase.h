@@ -21,7 +21,7 @@ public:
     /// The trap panel, hidden until a trap opens.
     engine::WeakRef<engine::Node> _trapBg;
     /// The frame of the rectangle ad.
-    engine::WeakRef<engine::Node> _AD;
+    engine::WeakRef<engine::Node> _AD; // NOLINT(bugprone-reserved-identifier): the system's own name
 
     /// Opens the trap panel (run by a scheduled call TrapTime seconds after the showing).
     virtual void ShowTrap() = 0;

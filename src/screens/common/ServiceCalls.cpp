@@ -54,7 +54,7 @@ void ShowInterstitial() {
     Missing("MaxAdManager.ShowInterstitial()");
 }
 
-void SetRewardCallback(std::function<void()>) { Missing("MaxAdManager.RewardCallback"); }
+void SetRewardCallback(const std::function<void()>&) { Missing("MaxAdManager.RewardCallback"); }
 
 void ShowRewardedAd() { Missing("MaxAdManager.ShowRewardedAd()"); }
 
@@ -76,7 +76,7 @@ bool SendTrackEvent2nd() {
 void Share(const std::string& text) { Missing("ShareManager.Share(\"" + text + "\")"); }
 
 void ShowSelectDialog(const std::string& message, const std::string&, const std::string&, const std::string&,
-                      std::function<void(bool)>) {
+                      const std::function<void(bool)>&) {
     Missing("the native select dialog (\"" + message + "\")");
 }
 

@@ -22,7 +22,7 @@ void ShowAfterResultRectangle(int slot);
 void HideBanner();
 void ShowInterstitial();
 /// Runs `callback` once after the next rewarded video has been watched to its reward.
-void SetRewardCallback(std::function<void()> callback);
+void SetRewardCallback(const std::function<void()>& callback);
 void ShowRewardedAd();
 
 /// The install-tracking milestone of `turn`; true when it was sent.
@@ -36,6 +36,6 @@ void Share(const std::string& text);
 /// The native yes/no dialog with three button labels; `result` gets true for "decide", false for "cancel".
 /// Without the plugin nothing is shown and `result` never runs.
 void ShowSelectDialog(const std::string& message, const std::string& decide, const std::string& cancel,
-                      const std::string& close, std::function<void(bool)> result);
+                      const std::string& close, const std::function<void(bool)>& result);
 
 } // namespace ServiceCalls

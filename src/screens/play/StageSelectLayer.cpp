@@ -14,6 +14,7 @@
 #include "engine/widgets/RawImage.h"
 #include "engine/widgets/Text.h"
 #include "screens/common/ScreenKit.h"
+#include "screens/common/WidgetRefs.h"
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"
 
@@ -46,23 +47,12 @@ constexpr float SELECT_IMAGE_SCALE = 0.47f;
 constexpr engine::Vec2 SELECT_IMAGE_TARGET{0, 85};
 constexpr float SELECT_IMAGE_ZOOM = 2;
 
-template <class T> engine::WeakRef<engine::Component> WidgetRef(const engine::Node* node) {
-    T* widget = node ? node->GetComponent<T>() : nullptr;
-    return widget ? widget->Ref() : engine::WeakRef<engine::Component>();
-}
-
-template <class T> T* Widget(const engine::WeakRef<engine::Component>& ref) { return static_cast<T*>(ref.Get()); }
-
-engine::WeakRef<engine::Node> NodeRef(engine::Node* node) {
-    return node ? node->Ref() : engine::WeakRef<engine::Node>();
-}
-
 void SetShown(const engine::WeakRef<engine::Node>& ref, bool shown) {
     if (engine::Node* node = ref.Get()) node->SetActive(shown);
 }
 
 void SetTextAndColor(const engine::WeakRef<engine::Component>& ref, const std::string* text, engine::Color color) {
-    auto* widget = Widget<engine::Text>(ref);
+    auto* widget = WidgetRefs::Get<engine::Text>(ref);
     if (!widget) return;
     if (text) widget->SetText(*text);
     widget->SetColor(color);
@@ -72,10 +62,10 @@ void SetTextAndColor(const engine::WeakRef<engine::Component>& ref, const std::s
 
 void StageSelectLayer::OnCreate() {
     engine::Node* node = GetNode();
-    if (!_contentNode.Get()) _contentNode = NodeRef(node->Find("ScrollView/Viewport/Content"));
-    _selectImage = WidgetRef<engine::Image>(node->Find("SelectImage"));
-    _clearText = WidgetRef<engine::Text>(node->Find(_isDoubleObjectClearText ? "clear_text" : "stage_text"));
-    if (_isDoubleObjectClearText) _allText = WidgetRef<engine::Text>(node->Find("all_text"));
+    if (!_contentNode.Get()) _contentNode = WidgetRefs::Of(node->Find("ScrollView/Viewport/Content"));
+    _selectImage = WidgetRefs::WidgetOf<engine::Image>(node->Find("SelectImage"));
+    _clearText = WidgetRefs::WidgetOf<engine::Text>(node->Find(_isDoubleObjectClearText ? "clear_text" : "stage_text"));
+    if (_isDoubleObjectClearText) _allText = WidgetRefs::WidgetOf<engine::Text>(node->Find("all_text"));
     SetPointerClick("btn_setting", [this] { OnPointerBtnConfig(); });
     SetPointerClick("btn_back", [this] {
         if (_onClicked) return;
@@ -84,7 +74,7 @@ void StageSelectLayer::OnCreate() {
     });
 }
 
-engine::Image* StageSelectLayer::SelectImage() const { return Widget<engine::Image>(_selectImage); }
+engine::Image* StageSelectLayer::SelectImage() const { return WidgetRefs::Get<engine::Image>(_selectImage); }
 
 void StageSelectLayer::OnInitialize() {
     GameManager* game = GameManager::Instance();
@@ -116,10 +106,10 @@ void StageSelectLayer::OnInitialize() {
     game->ShindanScore = 0;
     game->StageMissCount = 0;
     if (_isDoubleObjectClearText) {
-        if (auto* clear = Widget<engine::Text>(_clearText))
+        if (auto* clear = WidgetRefs::Get<engine::Text>(_clearText))
             clear->SetText(std::to_string(game->GetAllStageClearCount()));
-        if (auto* all = Widget<engine::Text>(_allText)) all->SetText(std::to_string(game->GetAllStageCount()));
-    } else if (auto* clear = Widget<engine::Text>(_clearText)) {
+        if (auto* all = WidgetRefs::Get<engine::Text>(_allText)) all->SetText(std::to_string(game->GetAllStageCount()));
+    } else if (auto* clear = WidgetRefs::Get<engine::Text>(_clearText)) {
         clear->SetText(std::to_string(game->GetAllClearCount()) + "/" + std::to_string(game->GetAllStageCount()));
     }
 }
@@ -157,12 +147,12 @@ engine::Node* StageSelectLayer::MakeRow(int index) {
     row->SetName(name);
     Row& widgets = _rows[static_cast<std::size_t>(index)];
     widgets.node = row->Ref();
-    widgets.lock = NodeRef(row->Find("Button/lock"));
-    widgets.clear = NodeRef(row->Find("Button/clear"));
-    widgets.open = NodeRef(row->Find("Button/open_icon"));
-    widgets.stageText = WidgetRef<engine::Text>(row->Find("Button/stage_text"));
-    widgets.titleText = WidgetRef<engine::Text>(row->Find("Button/title_text"));
-    widgets.image = WidgetRef<engine::RawImage>(row->Find("Button/Image"));
+    widgets.lock = WidgetRefs::Of(row->Find("Button/lock"));
+    widgets.clear = WidgetRefs::Of(row->Find("Button/clear"));
+    widgets.open = WidgetRefs::Of(row->Find("Button/open_icon"));
+    widgets.stageText = WidgetRefs::WidgetOf<engine::Text>(row->Find("Button/stage_text"));
+    widgets.titleText = WidgetRefs::WidgetOf<engine::Text>(row->Find("Button/title_text"));
+    widgets.image = WidgetRefs::WidgetOf<engine::RawImage>(row->Find("Button/Image"));
     SetPointerClick(CANVAS_SCROLLVIEW_PATH + name + "/Button", [this, name] { OnPointerClickBtnListItem(name); });
     return row;
 }
@@ -219,7 +209,7 @@ void StageSelectLayer::LoadPendingThumbnails() {
         _pendingThumbnails.erase(_pendingThumbnails.begin());
         // A row that left the view meanwhile asks again when it comes back.
         if (!_listView.IsVisible(index)) continue;
-        auto* image = Widget<engine::RawImage>(_rows[static_cast<std::size_t>(index)].image);
+        auto* image = WidgetRefs::Get<engine::RawImage>(_rows[static_cast<std::size_t>(index)].image);
         const std::string path = ThumbnailPath(index, *game);
         if (!image || path.empty() || image->texture.path == path) continue;
         image->texture.path = path;

@@ -15,6 +15,7 @@
 #include "screens/common/ResultKit.h"
 #include "screens/common/ScreenKit.h"
 #include "screens/common/ServiceCalls.h"
+#include "screens/common/WidgetRefs.h"
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"
 
@@ -34,17 +35,6 @@ COMPONENT_CLASS(NextLayer, b) {
 using engine::Log;
 
 namespace {
-
-template <class T> engine::WeakRef<engine::Component> WidgetRef(engine::Node* node) {
-    T* widget = node ? node->GetComponent<T>() : nullptr;
-    return widget ? widget->Ref() : engine::WeakRef<engine::Component>();
-}
-
-template <class T> T* Widget(const engine::WeakRef<engine::Component>& ref) { return static_cast<T*>(ref.Get()); }
-
-engine::WeakRef<engine::Node> NodeRef(engine::Node* node) {
-    return node ? node->Ref() : engine::WeakRef<engine::Node>();
-}
 
 /// The word-entry switch of the screen registered as "PlayLayer", read through its layout fields: the play
 /// screens live in another folder of this layer.
@@ -77,14 +67,13 @@ void SetMarker(const std::string& key) {
 
 void NextLayer::OnCreate() {
     engine::Node* node = GetNode();
-    _title = WidgetRef<engine::Text>(node->Find("title"));
+    _title = WidgetRefs::WidgetOf<engine::Text>(node->Find("title"));
     if (_useIllust) {
-        _answerObj = NodeRef(node->Find("answerImage"));
-        _answerImage = WidgetRef<engine::Image>(_answerObj.Get());
+        _answerObj = WidgetRefs::Of(node->Find("answerImage"));
+        _answerImage = WidgetRefs::WidgetOf<engine::Image>(_answerObj.Get());
     }
-    if (PlayLayerIsMojiire()) _mojiObj = NodeRef(node->Find("mojiire_text"));
-    _textScroll = WidgetRef<engine::ScrollView>(node->Find("explane"));
-    _answerText = WidgetRef<engine::Text>(node->Find("explane/Text"));
+    _textScroll = WidgetRefs::WidgetOf<engine::ScrollView>(node->Find("explane"));
+    _answerText = WidgetRefs::WidgetOf<engine::Text>(node->Find("explane/Text"));
     SetPointerClick("btn_next", [this] { OnPointerClickBtnNext(); });
     SetPointerClick("btn_share", [this] { OnPointerClickBtnShare(); });
     SetPointerClick("btn_list", [this] { OnPointerClickBtnList(); });
@@ -102,6 +91,8 @@ void NextLayer::OnInitialize() {
                    std::to_string(game->SelectStageNumber));
         return;
     }
+    // Looked up on showing: every screen exists by now, whatever the order the layout lists them in.
+    _mojiObj = PlayLayerIsMojiire() ? WidgetRefs::Of(GetNode()->Find("mojiire_text")) : engine::WeakRef<engine::Node>();
     SetAnswerData(*game, *section);
     if (game->LastCompletedLevel == game->SelectStageNumber && game->LastCompletedSection == game->CurrentSection)
         game->LastCompletedSection += 1;
@@ -128,9 +119,9 @@ void NextLayer::OnInitialize() {
 }
 
 void NextLayer::SetAnswerData(const GameManager& game, const Section& section) {
-    if (auto* title = Widget<engine::Text>(_title))
+    if (auto* title = WidgetRefs::Get<engine::Text>(_title))
         title->SetText(ScreenKit::Format(_titleText, {std::to_string(ScreenKit::SelectedStageIndex(game) + 1)}));
-    if (auto* text = Widget<engine::Text>(_answerText)) {
+    if (auto* text = WidgetRefs::Get<engine::Text>(_answerText)) {
         text->SetText(section.Answer);
         // The text is the scrolled content: as tall as its lines.
         engine::Node* node = text->GetNode();
@@ -147,7 +138,7 @@ void NextLayer::SetAnswerData(const GameManager& game, const Section& section) {
         moji->SetActive(false);
     }
     if (engine::Node* answer = _answerObj.Get()) answer->SetActive(true);
-    if (auto* image = Widget<engine::Image>(_answerImage))
+    if (auto* image = WidgetRefs::Get<engine::Image>(_answerImage))
         image->picture.path = ScreenKit::PicturePath("illust/answer/", section.AnswerImage);
 }
 
@@ -192,7 +183,7 @@ void NextLayer::Advance(GameManager& game) {
 }
 
 void NextLayer::ScrollToTop() {
-    if (auto* scroll = Widget<engine::ScrollView>(_textScroll)) scroll->SetVerticalNormalizedPosition(1);
+    if (auto* scroll = WidgetRefs::Get<engine::ScrollView>(_textScroll)) scroll->SetVerticalNormalizedPosition(1);
 }
 
 void NextLayer::OnPointerClickBtnNext() {

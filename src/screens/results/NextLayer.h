@@ -24,7 +24,7 @@ public:
     // Layout fields.
     /// Composite format of the "title" text; {0} is the stage number counted from 1.
     std::string _titleText = "{0}";
-    engine::WeakRef<engine::Node> _AD;
+    engine::WeakRef<engine::Node> _AD; // NOLINT(bugprone-reserved-identifier): the system's own name
     bool _useRectangle = false;
     bool _isScoreLayer = false;
     bool _isResultLayer = false;

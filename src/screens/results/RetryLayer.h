@@ -18,7 +18,7 @@ public:
     static constexpr const char* VIDEO_MESSAGE = "動画を再生すると答えを見ることができます。動画をみますか?";
 
     // Layout fields.
-    engine::WeakRef<engine::Node> _AD;
+    engine::WeakRef<engine::Node> _AD; // NOLINT(bugprone-reserved-identifier): the system's own name
 
     void OnPointerClickBtnRetry();
     void OnPointerClickBtnAnswer();
