@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "ui/DialogBase.h"
@@ -191,4 +192,65 @@ TEST_F(LayersTest, TheHeadersBackButtonRunsTheLastCallbackInstalled) {
     header->OnPointerClickBtnBack();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+}
+
+TEST_F(LayersTest, ASwitchToAScreenTheLayoutLacksKeepsTheShownOne) {
+    AddLayer("SplashLayer");
+    ProbeLayer* top = AddLayer("TopLayer");
+    layers->Initialize();
+    layers->SetLayer("TopLayer");
+    for (const char* missing : {"ListLayer", "CushionLayer"}) {
+        layers->SetLayer(missing);
+        EXPECT_EQ(layers->LayerNanme(), "TopLayer");
+        EXPECT_EQ(layers->PrevLayerName(), "SplashLayer");
+        EXPECT_TRUE(top->GetNode()->ActiveSelf());
+    }
+    EXPECT_EQ(engine::Log::CountOf("no layer named"), 2u);
+}
+
+TEST_F(LayersTest, EachShowingStartsWithoutTheBackHandlerOfTheScreenBefore) {
+    AddLayer("SplashLayer");
+    AddLayer("TopLayer");
+    ui->Initialize();
+    layers->Initialize();
+    int ran = 0;
+    ui->SetCallbackBtnBack([&] { ++ran; });
+    layers->SetLayer("TopLayer"); // a screen without a way back
+    header->OnPointerClickBtnBack();
+    EXPECT_EQ(ran, 0);
+}
+
+TEST_F(LayersTest, TheBackKeyClosesTheTopmostDialogElseRunsTheHeadersBack) {
+    eng->SetInputStage([] { engine::Input::BeginFrame(); });
+    engine::Node* hint = AddDialog("HintDialog");
+    hint->CreateChild("btn_close");
+    AddDialog("ReviewDialog"); // no close button: the key is left to it
+    ui->Initialize();
+    int back = 0, closed = 0;
+    ui->SetCallbackBtnBack([&] { ++back; });
+    ui->GetDialog("HintDialog")->SetPointerClick("btn_close", [&] { ++closed; });
+    auto press = [this] {
+        engine::Input::InjectBack();
+        Frames(1);
+    };
+
+    press();
+    EXPECT_EQ(back, 1);
+    ui->ShowDialog("HintDialog");
+    press();
+    EXPECT_EQ(closed, 1);
+    ui->ShowDialog("ReviewDialog");
+    press();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(back, 1);
+}
+
+TEST_F(LayersTest, TheListButtonOpensTheStageListWhileTheLayoutHasNoCaseList) {
+    AddLayer("SplashLayer");
+    AddLayer("StageSelectLayer");
+    ui->Initialize();
+    layers->Initialize();
+    header->OnPointerClickBtnList();
+    Frames(1);
+    EXPECT_EQ(layers->LayerNanme(), "StageSelectLayer");
 }
