@@ -74,11 +74,11 @@ struct StageList {
             return;
         }
         const auto t0 = std::chrono::steady_clock::now();
-        LayerManager::Find()->SetLayer("StageSelectLayer");
+        LayerManager::Find(&app->GetEngine())->SetLayer("StageSelectLayer");
         firstShow = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         app->GetHarness().Wait(1);
         const auto t1 = std::chrono::steady_clock::now();
-        LayerManager::Find()->SetLayer("StageSelectLayer");
+        LayerManager::Find(&app->GetEngine())->SetLayer("StageSelectLayer");
         againShow = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
         app->GetHarness().Wait(0.2);
         engine::Node* view = app->Canvas()->Find("Layers/StageSelectLayer/ScrollView");

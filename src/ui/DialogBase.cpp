@@ -20,7 +20,7 @@ void DialogBase::Initialize() {
 }
 
 void DialogBase::Show() {
-    UIManager* ui = UIManager::Find();
+    UIManager* ui = UIManager::Find(*this);
     engine::MoveYTo(GetNode(), 0, ui ? ui->DialogDispTime : 0);
 }
 
@@ -29,7 +29,7 @@ void DialogBase::Hide(bool isFadeOut) {
         std::function<void()> callback = HideDialogCallback;
         callback();
     }
-    if (UIManager* ui = UIManager::Find()) ui->HideDialog(GetNode()->Name(), isFadeOut);
+    if (UIManager* ui = UIManager::Find(*this)) ui->HideDialog(GetNode()->Name(), isFadeOut);
 }
 
 void DialogBase::SetPointerClick(const std::string& name, std::function<void()> action) {
@@ -49,6 +49,5 @@ void DialogBase::SetButtonOnClickEvent(const std::string& name, std::function<vo
 }
 
 void DialogBase::DeletePointerClick(const std::string& name) {
-    engine::Node* child = GetNode()->Find(name);
-    if (auto* click = child ? child->GetComponent<CustomClickEvent>() : nullptr) click->DeleteCallback();
+    if (auto* click = GetNode()->FindComponentOrNull<CustomClickEvent>(name)) click->DeleteCallback();
 }

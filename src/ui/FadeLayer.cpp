@@ -1,6 +1,5 @@
 #include "ui/FadeLayer.h"
 
-#include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
@@ -11,37 +10,33 @@
 
 COMPONENT_CLASS(FadeLayer, b) { b.Base("LayerBase"); }
 
-engine::Image* FadeLayer::Bg() const { return static_cast<engine::Image*>(_bg.Get()); }
+engine::Image* FadeLayer::Bg() const { return _bg.Get(); }
 
 void FadeLayer::OnCreate() {
-    engine::Node* bgNode = GetNode()->Find("bg");
-    auto* bg = bgNode ? bgNode->GetComponent<engine::Image>() : nullptr;
-    if (!bg) {
-        engine::Log::Error("FadeLayer: no image at " + GetNode()->Path() + "/bg");
-        return;
-    }
-    _bg = bg->Ref();
+    auto* bg = GetNode()->FindComponent<engine::Image>("bg");
+    if (!bg) return;
+    _bg = engine::WeakRef(bg);
     bg->SetEnabled(false);
-    FitImageToScreen(*bgNode);
+    FitImageToScreen(*bg->GetNode());
 }
 
 void FadeLayer::CrossFade(const std::string& name, bool dispHeader) {
     engine::Image* bg = Bg();
     if (!bg) return;
     bg->SetEnabled(true);
-    if (UIManager* ui = UIManager::Find()) ui->SetIsHeader(false);
+    if (UIManager* ui = UIManager::Find(*this)) ui->SetIsHeader(false);
     // Both fades take no time: the switch happens at the next tween update, without a visible cover.
-    engine::Tweens()
+    Tweens()
         .Sequence()
         .Append(engine::FadeTo(bg, 1, 0))
-        .AppendCallback([name] {
-            if (LayerManager* layers = LayerManager::Instance()) layers->SetLayer(name);
-            if (UIManager* ui = UIManager::Find()) ui->HeaderDispTime = 0.25f;
+        .AppendCallback([world = GetWorld(), name] {
+            if (LayerManager* layers = LayerManager::Instance(world)) layers->SetLayer(name);
+            if (UIManager* ui = UIManager::Find(world)) ui->HeaderDispTime = 0.25f;
         })
         .Append(engine::FadeTo(bg, 0, 0))
         .AppendCallback([this, dispHeader] {
             if (engine::Image* cover = Bg()) cover->SetEnabled(false);
-            if (UIManager* ui = UIManager::Find()) ui->SetIsHeader(dispHeader);
+            if (UIManager* ui = UIManager::Find(*this)) ui->SetIsHeader(dispHeader);
         })
         .SetTarget(*GetNode());
 }

@@ -2,6 +2,7 @@
 
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
@@ -32,12 +33,12 @@ void Header::OnCreate() {
     SetPointerClick("btn_back", [this] { OnPointerClickBtnBack(); });
     SetPointerClick("btn_special", [this] { OnPointerClickBtnSpecial(); });
     SetPointerClick("btn_config", [this] { OnPointerBtnConfig(); });
-    engine::Input::BackListeners().Add(*this, [this] { OnBackKey(); });
+    if (engine::Engine* world = GetWorld()) world->GetInput().BackListeners().Add(*this, [this] { OnBackKey(); });
 }
 
 void Header::OnBackKey() {
     // Over a dialog the key is its close button, when it has one; a dialog without one keeps the key.
-    if (UIManager* ui = UIManager::Find(); ui && !ui->ShownDialogs().empty()) {
+    if (UIManager* ui = UIManager::Find(*this); ui && !ui->ShownDialogs().empty()) {
         const auto& dialogs = ui->Dialogs();
         auto it = dialogs.find(ui->ShownDialogs().front());
         engine::Node* dialog = it == dialogs.end() ? nullptr : it->second.Get();
@@ -49,15 +50,16 @@ void Header::OnBackKey() {
 }
 
 void Header::OnPointerClickBtnList() {
-    if (GameManager* game = GameManager::Instance()) {
+    if (GameManager* game = GameManager::Instance(*this)) {
         ++game->InterstitialCount;
-        if (game->InterstitialCount >= RemoteDataManager::GetStatus().InterstitialCount) {
+        if (game->InterstitialCount >= RemoteDataManager::GetStatus(GetWorld()).InterstitialCount) {
             game->InterstitialCount = 0;
-            if (const auto& show = GameManager::Hooks().showInterstitial) show();
+            engine::Engine* world = GetWorld();
+            if (AdServices* ads = world ? world->Part<AdServices>() : nullptr) ads->ShowInterstitial();
         }
     }
     // Until the layout has a case list, the list button opens the stage list.
-    if (LayerManager* layers = LayerManager::Instance())
+    if (LayerManager* layers = LayerManager::Instance(*this))
         layers->ChangeLayer(layers->GetLayer("ListLayer") ? "ListLayer" : "StageSelectLayer", true);
 }
 
@@ -71,21 +73,21 @@ void Header::OnPointerClickBtnBack() {
 void Header::OnPointerClickBtnSpecial() {}
 
 void Header::OnPointerBtnConfig() {
-    if (UIManager* ui = UIManager::Instance()) {
+    if (UIManager* ui = UIManager::Instance(*this)) {
         ui->DialogDispTime = 0.5f;
         ui->ShowDialog("ConfigDialog");
     }
 }
 
 void Header::FlickRightCallback() {
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = UIManager::Instance(*this);
     if (!ui || ui->NowPage == 1) return;
     ui->FlickDialog(_selectDialog, 0, ui->NowPage - 1);
     ui->NowPage -= 1;
 }
 
 void Header::FlickLeftCallback() {
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = UIManager::Instance(*this);
     if (!ui || ui->NowPage == ui->MaxPage) return;
     ui->FlickDialog(_selectDialog, 1, ui->NowPage + 1);
     ui->NowPage += 1;

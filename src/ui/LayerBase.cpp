@@ -20,7 +20,7 @@ void LayerBase::Create() {
 
 void LayerBase::Initialize() {
     GetNode()->SetActive(true);
-    if (UIManager* ui = UIManager::Find()) {
+    if (UIManager* ui = UIManager::Find(*this)) {
         ui->SetHeaderItem();
         // The back button and key run what this screen installs, never what the screen before left there.
         ui->SetCallbackBtnBack(nullptr);
@@ -32,7 +32,7 @@ void LayerBase::Initialize() {
 void LayerBase::PreInitialize() { OnPreInitialize(); }
 
 void LayerBase::InitializeGestures() {
-    if (ModelManager* model = ModelManager::Find()) {
+    if (ModelManager* model = ModelManager::Find(*this)) {
         model->RemoveGetstureCallback(ModelManager::FlickDirection::Right);
         model->RemoveGetstureCallback(ModelManager::FlickDirection::Left);
     }

@@ -45,11 +45,8 @@ template <> struct engine::FieldCodec<SoundManager::SoundInfo> {
 
 COMPONENT_CLASS(SoundManager, b) { b.Field("soundInfos", &SoundManager::soundInfos); }
 
-SoundManager::SoundManager(const SoundManager& other)
-    : SingletonComponent<SoundManager>(other), ISaveable(other), soundInfos(other.soundInfos) {}
-
 void SoundManager::AwakeSingleton() {
-    if (SaveManager* save = SaveManager::Instance()) save->Register(*this);
+    if (SaveManager* save = SaveManager::Instance(*this)) save->Register(*this);
     playingSounds.clear();
     loopingSounds.clear();
     if (!LoadSave()) {
@@ -74,7 +71,7 @@ void SoundManager::Update() {
 }
 
 void SoundManager::OnDestroy() {
-    if (SaveManager* save = SaveManager::Find()) save->Retire(*this);
+    if (SaveManager* save = SaveManager::Find(*this)) save->Retire(*this);
 }
 
 const SoundManager::SoundInfo* SoundManager::GetSoundInfo(const std::string& id) const {
@@ -97,7 +94,7 @@ void SoundManager::Play(const std::string& id, bool loop, float playDelay) {
     source->loop = loop;
     source->volume = info->clipVolume;
     source->Play(playDelay > 0 ? playDelay : 0);
-    (loop ? loopingSounds : playingSounds).push_back({info, source->Ref()});
+    (loop ? loopingSounds : playingSounds).push_back({info, engine::WeakRef(source)});
 }
 
 template <class Pred> void SoundManager::StopWhere(Pred pred) {
@@ -160,7 +157,7 @@ Utilities::JsonValue SoundManager::Save() {
 }
 
 bool SoundManager::LoadSave() {
-    SaveManager* save = SaveManager::Find();
+    SaveManager* save = SaveManager::Find(*this);
     if (!save) return false;
     std::optional<Utilities::JsonValue> record = save->LoadSave(*this);
     if (!record) return false;

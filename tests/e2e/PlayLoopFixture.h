@@ -10,6 +10,7 @@
 
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
+#include "core/GameServices.h"
 #include "e2e/GameFixture.h"
 #include "e2e/PlayStandIn.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -22,28 +23,31 @@
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"
 
-/// The standard edition booted headless with a stand-in play screen, for the stage list and the result
-/// screens. Analytics events and interstitials go to lists of this fixture.
-class PlayLoopTest : public GameFixture {
-protected:
+/// The ads and analytics of the scenarios: what the screens ask of them is counted.
+class RecordingAds : public AdServices {
+public:
     std::vector<std::string> events;
     int interstitials = 0;
     int banners = 0;
 
-    void SetUp() override {
-        GameManager::Hooks().logAnalyticsEvent = [this](const std::string& name) { events.push_back(name); };
-        GameManager::Hooks().showInterstitial = [this] { ++interstitials; };
-        GameManager::Hooks().showBanner = [this] { ++banners; };
-    }
-    void TearDown() override {
-        GameFixture::TearDown();
-        GameManager::ResetHooks();
-    }
+    void LogAnalyticsEvent(const std::string& event) override { events.push_back(event); }
+    void ShowInterstitial() override { ++interstitials; }
+    void ShowBanner() override { ++banners; }
+};
+
+/// The standard edition booted headless with a stand-in play screen, for the stage list and the result
+/// screens. Analytics events, interstitials and banners are counted by `ads`.
+class PlayLoopTest : public GameFixture {
+protected:
+    RecordingAds ads;
+    std::vector<std::string>& events = ads.events;
+    int& interstitials = ads.interstitials;
+    int& banners = ads.banners;
 
     [[nodiscard]] engine::Node* Node(const std::string& path) const { return app->Canvas()->Find(path); }
-    [[nodiscard]] static GameManager& Game() { return *GameManager::Find(); }
-    [[nodiscard]] static LayerManager& Layers() { return *LayerManager::Find(); }
-    [[nodiscard]] static UIManager& UI() { return *UIManager::Find(); }
+    [[nodiscard]] GameManager& Game() { return *GameManager::Find(&E()); }
+    [[nodiscard]] LayerManager& Layers() { return *LayerManager::Find(&E()); }
+    [[nodiscard]] UIManager& UI() { return *UIManager::Find(&E()); }
     template <class T> [[nodiscard]] T& Screen(const std::string& name) const {
         return *Node("Layers/" + name)->GetComponent<T>();
     }
@@ -56,7 +60,9 @@ protected:
         return *static_cast<PlayStandIn*>(Node("Layers/PlayLayer")->GetComponent("PlayLayer"));
     }
     /// The remote status record every screen reads (status_android of the document).
-    [[nodiscard]] static Status& RemoteStatus() { return *RemoteDataManager::remoteData->StatusAndroid; }
+    [[nodiscard]] Status& RemoteStatus() { return *RemoteDataManager::Content(E()).remoteData->StatusAndroid; }
+    /// The content's stages, to change for a test.
+    [[nodiscard]] std::vector<StageData>& Stages() { return *RemoteDataManager::NumberedStages(E()); }
     [[nodiscard]] int Pref(const std::string& key) { return app->GetPrefs().GetInt(key, 0); }
     [[nodiscard]] double Now() { return E().GetClock().Time(); }
 
@@ -64,6 +70,7 @@ protected:
     /// interstitial unless a test asks for one, or keepStatus keeps the document's own.
     void BootToTop(engine::RunOptions options = {}, bool keepStatus = false) {
         Boot(std::move(options));
+        E().Provide<AdServices>(&ads);
         AddPlayStandIn();
         STEP(H().UntilLayer("TopLayer", 10));
         STEP(H().Wait(0.5));
@@ -126,6 +133,6 @@ private:
         std::unique_ptr<engine::Component> screen = engine::ComponentRegistry::Get().Create("PlayStandIn");
         engine::ComponentRegistry::SetClassName(*screen, "PlayLayer");
         node->AttachComponent(std::move(screen));
-        LayerManager::Find()->_layers.push_back(node->Ref());
+        LayerManager::Find(&E())->_layers.push_back(node->Ref());
     }
 };

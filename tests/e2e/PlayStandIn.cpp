@@ -11,24 +11,21 @@ COMPONENT_CLASS(PlayStandIn, b) {
     b.Field("_isMojiire", &PlayStandIn::_isMojiire);
 }
 
-namespace {
-
-double Now() { return engine::Engine::Current() ? engine::Engine::Current()->GetClock().Time() : 0; }
-
-} // namespace
+double PlayStandIn::Now() const { return GetWorld() ? GetWorld()->GetClock().Time() : 0; }
 
 void PlayStandIn::OnPreInitialize() { preInitializedAt.push_back(Now()); }
 
 void PlayStandIn::OnInitialize() {
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Find(*this);
     if (!game) return;
     entries.push_back({game->IsRetry, game->IsNext, game->SelectStageNumber, game->CurrentSection, Now()});
     game->IsRetry = false;
     game->IsNext = false;
-    UIManager::Find()->SetCallbackBtnBack([] { LayerManager::Find()->ChangeLayer("StageSelectLayer", true); });
+    UIManager::Find(*this)->SetCallbackBtnBack(
+        [this] { LayerManager::Find(*this)->ChangeLayer("StageSelectLayer", true); });
 }
 
 void PlayStandIn::Judge(bool correct) {
     Invoke(correct ? "ShowClearLayer" : "ShowMissLayer", 1.2f,
-           [correct] { LayerManager::Find()->SetLayer(correct ? "ClearLayer" : "MissLayer"); });
+           [this, correct] { LayerManager::Find(*this)->SetLayer(correct ? "ClearLayer" : "MissLayer"); });
 }

@@ -26,6 +26,7 @@ public:
     void Judge(bool correct);
 
 protected:
+    [[nodiscard]] double Now() const;
     void OnPreInitialize() override;
     void OnInitialize() override;
 };

@@ -30,7 +30,8 @@ protected:
     /// "start" on the top screen, through the opening of a first launch.
     void StartFromTop() {
         STEP(H().Tap("btn_start"));
-        for (int i = 0; i < 5 && !E().RunUntil([] { return LayerManager::Find()->LayerNanme() == "PlayLayer"; }, 0.5);
+        for (int i = 0;
+             i < 5 && !E().RunUntil([this] { return LayerManager::Find(&E())->LayerNanme() == "PlayLayer"; }, 0.5);
              ++i) {
             if (H().Find("TopLayer/OpeningLayer")) {
                 STEP(H().Tap("OpeningLayer"));
@@ -58,7 +59,7 @@ protected:
 TEST_F(PlayLoopScenario, EveryCaseFromAFirstLaunchToTheEndWithOneMissAndARetry) {
     ASSERT_NO_FATAL_FAILURE(BootToTop({}, true));
     ASSERT_NO_FATAL_FAILURE(StartFromTop());
-    const std::vector<StageData>& stages = RemoteDataManager::GetData();
+    const std::vector<StageData>& stages = Stages();
     ASSERT_GE(stages.size(), 6u);
     bool missed = false;
     for (std::size_t s = 0; s < stages.size(); ++s) {

@@ -147,7 +147,7 @@ TEST_F(PlayLoopTest, TheNextScreenRecordsTheClearAndLeadsOnToTheFollowingSection
         STEP(H().Tap("btn_next"));
         STEP(H().UntilLayer("NextLayer", 1));
 
-        const Section& answered = RemoteDataManager::GetData()[c.stage].Section[c.section];
+        const Section& answered = Stages()[c.stage].Section[c.section];
         STEP(H().ExpectText("NextLayer/title", "CASE " + std::to_string(c.stage + 1) + "　真相"));
         STEP(H().ExpectText("NextLayer/explane/Text", answered.Answer));
         EXPECT_EQ(Node("Layers/NextLayer/answerImage")->GetComponent<engine::Image>()->picture.path,
@@ -198,7 +198,7 @@ TEST_F(PlayLoopTest, AfterAWordEntryAnswerTheNextScreenShowsTheWordInsteadOfTheP
     Play()._isMojiire = true;
     engine::Node* word = Node("Layers/NextLayer")->CreateChild("mojiire_text");
     word->AddComponent<engine::Text>();
-    RemoteDataManager::GetData()[0].Section[1].Correct = "あしあと";
+    Stages()[0].Section[1].Correct = "あしあと";
     for (int section : {1, 0}) { // a word to show, then a section answered by tapping
         SCOPED_TRACE(section);
         ASSERT_NO_FATAL_FAILURE(ShowResult(0, section, true));

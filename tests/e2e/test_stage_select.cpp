@@ -43,7 +43,7 @@ TEST_F(PlayLoopTest, EachRowShowsItsStageAndTheMarkerOfItsRecord) {
         }
         EXPECT_EQ(Game().levelSaveDataList[i]->status, c.statusAfter);
         STEP(H().ExpectText(row + "/stage_text", std::to_string(i + 1)));
-        STEP(H().ExpectText(row + "/title_text", RemoteDataManager::GetData()[i].StageName));
+        STEP(H().ExpectText(row + "/title_text", Stages()[i].StageName));
         auto* number = Node("Layers/StageSelectLayer/" + row + "/stage_text")->GetComponent<engine::Text>();
         EXPECT_NEAR(number->GetColor().r, c.idColor.r, 1e-3);
         EXPECT_NEAR(number->GetColor().g, c.idColor.g, 1e-3);
@@ -131,9 +131,9 @@ TEST_F(PlayLoopTest, TheContinuePointIsTheFirstUnplayedSectionButNeverTheLast) {
         options.content = WriteContent(2, c.sections);
         ASSERT_NO_FATAL_FAILURE(BootToList(options));
         List()._startContinue = c.startContinue;
-        GameManager::DeletePlayStageIdAndSectionId(0); // the cases share one data folder
+        Game().DeletePlayStageIdAndSectionId(0); // the cases share one data folder
         for (int k : c.played)
-            GameManager::SetPlayStageIdAndSectionId(0, k);
+            Game().SetPlayStageIdAndSectionId(0, k);
         Game().IsTutorialPlayed = true;
         STEP(H().Tap(RowPath(0)));
         STEP(H().UntilLayer("PlayLayer", 2));

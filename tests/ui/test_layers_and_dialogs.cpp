@@ -221,7 +221,7 @@ TEST_F(LayersTest, EachShowingStartsWithoutTheBackHandlerOfTheScreenBefore) {
 }
 
 TEST_F(LayersTest, TheBackKeyClosesTheTopmostDialogElseRunsTheHeadersBack) {
-    eng->SetInputStage([] { engine::Input::BeginFrame(); });
+    eng->SetInputStage([this] { eng->GetInput().BeginFrame(); });
     engine::Node* hint = AddDialog("HintDialog");
     hint->CreateChild("btn_close");
     AddDialog("ReviewDialog"); // no close button: the key is left to it
@@ -230,7 +230,7 @@ TEST_F(LayersTest, TheBackKeyClosesTheTopmostDialogElseRunsTheHeadersBack) {
     ui->SetCallbackBtnBack([&] { ++back; });
     ui->GetDialog("HintDialog")->SetPointerClick("btn_close", [&] { ++closed; });
     auto press = [this] {
-        engine::Input::InjectBack();
+        eng->GetInput().InjectBack();
         Frames(1);
     };
 

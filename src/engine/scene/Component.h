@@ -8,8 +8,11 @@
 
 namespace engine {
 
+class Engine;
 class Node;
 class Routine;
+class TweenManager;
+struct Services;
 class RoutineHandle;
 
 /// Behaviour attached to a node. Lifecycle, as a game engine runs it:
@@ -19,15 +22,21 @@ class RoutineHandle;
 ///  Update    every frame while active and enabled;
 ///  OnDisable every time it stops being active and enabled (also before OnDestroy);
 ///  OnDestroy once, when its node is destroyed (only if Awake ran).
-/// Copying a component (templates) copies its settings, never its node or lifecycle state.
+/// Copying a component (templates) copies its settings, never its node or lifecycle state: Clone makes the copy
+/// from the fields the class registered (ComponentRegistry::Copy).
 class Component {
 public:
     Component();
-    Component(const Component& other);
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
     [[nodiscard]] Node* GetNode() const { return _node; }
+    /// The world of this component's tree, or null outside one.
+    [[nodiscard]] Engine* GetWorld() const;
+    /// The world's platform services; all absent (null) outside a world.
+    [[nodiscard]] const Services& GetServices() const;
+    /// The world's tweens (a manager that never plays, for a component outside any world).
+    [[nodiscard]] TweenManager& Tweens() const;
     /// The name the class was registered (or created) under; "" for unregistered classes.
     [[nodiscard]] const std::string& ClassName() const { return _className; }
 
@@ -64,6 +73,11 @@ public:
     /// A copy of this component with its settings; null when the class cannot be copied.
     [[nodiscard]] virtual std::unique_ptr<Component> Clone() const;
 
+protected:
+    /// Carries nothing over: copies are made from the registered fields. It only lets a class be copied; a
+    /// class with a member that cannot be copied (a resource of its own) is left out of template copies.
+    Component(const Component& other);
+
 private:
     friend class Node;
     friend class ComponentRegistry;
@@ -76,6 +90,7 @@ private:
     bool _live = false; // OnEnable delivered and OnDisable not yet
     bool _destroyed = false;
     LifeToken<Component> _life{this};
+    mutable std::unique_ptr<TweenManager> _orphanTweens; // only for Tweens() on a component without a node
 
     // Lifecycle driving, called by Node.
     void RefreshLive();

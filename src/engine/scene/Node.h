@@ -13,6 +13,10 @@
 
 namespace engine {
 
+class Engine;
+class TweenManager;
+struct TreeState;
+
 /// A node of the scene tree: a name, owned children in order, owned components, an active flag and a
 /// rect transform. A tree is "live" when its root was made a world root (the engine's scene root);
 /// components of detached trees (templates) never receive lifecycle calls until they join a live tree.
@@ -49,10 +53,28 @@ public:
     [[nodiscard]] Node* Find(std::string_view path) const;
     /// First node of that name anywhere below this one (depth first, in child order), or null.
     [[nodiscard]] Node* FindDeep(std::string_view name) const;
+    /// The first T on the node at `path` (as Find walks it). When there is none, logs an error that names
+    /// this node's path and the missing step or type, and returns null.
+    template <class T> [[nodiscard]] T* FindComponent(std::string_view path) const {
+        T* found = FindComponentOrNull<T>(path);
+        if (!found) LogMissingComponent(path, typeid(T));
+        return found;
+    }
+    /// As FindComponent, without the error: for callers to whom a missing part is an ordinary case.
+    template <class T> [[nodiscard]] T* FindComponentOrNull(std::string_view path) const {
+        const Node* node = Find(path);
+        return node ? node->GetComponent<T>() : nullptr;
+    }
     /// Path from the root, "Canvas/TopLayer/btn_start"; used in error messages.
     [[nodiscard]] std::string Path() const;
-    /// Marks this node as the root of the live tree: its components start receiving lifecycle calls.
-    void MakeWorldRoot();
+    /// Marks this node as the root of the live tree of `world`: its components start receiving lifecycle
+    /// calls. A test may make a world root without an engine (world null): nothing is scheduled then.
+    void MakeWorldRoot(Engine* world = nullptr);
+    /// The world this node's tree belongs to (through its root), or null for a detached tree or a root
+    /// made without an engine.
+    [[nodiscard]] Engine* GetWorld() const;
+    /// Tweens made for a tree outside any world go here and never play.
+    [[nodiscard]] TweenManager& DetachedTweens();
     [[nodiscard]] bool IsLive() const { return _live; }
     /// One update pass over this live subtree, in tree order: Start for every active and enabled component
     /// that has not started yet, then Update for each of them. Components that appear during the pass
@@ -68,8 +90,9 @@ public:
     /// Marks this node (and so its subtree) for destruction at the end of the frame.
     void Destroy();
     [[nodiscard]] bool IsPendingDestroy() const { return _pendingDestroy; }
-    /// Destroys every node marked since the last call; the frame loop runs it once per frame.
-    static void FlushDestroyed();
+    /// Destroys every node of this tree marked since the last call (call it on the root); the frame loop
+    /// runs it once per frame on the scene.
+    void FlushDestroyed();
 
     // --- components ---
     template <class T, class... Args> T* AddComponent(Args&&... args) {
@@ -149,6 +172,10 @@ private:
     bool _pendingDestroy = false;
     bool _orphaned = false; // released by SetParent(nullptr); freed by FlushDestroyed
     LifeToken<Node> _life{this};
+    std::unique_ptr<TreeState> _tree; // kept by a root: its destroy queue, its world
+
+    [[nodiscard]] TreeState& Tree();
+    void QueueDestroy(Node& queueRoot);
 
     // Recomputes activity and liveness here and below, then fires the lifecycle calls that changed; the
     // flags of the whole subtree are settled before any callback runs, so callbacks see a consistent tree.
@@ -156,6 +183,7 @@ private:
     void RefreshFlags();
     void FireLifecycle();
     void CollectUpdatable(std::vector<Component*>& out) const;
+    void LogMissingComponent(std::string_view path, const std::type_info& type) const;
     [[nodiscard]] Vec2 ParentSize() const;
     std::unique_ptr<Node> DetachFromParent();
 };

@@ -3,6 +3,9 @@
 #include <string>
 
 class GameManager;
+namespace engine {
+class Component;
+}
 
 /// Steps the next and retry screens (and their twins) take alike.
 namespace ResultKit {
@@ -16,6 +19,6 @@ bool CountInterstitial(GameManager& game);
 /// The rectangle after the result, in the slot the last result drew (GameManager.CurrentRectangle).
 void RetryShowRectangle(const GameManager& game);
 /// The list button: the stage select behind the cover, the rectangle hidden and the banner back.
-void GoToList(GameManager* game);
+void GoToList(const engine::Component& from);
 
 } // namespace ResultKit

@@ -21,19 +21,19 @@ void ResultLayerBase::OnInitialize() {
     CancelInvoke("ShowTrap");
     _isTrap = false;
     if (engine::Node* trap = _trapBg.Get()) trap->SetActive(false);
-    if (UIManager* ui = UIManager::Instance()) ui->SetCallbackBtnBack([this] { OnPointerBtnBack(); });
+    if (UIManager* ui = UIManager::Instance(*this)) ui->SetCallbackBtnBack([this] { OnPointerBtnBack(); });
 
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Instance(*this);
     if (!game) return;
     game->CheckNetwork();
-    ServiceCalls::HideBanner();
+    ServiceCalls::HideBanner(*this);
     ChooseAd(*game);
     if (game->SetFirstCheck(game->SelectStageNumber, game->CurrentSection, Cleared()) && Cleared()) {
         Log::Info("FirstCheck " + std::to_string(game->SelectStageNumber) + "_" + std::to_string(game->CurrentSection));
     }
-    GameManager::SetPlayStageIdAndSectionId(game->SelectStageNumber, game->CurrentSection);
+    game->SetPlayStageIdAndSectionId(game->SelectStageNumber, game->CurrentSection);
     OnResultShown(*game);
-    ScreenKit::PlaySound(Cleared() ? "stage_clear" : "stage_failure");
+    ScreenKit::PlaySound(*this, Cleared() ? "stage_clear" : "stage_failure");
     const auto index = static_cast<std::size_t>(game->SelectStageNumber);
     if (game->SelectStageNumber >= 0 && index < game->levelSaveDataList.size() && game->levelSaveDataList[index] &&
         game->levelSaveDataList[index]->status == LevelSaveData::STATUS_OPEN) {
@@ -42,7 +42,7 @@ void ResultLayerBase::OnInitialize() {
 }
 
 void ResultLayerBase::ChooseAd(GameManager& game) {
-    const Status& status = RemoteDataManager::GetStatus();
+    const Status& status = RemoteDataManager::GetStatus(GetWorld());
     game.TrapCount += 1;
     if (game.TrapCount >= status.TrapCount) {
         game.TrapCount = 0;
@@ -52,8 +52,8 @@ void ResultLayerBase::ChooseAd(GameManager& game) {
             Log::Info(std::string("### ") + ResultName() + " TrapTime = " + std::to_string(status.TrapTime));
         }
     } else if (status.RectangleOn == 1) {
-        game.CurrentRectangle = ServiceCalls::CheckRectangleAdPercent(false);
-        ServiceCalls::ShowResultRectangle(game.CurrentRectangle);
+        game.CurrentRectangle = ServiceCalls::CheckRectangleAdPercent(*this, false);
+        ServiceCalls::ShowResultRectangle(*this, game.CurrentRectangle);
     } else {
         if (engine::Node* ad = _AD.Get()) ad->SetActive(false);
         game.ShowBanner();
@@ -67,16 +67,16 @@ bool ResultLayerBase::TrapShown() const {
 
 void ResultLayerBase::OpenTrapPanel() {
     if (engine::Node* trap = _trapBg.Get()) trap->SetActive(true);
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Instance(*this);
     if (!game) return;
     game->HideRectangle();
-    game->CurrentTrapRectangle = ServiceCalls::CheckRectangleAdPercent(true);
-    ServiceCalls::ShowTrapRectangle(game->CurrentTrapRectangle);
+    game->CurrentTrapRectangle = ServiceCalls::CheckRectangleAdPercent(*this, true);
+    ServiceCalls::ShowTrapRectangle(*this, game->CurrentTrapRectangle);
 }
 
 void ResultLayerBase::CloseTrapPanel() {
     if (engine::Node* trap = _trapBg.Get()) trap->SetActive(false);
-    if (GameManager* game = GameManager::Instance()) {
+    if (GameManager* game = GameManager::Instance(*this)) {
         game->HideTrapRectangle();
         game->ShowBanner();
     }
@@ -84,9 +84,9 @@ void ResultLayerBase::CloseTrapPanel() {
 
 void ResultLayerBase::OnPointerClickBtnNext() {
     if (_isTrap) return;
-    ScreenKit::PlaySound("btn_click");
-    ScreenKit::ChangeLayer(NextLayerName(), true);
-    GameManager* game = GameManager::Instance();
+    ScreenKit::PlaySound(*this, "btn_click");
+    ScreenKit::ChangeLayer(*this, NextLayerName(), true);
+    GameManager* game = GameManager::Instance(*this);
     if (!game) return;
     const std::string name = std::string(ResultName()) + "_" +
                              std::to_string(ScreenKit::SelectedStageIndex(*game) + 1) + "_" +

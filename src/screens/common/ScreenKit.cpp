@@ -11,20 +11,20 @@
 
 namespace ScreenKit {
 
-void PlaySound(const std::string& id) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play(id);
+void PlaySound(const engine::Component& from, const std::string& id) {
+    if (SoundManager* sound = SoundManager::Instance(from)) sound->Play(id);
 }
 
-void SetLayer(const std::string& name) {
-    if (LayerManager* layers = LayerManager::Instance()) layers->SetLayer(name);
+void SetLayer(const engine::Component& from, const std::string& name) {
+    if (LayerManager* layers = LayerManager::Instance(from)) layers->SetLayer(name);
 }
 
-void ChangeLayer(const std::string& name, bool dispHeader) {
-    if (LayerManager* layers = LayerManager::Instance()) layers->ChangeLayer(name, dispHeader);
+void ChangeLayer(const engine::Component& from, const std::string& name, bool dispHeader) {
+    if (LayerManager* layers = LayerManager::Instance(from)) layers->ChangeLayer(name, dispHeader);
 }
 
-void ShowDialog(const std::string& name, float dispTime) {
-    UIManager* ui = UIManager::Instance();
+void ShowDialog(const engine::Component& from, const std::string& name, float dispTime) {
+    UIManager* ui = UIManager::Instance(from);
     if (!ui) return;
     if (!ui->GetDialog(name)) {
         engine::Log::Warning("the layout has no dialog \"" + name + "\" yet; nothing is shown");
@@ -34,19 +34,21 @@ void ShowDialog(const std::string& name, float dispTime) {
     ui->ShowDialog(name);
 }
 
-const StageData* StageAt(int index) {
-    const std::vector<StageData>& stages = RemoteDataManager::GetData();
+const StageData* StageAt(const engine::Component& from, int index) {
+    const std::vector<StageData>& stages = RemoteDataManager::GetData(from.GetWorld());
     if (index < 0 || static_cast<std::size_t>(index) >= stages.size()) return nullptr;
     return &stages[static_cast<std::size_t>(index)];
 }
 
-const Section* SectionAt(int stage, int section) {
-    const StageData* data = StageAt(stage);
+const Section* SectionAt(const engine::Component& from, int stage, int section) {
+    const StageData* data = StageAt(from, stage);
     if (!data || section < 0 || static_cast<std::size_t>(section) >= data->Section.size()) return nullptr;
     return &data->Section[static_cast<std::size_t>(section)];
 }
 
-int StageCount() { return static_cast<int>(RemoteDataManager::GetData().size()); }
+int StageCount(const engine::Component& from) {
+    return static_cast<int>(RemoteDataManager::GetData(from.GetWorld()).size());
+}
 
 int SelectedStageIndex(const GameManager& game) {
     const std::string& text = game.SelectStageName;

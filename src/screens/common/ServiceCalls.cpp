@@ -1,7 +1,9 @@
 #include "screens/common/ServiceCalls.h"
 
-#include "core/GameManager.h"
+#include "core/GameServices.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Component.h"
 
 namespace ServiceCalls {
 namespace {
@@ -24,59 +26,61 @@ std::string SlotCall(int slot, const char* first, const char* second, const char
 
 } // namespace
 
-int CheckRectangleAdPercent(bool trapFlag) {
+int CheckRectangleAdPercent(const engine::Component&, bool trapFlag) {
     Missing(std::string("GameManager.checkRectangleAdPercent(") + (trapFlag ? "true" : "false") + ")");
     return 0;
 }
 
-void ShowResultRectangle(int slot) {
+void ShowResultRectangle(const engine::Component&, int slot) {
     Missing(SlotCall(slot, "RectangleManager.ShowRectangle(BeforeResult)", "RectangleManager2nd.ShowRectangle()",
                      "RectangleManager3rd.ShowRectangle()", "AdgRectangleManager.ShowADGRectangle(0)"));
 }
 
-void ShowTrapRectangle(int slot) {
+void ShowTrapRectangle(const engine::Component&, int slot) {
     Missing(SlotCall(slot, "TrapRectangleManager.ShowRectangle()", "TrapRectangleManager2nd.ShowRectangle()",
                      "TrapRectangleManager3rd.ShowRectangle()", "AdgTrapRectangleManager.ShowADGRectangle(1)"));
 }
 
-void ShowAfterResultRectangle(int slot) {
+void ShowAfterResultRectangle(const engine::Component&, int slot) {
     Missing(SlotCall(slot, "RectangleManager.ShowRectangle(AfterResult)", "RectangleManager2nd.ShowRectangle()",
                      "RectangleManager3rd.ShowRectangle()", "AdgRectangleManager.ShowADGRectangle(0)"));
 }
 
-void HideBanner() { Missing("MaxAdManager.HideBanner()"); }
+void HideBanner(const engine::Component&) { Missing("MaxAdManager.HideBanner()"); }
 
-void ShowInterstitial() {
-    if (const auto& show = GameManager::Hooks().showInterstitial) {
-        show();
+void ShowInterstitial(const engine::Component& from) {
+    if (AdServices* ads = from.GetWorld() ? from.GetWorld()->Part<AdServices>() : nullptr) {
+        ads->ShowInterstitial();
         return;
     }
     Missing("MaxAdManager.ShowInterstitial()");
 }
 
-void SetRewardCallback(const std::function<void()>&) { Missing("MaxAdManager.RewardCallback"); }
+void SetRewardCallback(const engine::Component&, const std::function<void()>&) {
+    Missing("MaxAdManager.RewardCallback");
+}
 
-void ShowRewardedAd() { Missing("MaxAdManager.ShowRewardedAd()"); }
+void ShowRewardedAd(const engine::Component&) { Missing("MaxAdManager.ShowRewardedAd()"); }
 
-bool SendEventTenjin(int turn) {
+bool SendEventTenjin(const engine::Component&, int turn) {
     Missing("TenjinManager.SendEventTenjin(" + std::to_string(turn) + ")");
     return false;
 }
 
-bool SendTrackEvent1st() {
+bool SendTrackEvent1st(const engine::Component&) {
     Missing("AdjustManager.SendTrackEvent1st()");
     return false;
 }
 
-bool SendTrackEvent2nd() {
+bool SendTrackEvent2nd(const engine::Component&) {
     Missing("AdjustManager.SendTrackEvent2nd()");
     return false;
 }
 
-void Share(const std::string& text) { Missing("ShareManager.Share(\"" + text + "\")"); }
+void Share(const engine::Component&, const std::string& text) { Missing("ShareManager.Share(\"" + text + "\")"); }
 
-void ShowSelectDialog(const std::string& message, const std::string&, const std::string&, const std::string&,
-                      const std::function<void(bool)>&) {
+void ShowSelectDialog(const engine::Component&, const std::string& message, const std::string&, const std::string&,
+                      const std::string&, const std::function<void(bool)>&) {
     Missing("the native select dialog (\"" + message + "\")");
 }
 

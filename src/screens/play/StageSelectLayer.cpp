@@ -14,7 +14,6 @@
 #include "engine/widgets/RawImage.h"
 #include "engine/widgets/Text.h"
 #include "screens/common/ScreenKit.h"
-#include "screens/common/WidgetRefs.h"
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"
 
@@ -51,8 +50,7 @@ void SetShown(const engine::WeakRef<engine::Node>& ref, bool shown) {
     if (engine::Node* node = ref.Get()) node->SetActive(shown);
 }
 
-void SetTextAndColor(const engine::WeakRef<engine::Component>& ref, const std::string* text, engine::Color color) {
-    auto* widget = WidgetRefs::Get<engine::Text>(ref);
+void SetTextAndColor(engine::Text* widget, const std::string* text, engine::Color color) {
     if (!widget) return;
     if (text) widget->SetText(*text);
     widget->SetColor(color);
@@ -62,33 +60,32 @@ void SetTextAndColor(const engine::WeakRef<engine::Component>& ref, const std::s
 
 void StageSelectLayer::OnCreate() {
     engine::Node* node = GetNode();
-    if (!_contentNode.Get()) _contentNode = WidgetRefs::Of(node->Find("ScrollView/Viewport/Content"));
-    _selectImage = WidgetRefs::WidgetOf<engine::Image>(node->Find("SelectImage"));
-    _clearText = WidgetRefs::WidgetOf<engine::Text>(node->Find(_isDoubleObjectClearText ? "clear_text" : "stage_text"));
-    if (_isDoubleObjectClearText) _allText = WidgetRefs::WidgetOf<engine::Text>(node->Find("all_text"));
+    if (!_contentNode.Get()) _contentNode = engine::WeakRef(node->Find("ScrollView/Viewport/Content"));
+    _selectImage = engine::WeakRef(node->FindComponentOrNull<engine::Image>("SelectImage"));
+    _clearText = engine::WeakRef(
+        node->FindComponentOrNull<engine::Text>(_isDoubleObjectClearText ? "clear_text" : "stage_text"));
+    if (_isDoubleObjectClearText) _allText = engine::WeakRef(node->FindComponentOrNull<engine::Text>("all_text"));
     SetPointerClick("btn_setting", [this] { OnPointerBtnConfig(); });
     SetPointerClick("btn_back", [this] {
         if (_onClicked) return;
-        ScreenKit::PlaySound("btn_click");
-        ScreenKit::ChangeLayer("TopLayer", true);
+        ScreenKit::PlaySound(*this, "btn_click");
+        ScreenKit::ChangeLayer(*this, "TopLayer", true);
     });
 }
 
-engine::Image* StageSelectLayer::SelectImage() const { return WidgetRefs::Get<engine::Image>(_selectImage); }
-
 void StageSelectLayer::OnInitialize() {
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Instance(*this);
     if (!game) return;
     game->CheckNetwork();
     // A transition cut short (the screen left before it ended) must not keep every row refused.
     _onClicked = false;
-    _stageNum = ScreenKit::StageCount();
+    _stageNum = ScreenKit::StageCount(*this);
     if (!_isFirstCreateDone) CreateList();
-    if (engine::Image* select = SelectImage()) {
+    if (engine::Image* select = _selectImage.Get()) {
         select->GetNode()->SetActive(false);
         select->GetNode()->Rect().localScale = {SELECT_IMAGE_SCALE, SELECT_IMAGE_SCALE, 1};
     }
-    if (UIManager* ui = UIManager::Instance()) ui->SetCallbackBtnBack([this] { OnPointerBtnBack(); });
+    if (UIManager* ui = UIManager::Instance(*this)) ui->SetCallbackBtnBack([this] { OnPointerBtnBack(); });
 
     ++_showing;
     for (int i = 0; i < _stageNum; ++i) {
@@ -106,10 +103,9 @@ void StageSelectLayer::OnInitialize() {
     game->ShindanScore = 0;
     game->StageMissCount = 0;
     if (_isDoubleObjectClearText) {
-        if (auto* clear = WidgetRefs::Get<engine::Text>(_clearText))
-            clear->SetText(std::to_string(game->GetAllStageClearCount()));
-        if (auto* all = WidgetRefs::Get<engine::Text>(_allText)) all->SetText(std::to_string(game->GetAllStageCount()));
-    } else if (auto* clear = WidgetRefs::Get<engine::Text>(_clearText)) {
+        if (auto* clear = _clearText.Get()) clear->SetText(std::to_string(game->GetAllStageClearCount()));
+        if (auto* all = _allText.Get()) all->SetText(std::to_string(game->GetAllStageCount()));
+    } else if (auto* clear = _clearText.Get()) {
         clear->SetText(std::to_string(game->GetAllClearCount()) + "/" + std::to_string(game->GetAllStageCount()));
     }
 }
@@ -147,18 +143,18 @@ engine::Node* StageSelectLayer::MakeRow(int index) {
     row->SetName(name);
     Row& widgets = _rows[static_cast<std::size_t>(index)];
     widgets.node = row->Ref();
-    widgets.lock = WidgetRefs::Of(row->Find("Button/lock"));
-    widgets.clear = WidgetRefs::Of(row->Find("Button/clear"));
-    widgets.open = WidgetRefs::Of(row->Find("Button/open_icon"));
-    widgets.stageText = WidgetRefs::WidgetOf<engine::Text>(row->Find("Button/stage_text"));
-    widgets.titleText = WidgetRefs::WidgetOf<engine::Text>(row->Find("Button/title_text"));
-    widgets.image = WidgetRefs::WidgetOf<engine::RawImage>(row->Find("Button/Image"));
+    widgets.lock = engine::WeakRef(row->Find("Button/lock"));
+    widgets.clear = engine::WeakRef(row->Find("Button/clear"));
+    widgets.open = engine::WeakRef(row->Find("Button/open_icon"));
+    widgets.stageText = engine::WeakRef(row->FindComponentOrNull<engine::Text>("Button/stage_text"));
+    widgets.titleText = engine::WeakRef(row->FindComponentOrNull<engine::Text>("Button/title_text"));
+    widgets.image = engine::WeakRef(row->FindComponentOrNull<engine::RawImage>("Button/Image"));
     SetPointerClick(CANVAS_SCROLLVIEW_PATH + name + "/Button", [this, name] { OnPointerClickBtnListItem(name); });
     return row;
 }
 
 void StageSelectLayer::OnRowShown(int index) {
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Find(*this);
     if (game && _rows[static_cast<std::size_t>(index)].refreshed != _showing) RefreshRow(index, *game);
 }
 
@@ -167,16 +163,16 @@ LevelSaveData* StageSelectLayer::RowRecord(GameManager& game, int index) {
     return i < game.levelSaveDataList.size() ? game.levelSaveDataList[i].get() : nullptr;
 }
 
-std::string StageSelectLayer::ThumbnailPath(int index, const GameManager& game) {
-    const StageData* stage = ScreenKit::StageAt(index);
+std::string StageSelectLayer::ThumbnailPath(int index, const GameManager& game) const {
+    const StageData* stage = ScreenKit::StageAt(*this, index);
     if (!stage) return {};
     if (!stage->Illust.empty()) return ScreenKit::PicturePath("illust/stage/", stage->Illust);
-    const Section* section = ScreenKit::SectionAt(index, game.CurrentSection);
+    const Section* section = ScreenKit::SectionAt(*this, index, game.CurrentSection);
     return section ? ScreenKit::PicturePath("illust/stage/", section->Illust) : std::string();
 }
 
 void StageSelectLayer::RefreshRow(int index, GameManager& game) {
-    const StageData* stage = ScreenKit::StageAt(index);
+    const StageData* stage = ScreenKit::StageAt(*this, index);
     Row& row = _rows[static_cast<std::size_t>(index)];
     if (!stage || !row.node.Get()) return;
     row.refreshed = _showing;
@@ -194,22 +190,22 @@ void StageSelectLayer::RefreshRow(int index, GameManager& game) {
         if (std::find(_pendingThumbnails.begin(), _pendingThumbnails.end(), index) == _pendingThumbnails.end())
             _pendingThumbnails.push_back(index);
     }
-    SetTextAndColor(row.stageText, &number, open ? _openIdColor : cleared ? _clearIdColor : _closeIdColor);
-    SetTextAndColor(row.titleText, &stage->StageName,
+    SetTextAndColor(row.stageText.Get(), &number, open ? _openIdColor : cleared ? _clearIdColor : _closeIdColor);
+    SetTextAndColor(row.titleText.Get(), &stage->StageName,
                     open      ? _openTitleColor
                     : cleared ? _clearTitleColor
                               : _closeTitleColor);
 }
 
 void StageSelectLayer::LoadPendingThumbnails() {
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Find(*this);
     int decoded = 0;
     while (!_pendingThumbnails.empty() && decoded < THUMBNAILS_PER_FRAME && game) {
         const int index = _pendingThumbnails.front();
         _pendingThumbnails.erase(_pendingThumbnails.begin());
         // A row that left the view meanwhile asks again when it comes back.
         if (!_listView.IsVisible(index)) continue;
-        auto* image = WidgetRefs::Get<engine::RawImage>(_rows[static_cast<std::size_t>(index)].image);
+        auto* image = _rows[static_cast<std::size_t>(index)].image.Get();
         const std::string path = ThumbnailPath(index, *game);
         if (!image || path.empty() || image->texture.path == path) continue;
         image->texture.path = path;
@@ -236,8 +232,8 @@ std::string StageSelectLayer::StageNumberText(int stageId) const {
 }
 
 void StageSelectLayer::OnPointerClickBtnListItem(const std::string& itemName) {
-    ScreenKit::PlaySound("btn_click");
-    GameManager* game = GameManager::Instance();
+    ScreenKit::PlaySound(*this, "btn_click");
+    GameManager* game = GameManager::Instance(*this);
     if (!game) return;
     const int stage = std::stoi(itemName);
     if (stage < 0 || stage >= static_cast<int>(_rows.size())) return;
@@ -247,7 +243,7 @@ void StageSelectLayer::OnPointerClickBtnListItem(const std::string& itemName) {
             std::shared_ptr<LevelSaveData> record = game->GetLevelSaveData(stage);
             record->status = static_cast<int>(StageStatus::Open);
             game->levelSaveDatas.Set(stage, record);
-            ScreenKit::SetLayer("StageSelectLayer");
+            ScreenKit::SetLayer(*this, "StageSelectLayer");
         }
         return;
     }
@@ -257,17 +253,17 @@ void StageSelectLayer::OnPointerClickBtnListItem(const std::string& itemName) {
     game->SelectStageName = itemName;
     game->SelectStageNumber = stage;
     game->CurrentSection = 0;
-    if (UIManager* ui = UIManager::Instance(); engine::Image* over = ui ? ui->OverFadeImage() : nullptr) {
+    if (UIManager* ui = UIManager::Instance(*this); engine::Image* over = ui ? ui->OverFadeImage() : nullptr) {
         over->SetAlpha(0);
         over->SetEnabled(true);
     }
     [[maybe_unused]] const int finished = game->GetFinishedSection(stage);
 
-    const StageData* data = ScreenKit::StageAt(stage);
+    const StageData* data = ScreenKit::StageAt(*this, stage);
     const int sections = data ? static_cast<int>(data->Section.size()) : 0;
     int next = 0;
     for (int k = 0; k + 1 < sections; ++k) {
-        if (!GameManager::GetPlayStageIdAndSectionId(stage, k)) {
+        if (!game->GetPlayStageIdAndSectionId(stage, k)) {
             next = k;
             break;
         }
@@ -285,9 +281,9 @@ void StageSelectLayer::OnPointerClickBtnListItem(const std::string& itemName) {
 }
 
 void StageSelectLayer::GoToPlay(const std::string& itemName) {
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = UIManager::Instance(*this);
     engine::Image* over = ui ? ui->OverFadeImage() : nullptr;
-    engine::Sequence fade = engine::Tweens().Sequence();
+    engine::Sequence fade = Tweens().Sequence();
     if (over) {
         fade.Append(engine::FadeTo(over, 0, TRANSITION_STEP));
     } else {
@@ -297,15 +293,15 @@ void StageSelectLayer::GoToPlay(const std::string& itemName) {
 }
 
 void StageSelectLayer::ZoomToPlay(const std::string& itemName) {
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = UIManager::Instance(*this);
     if (engine::Image* over = ui ? ui->OverFadeImage() : nullptr) {
         over->SetAlpha(0);
         over->SetEnabled(true);
     }
     if (ui) ui->SetIsHeader(false);
-    engine::Image* select = SelectImage();
+    engine::Image* select = _selectImage.Get();
     engine::Node* selectNode = select ? select->GetNode() : nullptr;
-    engine::Sequence zoom = engine::Tweens().Sequence();
+    engine::Sequence zoom = Tweens().Sequence();
     if (selectNode) {
         if (const engine::Node* row = GetNode()->Find(CANVAS_SCROLLVIEW_PATH + itemName))
             selectNode->SetWorldPosition(row->WorldPosition());
@@ -315,18 +311,18 @@ void StageSelectLayer::ZoomToPlay(const std::string& itemName) {
     } else {
         zoom.AppendInterval(TRANSITION_STEP);
     }
-    zoom.AppendCallback([] {
-            if (LayerManager* layers = LayerManager::Instance()) layers->PreInitialize("PlayLayer");
+    zoom.AppendCallback([this] {
+            if (LayerManager* layers = LayerManager::Instance(*this)) layers->PreInitialize("PlayLayer");
         })
         .AppendInterval(PLAY_PREPARE_SECONDS)
         .AppendCallback([this] {
-            if (GameManager* game = GameManager::Instance()) game->IsRetry = false;
-            ScreenKit::SetLayer("PlayLayer");
+            if (GameManager* game = GameManager::Instance(*this)) game->IsRetry = false;
+            ScreenKit::SetLayer(*this, "PlayLayer");
             _onClicked = false;
         })
         .SetTarget(*GetNode());
 
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Instance(*this);
     if (!game) return;
     const std::string name = "Play_" + std::to_string(ScreenKit::SelectedStageIndex(*game) + 1) + "_" +
                              std::to_string(game->CurrentSection + 1);
@@ -337,11 +333,11 @@ void StageSelectLayer::ZoomToPlay(const std::string& itemName) {
 void StageSelectLayer::OnPointerBtnBack() {
     // The play screen is already on its way.
     if (_onClicked) return;
-    ScreenKit::PlaySound("btn_click");
-    ScreenKit::ChangeLayer("TopLayer", false);
+    ScreenKit::PlaySound(*this, "btn_click");
+    ScreenKit::ChangeLayer(*this, "TopLayer", false);
 }
 
 void StageSelectLayer::OnPointerBtnConfig() {
-    ScreenKit::PlaySound("btn_click");
-    ScreenKit::ShowDialog("ConfigDialog", 0.5f);
+    ScreenKit::PlaySound(*this, "btn_click");
+    ScreenKit::ShowDialog(*this, "ConfigDialog", 0.5f);
 }

@@ -79,7 +79,8 @@ private:
     /// The widgets of one row, found once when it is made.
     struct Row {
         engine::WeakRef<engine::Node> node, lock, clear, open;
-        engine::WeakRef<engine::Component> stageText, titleText, image;
+        engine::WeakRef<engine::Text> stageText, titleText;
+        engine::WeakRef<engine::RawImage> image;
         /// The showing whose data the row shows (0: none yet).
         int refreshed = 0;
     };
@@ -90,9 +91,9 @@ private:
     std::vector<int> _pendingThumbnails;
     /// Counts the showings, so that a row coming into view knows whether it shows this one's data.
     int _showing = 0;
-    engine::WeakRef<engine::Component> _selectImage;
-    engine::WeakRef<engine::Component> _clearText;
-    engine::WeakRef<engine::Component> _allText;
+    engine::WeakRef<engine::Image> _selectImage;
+    engine::WeakRef<engine::Text> _clearText;
+    engine::WeakRef<engine::Text> _allText;
     int _stageNum = 0;
     bool _isFirstCreateDone = false;
     bool _onClicked = false;
@@ -103,7 +104,7 @@ private:
     void OnRowShown(int index);
     void RefreshRow(int index, GameManager& game);
     /// The thumbnail of stage `index`: its picture, else that of its section at CurrentSection; "" for none.
-    [[nodiscard]] static std::string ThumbnailPath(int index, const GameManager& game);
+    [[nodiscard]] std::string ThumbnailPath(int index, const GameManager& game) const;
     void LoadPendingThumbnails();
     /// The record the row of stage `index` shows: list element `index`, or null.
     [[nodiscard]] static LevelSaveData* RowRecord(GameManager& game, int index);
@@ -111,5 +112,4 @@ private:
     void GoToPlay(const std::string& itemName);
     /// Zooms the selection image from the row and shows the play screen 0.4 s later; sends the play event.
     void ZoomToPlay(const std::string& itemName);
-    [[nodiscard]] engine::Image* SelectImage() const;
 };

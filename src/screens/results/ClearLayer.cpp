@@ -43,7 +43,7 @@ void ClearLayer::ShowTrap() {
     _readyTrap = false;
     StartRoutine("ReadyTrapAfter", ReadyTrapAfter(TRAP_READY_SECONDS));
     OpenTrapPanel();
-    ServiceCalls::HideBanner();
+    ServiceCalls::HideBanner(*this);
 }
 
 engine::Routine ClearLayer::ReadyTrapAfter(float seconds) {

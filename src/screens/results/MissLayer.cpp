@@ -15,7 +15,7 @@ void MissLayer::OnResultShown(GameManager& game) { game.StageMissCount += 1; }
 void MissLayer::ShowTrap() {
     OpenTrapPanel();
     _isTrap = false;
-    ServiceCalls::HideBanner();
+    ServiceCalls::HideBanner(*this);
 }
 
 void MissLayer::OnPointerBtnTrapClose() { CloseTrapPanel(); }

@@ -15,7 +15,6 @@
 #include "screens/common/ResultKit.h"
 #include "screens/common/ScreenKit.h"
 #include "screens/common/ServiceCalls.h"
-#include "screens/common/WidgetRefs.h"
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"
 
@@ -38,8 +37,8 @@ namespace {
 
 /// The word-entry switch of the screen registered as "PlayLayer", read through its layout fields: the play
 /// screens live in another folder of this layer.
-bool PlayLayerIsMojiire() {
-    const LayerManager* layers = LayerManager::Find();
+bool PlayLayerIsMojiire(const engine::Component& from) {
+    const LayerManager* layers = LayerManager::Find(from);
     const LayerBase* play = layers ? layers->GetLayer("PlayLayer") : nullptr;
     if (!play) return false;
     const engine::ComponentRegistry::ClassInfo* info =
@@ -51,13 +50,10 @@ bool PlayLayerIsMojiire() {
 }
 
 // Once-only markers of the preference store; a set one is written to disk at once.
-bool MarkerSet(const std::string& key) {
-    const engine::Prefs* prefs = engine::Services::Get().prefs;
-    return prefs && prefs->GetInt(key, 0) != 0;
-}
+bool MarkerSet(const engine::Prefs* prefs, const std::string& key) { return prefs && prefs->GetInt(key, 0) != 0; }
 
-void SetMarker(const std::string& key) {
-    if (engine::Prefs* prefs = engine::Services::Get().prefs) {
+void SetMarker(engine::Prefs* prefs, const std::string& key) {
+    if (prefs) {
         prefs->SetInt(key, 1);
         prefs->Save();
     }
@@ -67,24 +63,24 @@ void SetMarker(const std::string& key) {
 
 void NextLayer::OnCreate() {
     engine::Node* node = GetNode();
-    _title = WidgetRefs::WidgetOf<engine::Text>(node->Find("title"));
+    _title = engine::WeakRef(node->FindComponentOrNull<engine::Text>("title"));
     if (_useIllust) {
-        _answerObj = WidgetRefs::Of(node->Find("answerImage"));
-        _answerImage = WidgetRefs::WidgetOf<engine::Image>(_answerObj.Get());
+        _answerObj = engine::WeakRef(node->Find("answerImage"));
+        _answerImage = engine::WeakRef(node->FindComponentOrNull<engine::Image>("answerImage"));
     }
-    _textScroll = WidgetRefs::WidgetOf<engine::ScrollView>(node->Find("explane"));
-    _answerText = WidgetRefs::WidgetOf<engine::Text>(node->Find("explane/Text"));
+    _textScroll = engine::WeakRef(node->FindComponentOrNull<engine::ScrollView>("explane"));
+    _answerText = engine::WeakRef(node->FindComponentOrNull<engine::Text>("explane/Text"));
     SetPointerClick("btn_next", [this] { OnPointerClickBtnNext(); });
     SetPointerClick("btn_share", [this] { OnPointerClickBtnShare(); });
     SetPointerClick("btn_list", [this] { OnPointerClickBtnList(); });
 }
 
 void NextLayer::OnInitialize() {
-    if (UIManager* ui = UIManager::Instance()) ui->SetCallbackBtnBack([this] { OnPointerClickBtnList(); });
-    GameManager* game = GameManager::Instance();
+    if (UIManager* ui = UIManager::Instance(*this)) ui->SetCallbackBtnBack([this] { OnPointerClickBtnList(); });
+    GameManager* game = GameManager::Instance(*this);
     if (!game) return;
     game->CheckNetwork();
-    const Section* section = ScreenKit::SectionAt(game->SelectStageNumber, game->CurrentSection);
+    const Section* section = ScreenKit::SectionAt(*this, game->SelectStageNumber, game->CurrentSection);
     if (!section) {
         // Nothing was played that could be recorded; the buttons still lead on.
         Log::Error("NextLayer: the content has no section " + std::to_string(game->CurrentSection) + " of stage " +
@@ -92,7 +88,8 @@ void NextLayer::OnInitialize() {
         return;
     }
     // Looked up on showing: every screen exists by now, whatever the order the layout lists them in.
-    _mojiObj = PlayLayerIsMojiire() ? WidgetRefs::Of(GetNode()->Find("mojiire_text")) : engine::WeakRef<engine::Node>();
+    _mojiObj =
+        PlayLayerIsMojiire(*this) ? engine::WeakRef(GetNode()->Find("mojiire_text")) : engine::WeakRef<engine::Node>();
     SetAnswerData(*game, *section);
     if (game->LastCompletedLevel == game->SelectStageNumber && game->LastCompletedSection == game->CurrentSection)
         game->LastCompletedSection += 1;
@@ -104,9 +101,9 @@ void NextLayer::OnInitialize() {
     game->SaveLastSection();
     [[maybe_unused]] const Utilities::JsonValue record = game->Save();
 
-    if (RemoteDataManager::GetStatus().RectangleOn == 1) {
+    if (RemoteDataManager::GetStatus(GetWorld()).RectangleOn == 1) {
         if (_useRectangle) {
-            ServiceCalls::HideBanner();
+            ServiceCalls::HideBanner(*this);
             ResultKit::RetryShowRectangle(*game);
             if (engine::Node* ad = _AD.Get()) ad->SetActive(true);
         } else {
@@ -119,9 +116,9 @@ void NextLayer::OnInitialize() {
 }
 
 void NextLayer::SetAnswerData(const GameManager& game, const Section& section) {
-    if (auto* title = WidgetRefs::Get<engine::Text>(_title))
+    if (auto* title = _title.Get())
         title->SetText(ScreenKit::Format(_titleText, {std::to_string(ScreenKit::SelectedStageIndex(game) + 1)}));
-    if (auto* text = WidgetRefs::Get<engine::Text>(_answerText)) {
+    if (auto* text = _answerText.Get()) {
         text->SetText(section.Answer);
         // The text is the scrolled content: as tall as its lines.
         engine::Node* node = text->GetNode();
@@ -138,29 +135,29 @@ void NextLayer::SetAnswerData(const GameManager& game, const Section& section) {
         moji->SetActive(false);
     }
     if (engine::Node* answer = _answerObj.Get()) answer->SetActive(true);
-    if (auto* image = WidgetRefs::Get<engine::Image>(_answerImage))
+    if (auto* image = _answerImage.Get())
         image->picture.path = ScreenKit::PicturePath("illust/answer/", section.AnswerImage);
 }
 
 void NextLayer::SendMilestones(const Section& section) {
-    const Status& status = RemoteDataManager::GetStatus();
+    const Status& status = RemoteDataManager::GetStatus(GetWorld());
     const int turn = section.TurnID;
     const std::string cpe = GameManager::CPE_CLEAR_PREFIX + std::to_string(turn);
-    if (static_cast<std::int32_t>(status.TenjinStageId) == turn && !MarkerSet(cpe)) {
+    if (static_cast<std::int32_t>(status.TenjinStageId) == turn && !MarkerSet(GetServices().prefs, cpe)) {
         Log::Info("### Tenjin Stage Clear Event TurnID = " + std::to_string(turn));
         // The marker says "sent": without the manager the event is still owed.
-        if (ServiceCalls::SendEventTenjin(turn)) {
-            SetMarker(cpe);
+        if (ServiceCalls::SendEventTenjin(*this, turn)) {
+            SetMarker(GetServices().prefs, cpe);
             Log::Info("### " + cpe + " = 1");
         }
     }
     const bool first = status.AdjustStageId1st == turn;
     const std::string adjust = GameManager::ADJUST_CLEAR_PREFIX + std::to_string(turn);
-    if ((first || status.AdjustStageId2nd == turn) && !MarkerSet(adjust)) {
-        Log::Info(std::string("### Adjust Stage Clear Event ") + (first ? "1st" : "2nd") +
-                  " TurnID = " + std::to_string(turn));
-        if (first ? ServiceCalls::SendTrackEvent1st() : ServiceCalls::SendTrackEvent2nd()) {
-            SetMarker(adjust);
+    if ((first || status.AdjustStageId2nd == turn) && !MarkerSet(GetServices().prefs, adjust)) {
+        const std::string which = first ? "1st" : "2nd";
+        Log::Info("### Adjust Stage Clear Event " + which + " TurnID = " + std::to_string(turn));
+        if (first ? ServiceCalls::SendTrackEvent1st(*this) : ServiceCalls::SendTrackEvent2nd(*this)) {
+            SetMarker(GetServices().prefs, adjust);
             Log::Info("### " + adjust + " = 1");
         }
     }
@@ -168,7 +165,7 @@ void NextLayer::SendMilestones(const Section& section) {
 
 void NextLayer::Advance(GameManager& game) {
     _isLastSection = false;
-    const StageData* stage = ScreenKit::StageAt(game.SelectStageNumber);
+    const StageData* stage = ScreenKit::StageAt(*this, game.SelectStageNumber);
     const int sections = stage ? static_cast<int>(stage->Section.size()) : 0;
     if (game.CurrentSection + 1 < sections) {
         game.CurrentSection += 1;
@@ -183,13 +180,13 @@ void NextLayer::Advance(GameManager& game) {
 }
 
 void NextLayer::ScrollToTop() {
-    if (auto* scroll = WidgetRefs::Get<engine::ScrollView>(_textScroll)) scroll->SetVerticalNormalizedPosition(1);
+    if (auto* scroll = _textScroll.Get()) scroll->SetVerticalNormalizedPosition(1);
 }
 
 void NextLayer::OnPointerClickBtnNext() {
     Log::Info("LevelCompleted");
-    ScreenKit::PlaySound("btn_click");
-    GameManager* game = GameManager::Instance();
+    ScreenKit::PlaySound(*this, "btn_click");
+    GameManager* game = GameManager::Instance(*this);
     if (!game) return;
     game->HideRectangle();
     game->ShowBanner();
@@ -198,7 +195,7 @@ void NextLayer::OnPointerClickBtnNext() {
         target = "ScoreLayer";
     } else if (_isResultLayer && _isLastSection) {
         target = "ResultLayer";
-    } else if (game->SelectStageNumber == ScreenKit::StageCount()) {
+    } else if (game->SelectStageNumber == ScreenKit::StageCount(*this)) {
         // The last stage is done: the game starts over from the first one, on the list.
         Log::Info("check");
         game->IsNext = true;
@@ -210,17 +207,17 @@ void NextLayer::OnPointerClickBtnNext() {
         game->SaveLastStage();
         game->SaveLastSection();
         [[maybe_unused]] const Utilities::JsonValue record = game->Save();
-        ScreenKit::ChangeLayer("StageSelectLayer", true);
+        ScreenKit::ChangeLayer(*this, "StageSelectLayer", true);
         return;
     }
     game->IsNext = true;
     game->IsRetry = false;
-    ScreenKit::ChangeLayer(target, true);
+    ScreenKit::ChangeLayer(*this, target, true);
 }
 
 void NextLayer::OnPointerClickBtnShare() {
-    ScreenKit::PlaySound("btn_click");
-    ServiceCalls::Share(_shareText);
+    ScreenKit::PlaySound(*this, "btn_click");
+    ServiceCalls::Share(*this, _shareText);
 }
 
-void NextLayer::OnPointerClickBtnList() { ResultKit::GoToList(GameManager::Instance()); }
+void NextLayer::OnPointerClickBtnList() { ResultKit::GoToList(*this); }

@@ -44,17 +44,17 @@ protected:
 
 private:
     engine::WeakRef<engine::Node> _answerObj;
-    engine::WeakRef<engine::Component> _answerImage;
+    engine::WeakRef<engine::Image> _answerImage;
     engine::WeakRef<engine::Node> _mojiObj;
-    engine::WeakRef<engine::Component> _answerText;
-    engine::WeakRef<engine::Component> _textScroll;
-    engine::WeakRef<engine::Component> _title;
+    engine::WeakRef<engine::Text> _answerText;
+    engine::WeakRef<engine::ScrollView> _textScroll;
+    engine::WeakRef<engine::Text> _title;
     std::string _shareText;
     bool _isLastSection = false;
 
     void SetAnswerData(const GameManager& game, const Section& section);
     /// The once-only install-tracking and attribution milestones of the section's turn.
-    static void SendMilestones(const Section& section);
+    void SendMilestones(const Section& section);
     void Advance(GameManager& game);
     void ScrollToTop();
 };

@@ -25,17 +25,17 @@ void RetryLayer::OnCreate() {
 }
 
 void RetryLayer::OnInitialize() {
-    if (UIManager* ui = UIManager::Instance()) ui->SetCallbackBtnBack([this] { OnPointerClickBtnList(); });
+    if (UIManager* ui = UIManager::Instance(*this)) ui->SetCallbackBtnBack([this] { OnPointerClickBtnList(); });
     CancelInvoke("RetryShowRectangle");
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Instance(*this);
     _isShownRectangle = false;
     if (!game) return;
     game->CheckNetwork();
-    ServiceCalls::HideBanner();
+    ServiceCalls::HideBanner(*this);
     _shareText = ResultKit::ShareText(*game);
     if (ResultKit::CountInterstitial(*game)) {
         _isShownRectangle = true;
-    } else if (RemoteDataManager::GetStatus().RectangleOn == 1) {
+    } else if (RemoteDataManager::GetStatus(GetWorld()).RectangleOn == 1) {
         if (engine::Node* ad = _AD.Get()) ad->SetActive(true);
         Invoke("RetryShowRectangle", RECTANGLE_DELAY, [this] { RetryShowRectangle(); });
     } else {
@@ -46,13 +46,13 @@ void RetryLayer::OnInitialize() {
 
 void RetryLayer::RetryShowRectangle() {
     _isShownRectangle = true;
-    if (const GameManager* game = GameManager::Instance()) ResultKit::RetryShowRectangle(*game);
+    if (const GameManager* game = GameManager::Instance(*this)) ResultKit::RetryShowRectangle(*game);
 }
 
 bool RetryLayer::Press() {
     if (!_isShownRectangle) return false;
-    ScreenKit::PlaySound("btn_click");
-    if (GameManager* game = GameManager::Instance()) {
+    ScreenKit::PlaySound(*this, "btn_click");
+    if (GameManager* game = GameManager::Instance(*this)) {
         game->HideRectangle();
         game->ShowBanner();
     }
@@ -61,16 +61,16 @@ bool RetryLayer::Press() {
 
 void RetryLayer::OnPointerClickBtnRetry() {
     if (!Press()) return;
-    if (GameManager* game = GameManager::Instance()) game->IsRetry = true;
-    ScreenKit::ChangeLayer("PlayLayer", false);
+    if (GameManager* game = GameManager::Instance(*this)) game->IsRetry = true;
+    ScreenKit::ChangeLayer(*this, "PlayLayer", false);
 }
 
 void RetryLayer::OnPointerClickBtnAnswer() {
     if (!Press()) return;
-    ServiceCalls::SetRewardCallback([ref = GetNode()->Ref(), this] {
+    ServiceCalls::SetRewardCallback(*this, [ref = GetNode()->Ref(), this] {
         if (ref.Get()) OnRewarded();
     });
-    ServiceCalls::ShowSelectDialog(VIDEO_MESSAGE, "はい", "いいえ", "閉じる",
+    ServiceCalls::ShowSelectDialog(*this, VIDEO_MESSAGE, "はい", "いいえ", "閉じる",
                                    [ref = GetNode()->Ref(), this](bool decide) {
                                        if (ref.Get()) OnVideoDialogResult(decide);
                                    });
@@ -82,16 +82,16 @@ void RetryLayer::OnVideoDialogResult(bool decide) {
 
 engine::Routine RetryLayer::ShowVideoAfter(float seconds) {
     co_await engine::WaitForSeconds(seconds);
-    ServiceCalls::ShowRewardedAd();
+    ServiceCalls::ShowRewardedAd(*this);
 }
 
 void RetryLayer::OnRewarded() {
     engine::Log::Info("### Skip LevelCompleted");
-    if (GameManager* game = GameManager::Instance()) game->HideRectangle();
-    ScreenKit::ChangeLayer("ClearLayer", true);
+    if (GameManager* game = GameManager::Instance(*this)) game->HideRectangle();
+    ScreenKit::ChangeLayer(*this, "ClearLayer", true);
 }
 
 void RetryLayer::OnPointerClickBtnList() {
     if (!Press()) return;
-    ScreenKit::ChangeLayer("StageSelectLayer", true);
+    ScreenKit::ChangeLayer(*this, "StageSelectLayer", true);
 }

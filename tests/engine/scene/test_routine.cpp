@@ -56,6 +56,8 @@ struct WaitCase {
     Mark expected;
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.label; }
+
 class Waits : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(Waits, ResumeWhenTheirTimeHasCome) {
@@ -126,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RoutineTest, EndOfFrameRunsAfterTweensAndBeforeDestruction) {
     std::vector<std::string> order;
     engine::Node* doomed = Scene().CreateChild("doomed");
-    engine::To([] { return 0.0f; }, [&](float) { order.emplace_back("tween"); }, 1, 1);
+    engine::To(
+        engine.GetTweens(), [] { return 0.0f; }, [&](float) { order.emplace_back("tween"); }, 1, 1);
     const engine::WeakRef<engine::Node> ref = doomed->Ref();
     probe->StartRoutine("Eof", [](std::vector<std::string>& order, engine::WeakRef<engine::Node> ref) -> Routine {
         ref->Destroy();
@@ -164,6 +167,8 @@ struct StopCase {
     std::function<void(Probe&, engine::Engine&)> stop;
     bool stops;
 };
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.label; }
 
 class Stopping : public RoutineTest, public ::testing::WithParamInterface<StopCase> {};
 
