@@ -113,6 +113,9 @@ struct StageList {
 
     /// Median over batches of the mean frame.
     Timing Measure(bool scrolling) {
+        // Warm: the text and texture caches filled, the frames drawn once.
+        for (int f = 0; f < FRAMES_PER_BATCH; ++f)
+            Frame(true, scrolling ? f : -1);
         std::vector<double> frames, updates;
         int step = 0;
         for (int b = 0; b < BATCHES; ++b) {
