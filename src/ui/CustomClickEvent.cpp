@@ -69,13 +69,9 @@ void CustomClickEvent::OnPointerUp(engine::PointerEventData&) {
     PressOrRelease(CallbackType::PointerUp, Animation::Original);
 }
 
-void CustomClickEvent::OnPointerClick(engine::PointerEventData&) { Click(); }
-
-bool CustomClickEvent::Click() {
+void CustomClickEvent::OnPointerClick(engine::PointerEventData&) {
     Animation animation = Animation::Default;
-    if (!RunPair(CallbackType::PointerClick, animation)) return false;
-    ClickAnimation(animation);
-    return true;
+    if (RunPair(CallbackType::PointerClick, animation)) ClickAnimation(animation);
 }
 
 void CustomClickEvent::OnPointerEnter(engine::PointerEventData&) {

@@ -27,8 +27,6 @@ public:
     void DeleteCallback();
     [[nodiscard]] bool HasCallback(CallbackType type) const { return _clickActionCallback.contains(type); }
     void ClickAnimation(Animation animation);
-    /// Runs the click action as a tap would (the back key pressing a close button); false without one.
-    bool Click();
 
     void Awake() override;
     void OnPointerDown(engine::PointerEventData& event) override;

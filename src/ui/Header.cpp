@@ -3,17 +3,18 @@
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "ui/CustomClickEvent.h"
+#include "ui/LayerBase.h"
 #include "ui/LayerManager.h"
+#include "ui/SoundManager.h"
 
 COMPONENT_CLASS(Header, b) {
     b.Base("DialogBase");
     b.Method("OnPointerClickBtnList", &Header::OnPointerClickBtnList);
     b.Method("OnPointerClickBtnBack", &Header::OnPointerClickBtnBack);
     b.Method("OnPointerBtnConfig", &Header::OnPointerBtnConfig);
+    b.Method("OnPointerClickBtnHint", &Header::OnPointerClickBtnHint);
 }
 
 namespace {
@@ -33,20 +34,7 @@ void Header::OnCreate() {
     SetPointerClick("btn_back", [this] { OnPointerClickBtnBack(); });
     SetPointerClick("btn_special", [this] { OnPointerClickBtnSpecial(); });
     SetPointerClick("btn_config", [this] { OnPointerBtnConfig(); });
-    if (engine::Engine* world = GetWorld()) world->GetInput().BackListeners().Add(*this, [this] { OnBackKey(); });
-}
-
-void Header::OnBackKey() {
-    // Over a dialog the key is its close button, when it has one; a dialog without one keeps the key.
-    if (UIManager* ui = UIManager::Find(*this); ui && !ui->ShownDialogs().empty()) {
-        const auto& dialogs = ui->Dialogs();
-        auto it = dialogs.find(ui->ShownDialogs().front());
-        engine::Node* dialog = it == dialogs.end() ? nullptr : it->second.Get();
-        engine::Node* close = dialog ? dialog->Find("btn_close") : nullptr;
-        if (auto* click = close ? close->GetComponent<CustomClickEvent>() : nullptr) click->Click();
-        return;
-    }
-    OnPointerClickBtnBack();
+    SetPointerClick("btn_hint", [this] { OnPointerClickBtnHint(); });
 }
 
 void Header::OnPointerClickBtnList() {
@@ -79,16 +67,23 @@ void Header::OnPointerBtnConfig() {
     }
 }
 
+void Header::OnPointerClickBtnHint() {
+    if (SoundManager* sound = SoundManager::Find(*this)) sound->Play("btn_click");
+    GameManager* game = GameManager::Instance(*this);
+    if (!game || !game->isPlaying) return;
+    game->isPlaying = false;
+    if (UIManager* ui = UIManager::Instance(*this)) {
+        ui->DialogDispTime = 0;
+        ui->ShowDialog("HintDialog");
+    }
+    LayerManager* layers = LayerManager::Find(*this);
+    if (LayerBase* shown = layers ? layers->GetLayer(layers->LayerNanme()) : nullptr) shown->SetGameTimerCount(false);
+}
+
 void Header::FlickRightCallback() {
-    UIManager* ui = UIManager::Instance(*this);
-    if (!ui || ui->NowPage == 1) return;
-    ui->FlickDialog(_selectDialog, 0, ui->NowPage - 1);
-    ui->NowPage -= 1;
+    if (UIManager* ui = UIManager::Instance(*this)) ui->FlickRight(_selectDialog);
 }
 
 void Header::FlickLeftCallback() {
-    UIManager* ui = UIManager::Instance(*this);
-    if (!ui || ui->NowPage == ui->MaxPage) return;
-    ui->FlickDialog(_selectDialog, 1, ui->NowPage + 1);
-    ui->NowPage += 1;
+    if (UIManager* ui = UIManager::Instance(*this)) ui->FlickLeft(_selectDialog);
 }

@@ -22,7 +22,7 @@ void LayerBase::Initialize() {
     GetNode()->SetActive(true);
     if (UIManager* ui = UIManager::Find(*this)) {
         ui->SetHeaderItem();
-        // The back button and key run what this screen installs, never what the screen before left there.
+        // The header's back button runs what this screen installs, never what the screen before left there.
         ui->SetCallbackBtnBack(nullptr);
     }
     InitializeGestures();

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/RemoteDataManager.h"
+#include "core/DialogAdServices.h"
 #include "core/GameManager.h"
 #include "core/GameServices.h"
 #include "e2e/GameFixture.h"
@@ -23,16 +24,31 @@
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"
 
-/// The ads and analytics of the scenarios: what the screens ask of them is counted.
-class RecordingAds : public AdServices {
+/// The ads and analytics of the scenarios: what the screens ask of them is recorded. The slot draw gives
+/// `slot`; a rewarded video, once shown, is rewarded by the test calling `reward`.
+class RecordingAds : public AdServices, public RectangleAdServices, public RewardedVideoServices {
 public:
     std::vector<std::string> events;
     int interstitials = 0;
     int banners = 0;
+    int slot = 0;
+    /// "placement slot" of every rectangle shown, "trap placement slot" for the trap ones.
+    std::vector<std::string> rectangles;
+    int videos = 0;
+    std::function<void()> reward;
 
     void LogAnalyticsEvent(const std::string& event) override { events.push_back(event); }
     void ShowInterstitial() override { ++interstitials; }
     void ShowBanner() override { ++banners; }
+    int CheckRectangleAdPercent(bool) override { return slot; }
+    void ShowRectangle(int s, const std::string& placement) override {
+        rectangles.push_back(placement + " " + std::to_string(s));
+    }
+    void ShowTrapRectangle(int s, const std::string& placement) override {
+        rectangles.push_back("trap " + placement + " " + std::to_string(s));
+    }
+    void SetRewardCallback(std::function<void()> callback) override { reward = std::move(callback); }
+    void ShowRewardedAd() override { ++videos; }
 };
 
 /// The standard edition booted headless with a stand-in play screen, for the stage list and the result
@@ -71,6 +87,8 @@ protected:
     void BootToTop(engine::RunOptions options = {}, bool keepStatus = false) {
         Boot(std::move(options));
         E().Provide<AdServices>(&ads);
+        E().Provide<RectangleAdServices>(&ads);
+        E().Provide<RewardedVideoServices>(&ads);
         AddPlayStandIn();
         STEP(H().UntilLayer("TopLayer", 10));
         STEP(H().Wait(0.5));
@@ -81,10 +99,10 @@ protected:
         RemoteStatus().InterstitialCount = 1000;
     }
 
-    /// Boots and shows the stage list (from the header's list button).
+    /// Boots and shows the stage list (from the top screen's list button).
     void BootToList(engine::RunOptions options = {}) {
         ASSERT_NO_FATAL_FAILURE(BootToTop(std::move(options)));
-        STEP(H().Tap("Header/btn_list"));
+        STEP(H().Tap("TopLayer/btn_list"));
         STEP(H().UntilLayer("StageSelectLayer", 2));
         STEP(H().Wait(0.3));
     }

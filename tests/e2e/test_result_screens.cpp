@@ -4,12 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-
-namespace {
-
-constexpr const char* RECTANGLE_CALL = "RectangleManager.ShowRectangle(BeforeResult)";
-
-} // namespace
+#include "sdk/SharePlugin.h"
 
 TEST_F(PlayLoopTest, EachResultGetsATrapARectangleOrTheBannerByTheSharedCadence) {
     struct Case {
@@ -33,14 +28,14 @@ TEST_F(PlayLoopTest, EachResultGetsATrapARectangleOrTheBannerByTheSharedCadence)
         for (std::size_t i = 0; c.expected[i] != '\0'; ++i) {
             SCOPED_TRACE("result " + std::to_string(i + 1));
             const bool cleared = i % 2 == 0;
-            const std::size_t rectangles = engine::Log::CountOf(RECTANGLE_CALL);
+            const std::size_t rectangles = ads.rectangles.size();
             const int bannersBefore = banners;
             ASSERT_NO_FATAL_FAILURE(ShowResult(0, 0, cleared));
             ResultLayerBase& screen = cleared ? static_cast<ResultLayerBase&>(Clear()) : Miss();
-            const char shown = screen.IsTrap()                                     ? 'T'
-                               : engine::Log::CountOf(RECTANGLE_CALL) > rectangles ? 'R'
-                               : banners > bannersBefore                           ? 'B'
-                                                                                   : '-';
+            const char shown = screen.IsTrap()                      ? 'T'
+                               : ads.rectangles.size() > rectangles ? 'R'
+                               : banners > bannersBefore            ? 'B'
+                                                                    : '-';
             EXPECT_EQ(shown, c.expected[i]);
             const std::string frame = cleared ? "ClearLayer/AD" : "MissLayer/AD";
             if (c.expected[i] == 'B') {
@@ -190,7 +185,10 @@ TEST_F(PlayLoopTest, TheNextScreenPreparesTheShareTextAndOwesAMilestoneItCouldNo
     // No install-tracking manager sent it: the marker stays unset, so a later clear sends it.
     EXPECT_EQ(Pref("CPE_CLEAR_2"), 0);
     STEP(H().Tap("btn_share"));
-    EXPECT_TRUE(engine::Log::Contains("ShareManager.Share(\"事件「雨の夜の密室」の第2問"));
+    STEP(H().Wait(1.2)); // the share manager hands it on a second later
+    const SharePlugin* plugin = SharePlugin::Find(&E());
+    ASSERT_TRUE(plugin && !plugin->History().empty());
+    EXPECT_EQ(plugin->History().back().text, Next().ShareText());
 }
 
 TEST_F(PlayLoopTest, AfterAWordEntryAnswerTheNextScreenShowsTheWordInsteadOfThePicture) {
@@ -241,16 +239,41 @@ TEST_F(PlayLoopTest, TheAnswerVideoLeadsToTheClearScreenOnceRewarded) {
     ASSERT_NO_FATAL_FAILURE(ShowResult(0, 0, false));
     STEP(H().Tap("btn_next"));
     STEP(H().UntilLayer("RetryLayer", 1));
-    STEP(H().Tap("btn_answer"));
-    EXPECT_TRUE(engine::Log::Contains("the native select dialog"));
+    for (const char* answer : {"btn_cancel", "btn_decide"}) {
+        SCOPED_TRACE(answer);
+        STEP(H().Tap("btn_answer"));
+        STEP(H().ExpectText("SdkOverlay/NativeDialog/panel/message",
+                            "動画を再生すると答えを見ることができます。動画をみますか?"));
+        STEP(H().Tap(std::string("NativeDialog/panel/") + answer));
+        STEP(H().Wait(0.6));
+    }
+    EXPECT_EQ(ads.videos, 1); // half a second after "decide" only
     STEP(H().ExpectLayer("RetryLayer"));
-    // What the plugin and the ad manager report: "decide", then the reward.
-    Retry().OnVideoDialogResult(true);
-    STEP(H().Wait(0.6));
-    EXPECT_TRUE(engine::Log::Contains("MaxAdManager.ShowRewardedAd()"));
-    Retry().OnRewarded();
+    ASSERT_TRUE(ads.reward);
+    ads.reward(); // the video was watched to its reward
     STEP(H().UntilLayer("ClearLayer", 1));
     EXPECT_TRUE(engine::Log::Contains("### Skip LevelCompleted"));
+}
+
+TEST_F(PlayLoopTest, TheDrawnSlotIsKeptAndShownWhereTheResultShowsItsRectangle) {
+    ASSERT_NO_FATAL_FAILURE(BootToTop());
+    RemoteStatus().RectangleOn = 1;
+    RemoteStatus().TrapCount = 3;
+    RemoteStatus().TrapOn = 1;
+    RemoteStatus().TrapTime = 0.2f;
+    ads.slot = 2;
+    ASSERT_NO_FATAL_FAILURE(ShowResult(0, 0, false));
+    EXPECT_EQ(Game().CurrentRectangle, 2);
+    STEP(H().Tap("btn_next"));
+    STEP(H().UntilLayer("RetryLayer", 1));
+    STEP(H().Wait(0.6));
+    ads.slot = 4;
+    ASSERT_NO_FATAL_FAILURE(ShowResult(0, 0, false));
+    ASSERT_NO_FATAL_FAILURE(ShowResult(0, 0, true)); // the third result: a trap
+    STEP(H().Wait(0.3));
+    EXPECT_EQ(Game().CurrentTrapRectangle, 4);
+    EXPECT_EQ(ads.rectangles,
+              (std::vector<std::string>{"BeforeResult 2", "AfterResult 2", "BeforeResult 4", "trap ResultTrap 4"}));
 }
 
 TEST_F(PlayLoopTest, EveryOtherNextOrRetryScreenShowsAnInterstitialWithACountOfTwo) {

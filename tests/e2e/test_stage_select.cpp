@@ -29,7 +29,7 @@ TEST_F(PlayLoopTest, EachRowShowsItsStageAndTheMarkerOfItsRecord) {
     };
     for (std::size_t i = 0; i < std::size(cases); ++i)
         Game().levelSaveDataList[i]->status = cases[i].status;
-    STEP(H().Tap("Header/btn_list"));
+    STEP(H().Tap("TopLayer/btn_list"));
     STEP(H().UntilLayer("StageSelectLayer", 2));
     STEP(H().RunFrames(6)); // a thumbnail a frame
 
@@ -78,7 +78,7 @@ TEST_F(PlayLoopTest, AnOpenRowStartsItsStageAtSectionZeroAfterTheTransition) {
 TEST_F(PlayLoopTest, TwoQuickTapsOnTwoRowsStartOnlyTheFirstStage) {
     ASSERT_NO_FATAL_FAILURE(BootToTop());
     Game().levelSaveDataList[1]->status = 0;
-    STEP(H().Tap("Header/btn_list"));
+    STEP(H().Tap("TopLayer/btn_list"));
     STEP(H().UntilLayer("StageSelectLayer", 2));
     STEP(H().Wait(0.3));
 
@@ -161,12 +161,15 @@ TEST_F(PlayLoopTest, TheListLeadsBackToTheTopScreen) {
     }
 }
 
-TEST_F(PlayLoopTest, TheSettingsButtonWithoutASettingsDialogOnlyWarns) {
+TEST_F(PlayLoopTest, TheSettingsButtonOpensTheSettingsOverTheListAndTheBackKeyClosesThem) {
     ASSERT_NO_FATAL_FAILURE(BootToList());
     STEP(H().Tap("btn_setting"));
-    STEP(H().Wait(0.5));
+    STEP(H().UntilDialog("ConfigDialog", 1));
+    STEP(H().Wait(0.6));
+    STEP(H().KeyBack());
+    STEP(H().Wait(0.6));
+    EXPECT_TRUE(UI().ShownDialogs().empty());
     STEP(H().ExpectLayer("StageSelectLayer"));
-    EXPECT_TRUE(engine::Log::Contains("no dialog \"ConfigDialog\""));
 }
 
 TEST_F(PlayLoopTest, OnlyTheRowsInViewAreMadeAndActiveAndTheirThumbnailsLoadOneAFrame) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "ui/DialogBase.h"
@@ -218,31 +217,6 @@ TEST_F(LayersTest, EachShowingStartsWithoutTheBackHandlerOfTheScreenBefore) {
     layers->SetLayer("TopLayer"); // a screen without a way back
     header->OnPointerClickBtnBack();
     EXPECT_EQ(ran, 0);
-}
-
-TEST_F(LayersTest, TheBackKeyClosesTheTopmostDialogElseRunsTheHeadersBack) {
-    eng->SetInputStage([this] { eng->GetInput().BeginFrame(); });
-    engine::Node* hint = AddDialog("HintDialog");
-    hint->CreateChild("btn_close");
-    AddDialog("ReviewDialog"); // no close button: the key is left to it
-    ui->Initialize();
-    int back = 0, closed = 0;
-    ui->SetCallbackBtnBack([&] { ++back; });
-    ui->GetDialog("HintDialog")->SetPointerClick("btn_close", [&] { ++closed; });
-    auto press = [this] {
-        eng->GetInput().InjectBack();
-        Frames(1);
-    };
-
-    press();
-    EXPECT_EQ(back, 1);
-    ui->ShowDialog("HintDialog");
-    press();
-    EXPECT_EQ(closed, 1);
-    ui->ShowDialog("ReviewDialog");
-    press();
-    EXPECT_EQ(closed, 1);
-    EXPECT_EQ(back, 1);
 }
 
 TEST_F(LayersTest, TheListButtonOpensTheStageListWhileTheLayoutHasNoCaseList) {

@@ -29,6 +29,7 @@ public:
     virtual void OnPointerBtnTrapClose() = 0;
     /// The back key and the header's back button.
     void OnPointerBtnBack();
+    void OnBackKey() override { OnPointerBtnBack(); }
 
     /// A trap is due or open: "next" is refused.
     [[nodiscard]] bool IsTrap() const { return _isTrap; }

@@ -1,66 +1,87 @@
 #include "screens/common/ServiceCalls.h"
 
+#include "core/DialogAdServices.h"
 #include "core/GameServices.h"
+#include "dialogs/ShareManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
+#include "sdk/NativeDialogPlugin.h"
 
 namespace ServiceCalls {
 namespace {
 
 void Missing(const std::string& call) { engine::Log::Warning("no manager carries " + call + " in this build"); }
 
-// Slots 0 to 2 are the first rectangle SDK's three views; any other is the second SDK's view.
-std::string SlotCall(int slot, const char* first, const char* second, const char* third, const char* other) {
-    switch (slot) {
-    case 0:
-        return first;
-    case 1:
-        return second;
-    case 2:
-        return third;
-    default:
-        return other;
-    }
+template <class Part> Part* PartOf(const engine::Component& from) {
+    engine::Engine* world = from.GetWorld();
+    return world ? world->Part<Part>() : nullptr;
 }
+
+// Where a rectangle shows, as the rectangle managers name their positions.
+constexpr const char* BEFORE_RESULT = "BeforeResult";
+constexpr const char* AFTER_RESULT = "AfterResult";
+constexpr const char* RESULT_TRAP = "ResultTrap";
 
 } // namespace
 
-int CheckRectangleAdPercent(const engine::Component&, bool trapFlag) {
+int CheckRectangleAdPercent(const engine::Component& from, bool trapFlag) {
+    if (RectangleAdServices* ads = PartOf<RectangleAdServices>(from)) return ads->CheckRectangleAdPercent(trapFlag);
     Missing(std::string("GameManager.checkRectangleAdPercent(") + (trapFlag ? "true" : "false") + ")");
     return 0;
 }
 
-void ShowResultRectangle(const engine::Component&, int slot) {
-    Missing(SlotCall(slot, "RectangleManager.ShowRectangle(BeforeResult)", "RectangleManager2nd.ShowRectangle()",
-                     "RectangleManager3rd.ShowRectangle()", "AdgRectangleManager.ShowADGRectangle(0)"));
+void ShowResultRectangle(const engine::Component& from, int slot) {
+    if (RectangleAdServices* ads = PartOf<RectangleAdServices>(from)) {
+        ads->ShowRectangle(slot, BEFORE_RESULT);
+        return;
+    }
+    Missing("the result rectangle of slot " + std::to_string(slot) + " (" + BEFORE_RESULT + ")");
 }
 
-void ShowTrapRectangle(const engine::Component&, int slot) {
-    Missing(SlotCall(slot, "TrapRectangleManager.ShowRectangle()", "TrapRectangleManager2nd.ShowRectangle()",
-                     "TrapRectangleManager3rd.ShowRectangle()", "AdgTrapRectangleManager.ShowADGRectangle(1)"));
+void ShowTrapRectangle(const engine::Component& from, int slot) {
+    if (RectangleAdServices* ads = PartOf<RectangleAdServices>(from)) {
+        ads->ShowTrapRectangle(slot, RESULT_TRAP);
+        return;
+    }
+    Missing("the trap rectangle of slot " + std::to_string(slot));
 }
 
-void ShowAfterResultRectangle(const engine::Component&, int slot) {
-    Missing(SlotCall(slot, "RectangleManager.ShowRectangle(AfterResult)", "RectangleManager2nd.ShowRectangle()",
-                     "RectangleManager3rd.ShowRectangle()", "AdgRectangleManager.ShowADGRectangle(0)"));
+void ShowAfterResultRectangle(const engine::Component& from, int slot) {
+    if (RectangleAdServices* ads = PartOf<RectangleAdServices>(from)) {
+        ads->ShowRectangle(slot, AFTER_RESULT);
+        return;
+    }
+    Missing("the result rectangle of slot " + std::to_string(slot) + " (" + AFTER_RESULT + ")");
 }
 
-void HideBanner(const engine::Component&) { Missing("MaxAdManager.HideBanner()"); }
+void HideBanner(const engine::Component& from) {
+    if (AdServices* ads = PartOf<AdServices>(from)) ads->HideBanner();
+}
 
 void ShowInterstitial(const engine::Component& from) {
-    if (AdServices* ads = from.GetWorld() ? from.GetWorld()->Part<AdServices>() : nullptr) {
+    if (AdServices* ads = PartOf<AdServices>(from)) {
         ads->ShowInterstitial();
         return;
     }
     Missing("MaxAdManager.ShowInterstitial()");
 }
 
-void SetRewardCallback(const engine::Component&, const std::function<void()>&) {
+void SetRewardCallback(const engine::Component& from, const std::function<void()>& callback) {
+    if (RewardedVideoServices* video = PartOf<RewardedVideoServices>(from)) {
+        video->SetRewardCallback(callback);
+        return;
+    }
     Missing("MaxAdManager.RewardCallback");
 }
 
-void ShowRewardedAd(const engine::Component&) { Missing("MaxAdManager.ShowRewardedAd()"); }
+void ShowRewardedAd(const engine::Component& from) {
+    if (RewardedVideoServices* video = PartOf<RewardedVideoServices>(from)) {
+        video->ShowRewardedAd();
+        return;
+    }
+    Missing("MaxAdManager.ShowRewardedAd()");
+}
 
 bool SendEventTenjin(const engine::Component&, int turn) {
     Missing("TenjinManager.SendEventTenjin(" + std::to_string(turn) + ")");
@@ -77,11 +98,23 @@ bool SendTrackEvent2nd(const engine::Component&) {
     return false;
 }
 
-void Share(const engine::Component&, const std::string& text) { Missing("ShareManager.Share(\"" + text + "\")"); }
+void Share(const engine::Component& from, const std::string& text) {
+    if (ShareManager* share = ShareManager::Find(from)) {
+        share->Share(text);
+        return;
+    }
+    Missing("ShareManager.Share(\"" + text + "\")");
+}
 
-void ShowSelectDialog(const engine::Component&, const std::string& message, const std::string&, const std::string&,
-                      const std::string&, const std::function<void(bool)>&) {
-    Missing("the native select dialog (\"" + message + "\")");
+void ShowSelectDialog(const engine::Component& from, const std::string& message, const std::string& decide,
+                      const std::string& cancel, const std::string& close, const std::function<void(bool)>& result) {
+    NativeDialogPlugin* native = NativeDialogPlugin::Find(from);
+    if (!native) {
+        Missing("the native select dialog (\"" + message + "\")");
+        return;
+    }
+    native->SetLabel(decide, cancel, close);
+    native->ShowSelectDialog(message, result);
 }
 
 } // namespace ServiceCalls

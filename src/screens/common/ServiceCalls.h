@@ -8,10 +8,11 @@ class Component;
 }
 
 /// What the play and result screens ask of the ad, attribution, install-tracking, share and native-dialog
-/// managers of the world of `from` (the calling screen). The calls that a part of this build carries (the
-/// world's AdServices) go there;
-/// the others log a warning naming the call and report that nothing was shown or sent, so a screen never
-/// depends on one of them having happened. When those managers arrive, this is the one place to wire them.
+/// managers of the world of `from` (the calling screen): the world's AdServices, RectangleAdServices and
+/// RewardedVideoServices, the share manager and the native dialog plugin. A call that nothing in the world
+/// carries logs a warning naming it and reports that nothing was shown or sent, so a screen never depends on
+/// one of them having happened; the install-tracking and attribution milestones have no carrier yet. When
+/// those managers arrive, this is the one place to wire them.
 namespace ServiceCalls {
 
 /// The rectangle slot for this result: 0 to 2 for the three slots of the first rectangle SDK, 3 to 5 for the

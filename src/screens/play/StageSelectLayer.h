@@ -58,6 +58,8 @@ public:
     float _listPadding = 12;
 
     void OnPointerBtnBack();
+    /// The back key: as OnPointerBtnBack.
+    void OnBackKey() override { OnPointerBtnBack(); }
     void OnPointerBtnConfig();
     /// A tap on the row named itemName (its stage index in decimal).
     void OnPointerClickBtnListItem(const std::string& itemName);

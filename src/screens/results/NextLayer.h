@@ -33,6 +33,8 @@ public:
     void OnPointerClickBtnNext();
     void OnPointerClickBtnShare();
     void OnPointerClickBtnList();
+    /// The back key: as "list".
+    void OnBackKey() override { OnPointerClickBtnList(); }
 
     [[nodiscard]] const std::string& ShareText() const { return _shareText; }
     [[nodiscard]] bool IsLastSection() const { return _isLastSection; }

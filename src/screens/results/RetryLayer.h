@@ -23,6 +23,8 @@ public:
     void OnPointerClickBtnRetry();
     void OnPointerClickBtnAnswer();
     void OnPointerClickBtnList();
+    /// The back key: as "list".
+    void OnBackKey() override { OnPointerClickBtnList(); }
     /// The rectangle after the result; the buttons work from now on.
     void RetryShowRectangle();
     /// The player's answer to the video question: true starts the video half a second later.
