@@ -12,11 +12,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
+#include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -69,7 +71,18 @@ struct StageList {
         options.content = WriteContent(dir, stages);
         app = std::make_unique<GameApp>(options);
         int exitCode = 0;
-        if (!app->Boot(exitCode) || !app->GetHarness().UntilLayer("TopLayer", 10)) {
+        if (!app->Boot(exitCode)) {
+            app.reset();
+            return;
+        }
+        // A large document is parsed on a worker in real time while the virtual clock runs as fast as the
+        // frames do: keep the frames to real time until it is in, so that the loader's polls see it arrive.
+        engine::Engine& world = app->GetEngine();
+        for (int i = 0; i < 3000 && !RemoteDataManager::IsDone(&world); ++i) {
+            world.RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!app->GetHarness().UntilLayer("TopLayer", 10)) {
             app.reset();
             return;
         }
