@@ -80,12 +80,18 @@ void RemoteDataManager::Update() {
 void RemoteDataManager::RetryDownload() { Download(m_RemoteUrl); }
 
 void RemoteDataManager::Download(const std::string& url) {
+    // A retry while the last fetch still hangs replaces it: stalled transfers must not pile up.
+    for (const std::shared_ptr<engine::HttpRequest>& stale : _downloads)
+        stale->Abandon();
+    _downloads.clear();
     engine::Http* http = engine::Services::Get().http;
     if (http == nullptr) {
         LogFailure("no HTTP client");
         return;
     }
-    _downloads.push_back(http->Get(url));
+    engine::HttpOptions options;
+    options.maxBodyBytes = CONTENT_LIMITS.maxBytes;
+    _downloads.push_back(http->Get(url, options));
 }
 
 void RemoteDataManager::Complete(const engine::HttpRequest& request) {
@@ -100,7 +106,7 @@ void RemoteDataManager::Complete(const engine::HttpRequest& request) {
 
 bool RemoteDataManager::SaveMsgData(std::string_view text, const std::string& source) {
     JsonReadError error;
-    std::optional<RemoteData> document = JsonMapping<RemoteData>::Parse(text, error);
+    std::optional<RemoteData> document = JsonMapping<RemoteData>::Parse(text, error, CONTENT_LIMITS);
     if (!document) {
         engine::Log::Warning("content document " + source + " is unreadable: " + error.Text());
         return false;

@@ -7,6 +7,7 @@
 
 #include "content/ContentReset.h"
 #include "content/RemoteDataManager.h"
+#include "engine/LoopbackServer.h"
 #include "engine/TempDir.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
@@ -84,6 +85,33 @@ TEST_F(Loader, AMissingFileIsAFailedDownloadAndARetryFetchesTheSameAddressAgain)
     RunFrames(manager);
     EXPECT_TRUE(RemoteDataManager::done);
     EXPECT_EQ(RemoteDataManager::GetData().size(), 2u);
+}
+
+TEST_F(Loader, ARetryReplacesTheFetchStillInFlight) {
+    enginetest::LoopbackServer server;
+    RemoteDataManager::SetUrlOverride(server.Url("/silent"));
+    RemoteDataManager* manager = CreateManager();
+    // The offline dialog's "再読み込み", tapped again and again against a server that never answers.
+    for (int retry = 0; retry < 12; ++retry) {
+        const auto asked = std::chrono::steady_clock::now() + 5s;
+        while (server.Hits("/silent") <= retry && std::chrono::steady_clock::now() < asked) {
+            http.Poll();
+            manager->Update();
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_EQ(server.Hits("/silent"), retry + 1);
+        manager->RetryDownload();
+        EXPECT_EQ(manager->PendingDownloads(), 1u);
+        EXPECT_EQ(http.Pending(), 1u) << "one transfer at a time, after " << retry + 1 << " retries";
+    }
+    // Each replaced transfer is really gone: its connection is closed.
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (server.SilentClosedByClient() < 12 && std::chrono::steady_clock::now() < deadline) {
+        http.Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(server.SilentClosedByClient(), 12);
+    EXPECT_FALSE(RemoteDataManager::done);
 }
 
 TEST_F(Loader, WithoutAnHttpClientTheDownloadFailsLikeAnOfflineOne) {
