@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <set>
+
 #include "content/RemoteDataManager.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
@@ -41,6 +43,52 @@ GameApp::~GameApp() {
 
 std::string GameApp::LayoutPath(const std::string& edition) { return "layouts/" + edition + ".json"; }
 
+std::vector<std::filesystem::path> GameApp::AssetRoots(const engine::RunOptions& options) {
+    std::vector<std::filesystem::path> roots;
+    if (!options.assets.empty()) roots.emplace_back(options.assets);
+    roots.push_back(engine::Assets::BundledRoot());
+    return roots;
+}
+
+std::vector<std::string> GameApp::Editions(const std::vector<std::filesystem::path>& roots) {
+    std::set<std::string> names;
+    for (const std::filesystem::path& root : roots) {
+        std::error_code ec;
+        for (auto it = std::filesystem::directory_iterator(root / "layouts", ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+            const std::filesystem::path& file = it->path();
+            const std::string name = file.stem().string();
+            if (file.extension() == ".json" && engine::CommandLine::IsPlainName(name) &&
+                engine::Assets::FileInside(root, LayoutPath(name))) {
+                names.insert(name);
+            }
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+std::string GameApp::CheckOptions(const engine::RunOptions& options) {
+    if (!options.script.empty()) {
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::status(options.script, ec);
+        if (!std::filesystem::exists(status)) return "--script " + options.script + ": no such file";
+        if (std::filesystem::is_directory(status)) return "--script " + options.script + ": a folder, not a script";
+        if (!std::filesystem::is_regular_file(status)) return "--script " + options.script + ": not a plain file";
+    }
+    if (!engine::CommandLine::IsPlainName(options.edition)) {
+        return "\"" + options.edition + "\" is not an edition name";
+    }
+    const std::vector<std::filesystem::path> roots = AssetRoots(options);
+    for (const std::filesystem::path& root : roots) {
+        if (engine::Assets::FileInside(root, LayoutPath(options.edition))) return {};
+    }
+    std::string known;
+    for (const std::string& name : Editions(roots))
+        known += (known.empty() ? "" : ", ") + name;
+    return "no layout for the edition \"" + options.edition + "\" (" + LayoutPath(options.edition) +
+           "); the editions are: " + (known.empty() ? "(none)" : known);
+}
+
 void GameApp::ResetRunState() {
     // One run per process in the field; tests boot several, each must start as a fresh launch.
     RemoteDataManager::done = false;
@@ -55,6 +103,12 @@ void GameApp::ResetRunState() {
 
 bool GameApp::Boot(int& exitCode) {
     exitCode = 0;
+    // What the options ask for must be there before anything starts (a window, the audio device).
+    if (std::string problem = CheckOptions(_options); !problem.empty()) {
+        engine::Log::Error(problem);
+        exitCode = 2;
+        return false;
+    }
     _platform = std::make_unique<engine::Platform>();
     if (int code = _platform->InitOrExplain(_options.headless, "./play"); code != 0) {
         exitCode = code;
@@ -127,8 +181,9 @@ bool GameApp::LoadEdition() {
     engine::LayoutLoader loader(roots);
     std::filesystem::path file;
     for (const auto& root : roots) {
-        if (std::filesystem::exists(root / LayoutPath(_options.edition))) {
-            file = root / LayoutPath(_options.edition);
+        if (std::optional<std::filesystem::path> found =
+                engine::Assets::FileInside(root, LayoutPath(_options.edition))) {
+            file = *found;
             break;
         }
     }

@@ -61,3 +61,36 @@ TEST(GameProgram, UnknownOptionsAreRefusedWithTheHelp) {
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
 }
+
+TEST(GameProgram, OptionsNamingWhatIsNotThereAreRefusedBeforeAnythingStarts) {
+    enginetest::TempDir dir;
+    const std::string data = " --data-dir '" + (dir / "data").string() + "'";
+    std::filesystem::create_directories(dir / "scripts");
+    struct Case {
+        const char* name;
+        std::string args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a script that is a folder", "--headless --script '" + (dir / "scripts").string() + "'",
+         "--script " + (dir / "scripts").string() + ": a folder, not a script"},
+        {"a script that is missing", "--headless --script '" + (dir / "none.txt").string() + "'",
+         "--script " + (dir / "none.txt").string() + ": no such file"},
+        {"an edition that is a path", "--headless --edition ../prefabs/DialogFrame",
+         "--edition: '../prefabs/DialogFrame' is not an edition name"},
+        {"an unknown edition", "--headless --edition nope",
+         "no layout for the edition \"nope\" (layouts/nope.json); the editions are: standard"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun run = RunGame(c.args + data, dir);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(dir / "data" / "save.json")) << "the game did not start";
+    }
+
+    // An overlay's editions are listed too.
+    dir.Write("overlay/layouts/night.json", "{}");
+    ProgramRun run = RunGame("--headless --assets '" + (dir / "overlay").string() + "' --edition nope" + data, dir);
+    EXPECT_NE(run.err.find("the editions are: night, standard"), std::string::npos) << run.err;
+}
