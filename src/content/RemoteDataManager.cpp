@@ -48,9 +48,18 @@ std::string RemoteDataManager::ResolveUrl(const std::string& url) {
     engine::Assets* assets = engine::Services::Get().assets;
     std::optional<engine::Assets> bundled;
     if (assets == nullptr) assets = &bundled.emplace();
-    // A missing document keeps its bundled place, so that fetching it fails like any other download.
-    const std::filesystem::path file = assets->Resolve(relative, {""}).value_or(assets->Root() / relative);
-    return FileUrl(std::filesystem::absolute(file).lexically_normal());
+    std::optional<std::filesystem::path> file = assets->Resolve(relative, {""});
+    if (!file) {
+        // A file that is there but was refused (it links out of its root) must not be fetched all the same.
+        const auto there = [&relative](const std::filesystem::path& root) {
+            std::error_code ec;
+            return std::filesystem::exists(std::filesystem::symlink_status(root / relative, ec));
+        };
+        if (there(assets->Root()) || (assets->Overlay() && there(*assets->Overlay()))) return {};
+        // A missing document keeps its bundled place, so that fetching it fails like any other download.
+        file = assets->Root() / relative;
+    }
+    return FileUrl(std::filesystem::absolute(*file).lexically_normal());
 }
 
 void RemoteDataManager::AwakeSingleton() {

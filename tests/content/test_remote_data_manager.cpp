@@ -167,4 +167,19 @@ TEST_F(Loader, AssetRelativeAddressesResolveToAbsoluteFileUrls) {
     EXPECT_EQ(request->Result().body, "{}");
 }
 
+TEST_F(Loader, AContentFileThatLinksOutOfItsRootIsNeverFetched) {
+    enginetest::TempDir dir;
+    dir.Write("outside/secret.json", R"({"status": {}})");
+    dir.Write("overlay/content/own.json", "{}");
+    std::filesystem::create_directories(dir / "bundled/content");
+    std::filesystem::create_symlink(dir / "outside/secret.json", dir / "bundled/content/linked.json");
+    std::filesystem::create_symlink(dir / "outside/secret.json", dir / "overlay/content/own.json.lnk");
+    engine::Assets assets(dir / "bundled", dir / "overlay");
+    engine::Services::Get().assets = &assets;
+    EXPECT_EQ(RemoteDataManager::ResolveUrl("file:content/linked.json"), "");
+    EXPECT_EQ(RemoteDataManager::ResolveUrl("file:content/own.json.lnk"), "");
+    EXPECT_EQ(RemoteDataManager::ResolveUrl("file:content/own.json"),
+              "file://" + (dir / "overlay/content/own.json").lexically_normal().string());
+}
+
 } // namespace
