@@ -23,6 +23,32 @@
 #include "engine/script/Harness.h"
 #include "engine/script/ScriptRunner.h"
 
+namespace {
+
+// Where a windowed run left its window, in the preferences (it is the player's desktop, not their progress).
+constexpr const char* WINDOW_X = "WINDOW_X";
+constexpr const char* WINDOW_Y = "WINDOW_Y";
+constexpr const char* WINDOW_WIDTH = "WINDOW_WIDTH";
+constexpr const char* WINDOW_HEIGHT = "WINDOW_HEIGHT";
+constexpr const char* WINDOW_ICON = "image/common/app_icon";
+
+std::optional<engine::WindowFrame> RememberedFrame(const engine::Prefs& prefs) {
+    for (const char* key : {WINDOW_X, WINDOW_Y, WINDOW_WIDTH, WINDOW_HEIGHT}) {
+        if (!prefs.HasKey(key)) return std::nullopt;
+    }
+    return engine::WindowFrame{prefs.GetInt(WINDOW_X), prefs.GetInt(WINDOW_Y), prefs.GetInt(WINDOW_WIDTH),
+                               prefs.GetInt(WINDOW_HEIGHT)};
+}
+
+void RememberFrame(engine::Prefs& prefs, const engine::WindowFrame& frame) {
+    prefs.SetInt(WINDOW_X, frame.x);
+    prefs.SetInt(WINDOW_Y, frame.y);
+    prefs.SetInt(WINDOW_WIDTH, frame.width);
+    prefs.SetInt(WINDOW_HEIGHT, frame.height);
+}
+
+} // namespace
+
 GameApp::GameApp(engine::RunOptions options) : _options(std::move(options)) {}
 
 GameApp::~GameApp() {
@@ -135,10 +161,14 @@ bool GameApp::Boot(int& exitCode) {
     engine::WindowOptions windowOptions;
     windowOptions.title = "真夜中の推理ファイル";
     windowOptions.headless = _options.headless;
+    if (!_options.headless) windowOptions.frame = RememberedFrame(*_prefs);
     _window = std::make_unique<engine::Window>(windowOptions);
     if (!_window->Open()) {
         exitCode = 1;
         return false;
+    }
+    if (!_options.headless && !_window->SetIcon(*_assets->LoadPicture(WINDOW_ICON))) {
+        engine::Log::Warning("the window has no icon (" + std::string(WINDOW_ICON) + ")");
     }
     _window->SetScene(&_engine->Scene());
     _window->ConnectInput();
@@ -208,5 +238,8 @@ int GameApp::Run() {
 void GameApp::Shutdown() {
     if (_shutDown || !_engine) return;
     _shutDown = true;
+    if (_window && _prefs) {
+        if (std::optional<engine::WindowFrame> frame = _window->Frame()) RememberFrame(*_prefs, *frame);
+    }
     if (!engine::AppLifecycle::QuitRequested()) engine::AppLifecycle::Quit();
 }
