@@ -62,7 +62,6 @@ TEST(BundledContent, TheStandardEditionIsSixPlayableCases) {
 }
 
 TEST(BundledContent, SettingsRecordsOfTheStandardEdition) {
-    contenttest::ContentReset reset;
     const auto settings = EditorSettingData::Load();
     ASSERT_TRUE(settings.has_value());
     EXPECT_EQ(settings->REMOTE_URL, "file:content/standard.json");
@@ -84,10 +83,9 @@ TEST(BundledContent, SettingsRecordsOfTheStandardEdition) {
 }
 
 TEST(BundledContent, ASettingsRecordReadsWhatConvertsAndRefusesWhatDoesNot) {
-    contenttest::ContentReset reset;
+    engine::Log::Clear();
     enginetest::TempDir overlay;
     engine::Assets assets(engine::Assets::BundledRoot(), overlay.Path());
-    engine::Services::Get().assets = &assets;
     struct Case {
         const char* name;
         std::string text;
@@ -106,14 +104,14 @@ TEST(BundledContent, ASettingsRecordReadsWhatConvertsAndRefusesWhatDoesNot) {
         SCOPED_TRACE(c.name);
         overlay.Write("settings/EditorSettingData.json", c.text);
         const std::size_t from = engine::Log::Count();
-        const std::optional<EditorSettingData> settings = EditorSettingData::Load();
+        const std::optional<EditorSettingData> settings = EditorSettingData::Load(&assets);
         EXPECT_EQ(settings.has_value(), c.readable);
         if (!c.readable) {
             EXPECT_TRUE(engine::Log::Contains("EditorSettingData", from));
         }
     }
     overlay.Write("settings/EditorSettingData.json", R"({"TARGET_DIRECTORY_NUMBER": " 3 ", "SHARE_TEXT": 12})");
-    const std::optional<EditorSettingData> converted = EditorSettingData::Load();
+    const std::optional<EditorSettingData> converted = EditorSettingData::Load(&assets);
     ASSERT_TRUE(converted.has_value());
     EXPECT_EQ(converted->TARGET_DIRECTORY_NUMBER, 3);
     EXPECT_EQ(converted->SHARE_TEXT, "12");
