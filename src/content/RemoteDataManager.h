@@ -58,10 +58,6 @@ public:
     /// so that the fetch fails.
     [[nodiscard]] static std::string ResolveUrl(const std::string& url, engine::Assets* assets = nullptr);
 
-    RemoteDataManager() = default;
-    /// A copy keeps the settings, never the downloads in flight.
-    RemoteDataManager(const RemoteDataManager& other) : SingletonComponent(other), m_RemoteUrl(other.m_RemoteUrl) {}
-
     /// Completes the downloads whose requests have finished (the HTTP client is polled by the frame loop).
     void Update() override;
 

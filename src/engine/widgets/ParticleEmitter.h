@@ -34,7 +34,6 @@ public:
     static constexpr int MAX_PARTICLES = 10000;
 
     ParticleEmitter();
-    ParticleEmitter(const ParticleEmitter& other); // settings only; the copy has no particles
 
     void Play();
     void Stop();

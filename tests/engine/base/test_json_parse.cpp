@@ -29,6 +29,8 @@ std::string Entries(int n) {
     return text + "}";
 }
 
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
 class ParseJsonCases : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseJsonCases, EveryFailureIsAnErrorNeverAThrow) {
