@@ -48,11 +48,11 @@ inline nlohmann::json GeneratedSection(int stage, int section) {
     return s;
 }
 
-/// The document of a 1,000-stage game (10 sections each, every key present), made once.
-inline const std::string& Document() {
-    static const std::string text = [] {
+/// The document of a game of `stageCount` stages, 10 sections each, every key present.
+inline std::string MakeDocument(int stageCount) {
+    {
         nlohmann::json stages = nlohmann::json::array();
-        for (int stage = 1; stage <= STAGES; ++stage) {
+        for (int stage = 1; stage <= stageCount; ++stage) {
             nlohmann::json sections = nlohmann::json::array();
             for (int section = 1; section <= SECTIONS; ++section)
                 sections.push_back(GeneratedSection(stage, section));
@@ -70,11 +70,17 @@ inline const std::string& Document() {
         std::string dumped = document.dump(2);
         JsonReadError error;
         const auto parsed = JsonMapping<RemoteData>::Parse(dumped, error);
-        if (!parsed || parsed->Data.size() != STAGES || parsed->Data.back().Section.size() != SECTIONS) {
+        if (!parsed || parsed->Data.size() != static_cast<std::size_t>(stageCount) ||
+            parsed->Data.back().Section.size() != SECTIONS) {
             throw std::logic_error("generated document does not read: " + error.Text());
         }
         return dumped;
-    }();
+    }
+}
+
+/// The document of a 1,000-stage game, made once.
+inline const std::string& Document() {
+    static const std::string text = MakeDocument(STAGES);
     return text;
 }
 

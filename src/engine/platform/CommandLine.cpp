@@ -78,6 +78,10 @@ void CommandLine::AddStandardOptions() {
     AddOption({"--offline", "", "act as if the network were unreachable", Flag(o.offline)});
     AddOption({"--edition", "NAME", "the edition to run (default \"standard\")",
                [&o](const std::string& v) { return EditionName(v, o.edition); }});
+    AddOption({"--frame-stats", "FILE",
+               "write the game thread's work per frame, per screen, and the start time as JSON to FILE at exit "
+               "(headless, every frame is drawn offscreen)",
+               Text(o.frameStats)});
     AddOption({"--frames", "N", "headless without a script: stop after N frames",
                [&o](const std::string& v) { return ParsePositiveInt(v, o.frames); }});
     AddOption({"--seconds", "S", "headless without a script: stop after S seconds of game time",

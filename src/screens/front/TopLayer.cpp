@@ -28,6 +28,7 @@ COMPONENT_CLASS(TopLayer, b) {
         .Method("OnPointerBtnI", &TopLayer::OnPointerBtnI)
         .Method("OnPointerBtnBGM", &TopLayer::OnPointerBtnBGM)
         .Method("OnPointerBtnReview", &TopLayer::OnPointerBtnReview)
+        .Method("OnPointerBtnShare", &TopLayer::OnPointerBtnShare)
         .Method("OnPointerBtnList", &TopLayer::OnPointerBtnList)
         .Method("OnPointerBtnOpening", &TopLayer::OnPointerBtnOpening)
         .Method("OnPointerBtnProfile", &TopLayer::OnPointerBtnProfile);
@@ -152,6 +153,12 @@ void TopLayer::OnPointerBtnReview() {
     front::PlaySound(*this, "btn_click");
     Log::Info("レビューボタンが押された時の処理.");
     front::OpenURL(*this, RemoteDataManager::GetStatus(GetWorld()).ShareLink);
+}
+
+void TopLayer::OnPointerBtnShare() {
+    Log::Info("シェアボタンが押された時の処理.");
+    // The settings' SHARE_TEXT goes out through the share manager, which this build does not have yet.
+    Log::Warning("TopLayer: no share service in this build; nothing was shared");
 }
 
 void TopLayer::OnPointerBtnList() {
