@@ -12,6 +12,7 @@ TEST_F(FrontTest, EachRetryOfAStalledServerReplacesTheTransferInsteadOfAddingOne
     for (int retry = 1; retry <= 3; ++retry) {
         SCOPED_TRACE(retry);
         STEP(H().UntilDialog("OffLineDialog", 15));
+        STEP(H().Wait(1)); // the notice slides in
         STEP(H().Tap("btn_close"));
         STEP(H().Wait(0.5));
         EXPECT_EQ(E().GetServices().http->Pending(), 1u);
