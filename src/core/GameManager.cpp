@@ -12,6 +12,7 @@
 #include "ui/ModelManager.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
+#include "util/ParticleManager.h"
 
 COMPONENT_CLASS(GameManager, b) {
     b.Field("IsAdmobDebugMode", &GameManager::IsAdmobDebugMode);
@@ -58,6 +59,13 @@ GameManagerHooks DefaultHooks() {
     };
     h.modelManagerUpdateTask = [] {
         if (auto* m = ModelManager::Find()) m->UpdateTask();
+    };
+    // A layout without effects has no particle manager; that is not an error.
+    h.initializeParticleManager = [] {
+        if (auto* m = ParticleManager::Find()) m->Initialize();
+    };
+    h.particleManagerUpdateTask = [] {
+        if (auto* m = ParticleManager::Find()) m->UpdateTask();
     };
     h.showNoAniDialog = [](const std::string& dialog, float dispTime) {
         if (auto* m = UIManager::Instance()) {

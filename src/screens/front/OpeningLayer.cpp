@@ -6,30 +6,13 @@
 #include "core/GameManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/EaseNames.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/front/FrontKit.h"
 #include "ui/UIManager.h"
-
-template <> struct engine::EnumNames<engine::Ease> {
-    static std::vector<std::pair<std::string, engine::Ease>> Get() {
-        using E = engine::Ease;
-        return {{"Linear", E::Linear},           {"InSine", E::InSine},
-                {"OutSine", E::OutSine},         {"InOutSine", E::InOutSine},
-                {"InQuad", E::InQuad},           {"OutQuad", E::OutQuad},
-                {"InOutQuad", E::InOutQuad},     {"InCubic", E::InCubic},
-                {"OutCubic", E::OutCubic},       {"InOutCubic", E::InOutCubic},
-                {"InBack", E::InBack},           {"OutBack", E::OutBack},
-                {"InOutBack", E::InOutBack},     {"InElastic", E::InElastic},
-                {"OutElastic", E::OutElastic},   {"InOutElastic", E::InOutElastic},
-                {"InBounce", E::InBounce},       {"OutBounce", E::OutBounce},
-                {"InOutBounce", E::InOutBounce}, {"Flash", E::Flash},
-                {"InFlash", E::InFlash},         {"OutFlash", E::OutFlash},
-                {"InOutFlash", E::InOutFlash}};
-    }
-};
 
 COMPONENT_CLASS(OpeningLayer, b) {
     b.Field("_isOpening", &OpeningLayer::_isOpening)
