@@ -25,6 +25,10 @@ public:
     void SetButtonOnClickEvent(const std::string& name, std::function<void()> action);
     void DeletePointerClick(const std::string& name);
 
+    /// The back key while this is the topmost dialog: presses its close control ("btn_close", through its
+    /// click handler or its button). False when it has none; the key then does nothing.
+    virtual bool OnBackKey();
+
 protected:
     virtual void OnCreate() {}
     virtual void OnInitialize() {}

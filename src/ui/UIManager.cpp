@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/WidgetTweens.h"
@@ -134,3 +135,18 @@ void UIManager::SetCallbackBtnBack(std::function<void()> callback) {
 void UIManager::SetHeaderItem() {}
 
 void UIManager::FlickDialog(DialogType, int, int) {}
+
+void UIManager::Update() {
+    if (engine::Input::GetKeyDownBack()) OnBackKey();
+}
+
+void UIManager::OnBackKey() {
+    const std::vector<std::string> shown = ShownDialogs();
+    if (!shown.empty()) {
+        // A dialog without a close control keeps the key from the screen behind it.
+        if (DialogBase* top = GetDialog(shown.front())) top->OnBackKey();
+        return;
+    }
+    engine::Node* header = _header.Get();
+    if (auto* h = header ? header->GetComponent<Header>() : nullptr) h->OnPointerClickBtnBack();
+}

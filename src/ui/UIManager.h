@@ -46,6 +46,11 @@ public:
     void SetCallbackBtnBack(std::function<void()> callback);
     void SetHeaderItem();
     void FlickDialog(DialogType type, int direction, int num);
+    /// The phone's back key (Escape): closes the topmost dialog through its close control, or, with no
+    /// dialog shown, runs the header's back button.
+    void OnBackKey();
+
+    void Update() override;
 
     [[nodiscard]] engine::Image* OverFadeImage() const;
     [[nodiscard]] engine::Image* DialogFadeImage() const;
