@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+struct Section;
+struct StageData;
+
+/// Small steps the play screens and their dialogs share.
+namespace PlayDialogKit {
+
+/// The stage of GameManager.SelectStageNumber, or null (with a warning naming `who`) when the content has
+/// no such stage.
+[[nodiscard]] const StageData* SelectedStage(const char* who);
+/// Section CurrentSection of that stage, or null (with a warning) when there is none.
+[[nodiscard]] const Section* SelectedSection(const char* who);
+
+/// GameManager.isPlaying (nothing without a game manager).
+void SetIsPlaying(bool playing);
+/// Fades the dialog manager's first dimming image to alpha 0 over `seconds`, then disables it and runs
+/// `then` (when given).
+void FadeOutOverFade(float seconds, const std::function<void()>& then = {});
+
+} // namespace PlayDialogKit

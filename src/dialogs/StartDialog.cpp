@@ -1,0 +1,23 @@
+#include "dialogs/StartDialog.h"
+
+#include "dialogs/IPlayScreen.h"
+#include "dialogs/PlayDialogKit.h"
+#include "engine/scene/ComponentRegistry.h"
+
+COMPONENT_CLASS(StartDialog, b) {
+    b.Base("DialogBase");
+    b.Method("SetIsQuestion", &StartDialog::SetIsQuestion);
+}
+
+void StartDialog::OnInitialize() {
+    Invoke("SetIsQuestion", SHOW_SECONDS, [this] { SetIsQuestion(); });
+}
+
+void StartDialog::SetIsQuestion() {
+    Hide(true);
+    PlayDialogKit::FadeOutOverFade(FADE_SECONDS, [] {
+        if (IPlayScreen* play = IPlayScreen::Find()) play->ShowQuestion();
+    });
+    // At once, not after the fade: the question sets it back when it opens.
+    PlayDialogKit::SetIsPlaying(true);
+}
