@@ -7,6 +7,7 @@ import sys
 
 import check_svg
 import gen_illust
+import gen_play
 import gen_scenes
 import gen_sounds
 import gen_ui
@@ -14,6 +15,7 @@ import gen_ui
 
 def main():
     gen_ui.main()
+    gen_play.main()
     gen_scenes.main()
     status = gen_illust.main([])
     gen_sounds.main()
