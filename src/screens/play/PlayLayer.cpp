@@ -152,6 +152,9 @@ void PlayLayer::OnCreate() {
 
 void PlayLayer::OnPreInitialize() {
     if (engine::Node* image = _stageImageObj.Get()) image->Rect().localScale = _isEffect ? TITLE_SCALE : PLAIN_SCALE;
+    // The callers choose the section first and show the screen a moment later: the picture is decoded now,
+    // not in the frame that shows it.
+    if (const StageData* stage = SelectedStage()) SetStageImage(*stage);
 }
 
 void PlayLayer::OnInitialize() {
