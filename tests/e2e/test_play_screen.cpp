@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "screens/common/SetClearBg.h"
 #include "screens/play/FrontispieceLayer.h"
 #include "ui/UIManager.h"
 #include "util/Timer.h"
@@ -222,4 +223,50 @@ TEST_F(PlayTest, AFrontispieceOpensTheQuestionWhenTapped) {
     STEP(H().UntilDialog("QuestionDialog", 1));
     STEP(H().RunFrames(1));
     EXPECT_EQ(overUI->ChildCount(), 0U);
+}
+
+TEST_F(PlayTest, WithAnAnswerButtonTapsOnlyPlaceTheMarkAndTheButtonJudgesTheLastOne) {
+    Boot();
+    AddStandInLayer("ClearLayer");
+    AddStandInLayer("MissLayer");
+    PlayLayer& play = *Node("Layers/PlayLayer")->GetComponent<PlayLayer>();
+    play._answerPattern = PlayLayer::AnswerPattern::TapAnserButton;
+    engine::Node* button = Node("Layers/PlayLayer")->CreateChild("AnswerButton");
+    button->Rect().anchoredPosition = {0, -450};
+    button->SetSize({300, 80});
+    button->AddComponent<engine::Image>();
+    STEP(H().UntilLayer("TopLayer", 10));
+    ASSERT_NO_FATAL_FAILURE(EnterPlay());
+    EXPECT_FALSE(button->ActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(CloseQuestion());
+
+    STEP(TapWrong());
+    EXPECT_TRUE(button->ActiveSelf());
+    EXPECT_FALSE(play.AnswerChecked());
+    const engine::Vec2 first = Node("Layers/PlayLayer/AnswerIcon")->Rect().anchoredPosition;
+    STEP(TapAnswer());
+    EXPECT_NE(Node("Layers/PlayLayer/AnswerIcon")->Rect().anchoredPosition.x, first.x) << "the mark moves";
+    STEP(H().Wait(1.5));
+    STEP(H().ExpectLayer("PlayLayer"));
+    EXPECT_EQ(engine::Log::CountOf("$$$ answer at"), 0U);
+
+    STEP(H().Tap("AnswerButton"));
+    STEP(H().ExpectLog("correct"));
+    STEP(H().UntilLayer("ClearLayer", 1.3));
+}
+
+TEST_F(PlayTest, TheResultBackgroundTellsWhetherTheStageGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(BootPlayable());
+    engine::Node* node = Node("OverUI")->CreateChild("ResultBg");
+    node->SetActive(false);
+    auto* image = node->AddComponent<engine::Image>();
+    auto* bg = node->AddComponent<SetClearBg>();
+    bg->_setBg1 = {"image/play/title_card"};
+    bg->_setBg2 = {"image/play/frontispiece_1"};
+    for (int section : {0, 1, 2}) {
+        Game().CurrentSection = section;
+        node->SetActive(true);
+        EXPECT_EQ(image->picture, section < 2 ? bg->_setBg1 : bg->_setBg2) << section;
+        node->SetActive(false);
+    }
 }

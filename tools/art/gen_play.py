@@ -18,12 +18,13 @@ OUT = "assets/image/play/"
 
 
 def status_bar():
-    svg = Svg(750, 90)
-    svg.add(rect(0, 0, 750, 90, fill=vertical_fill(svg, ["#222d52", P["night"], P["night_deep"]])))
+    """The strip under the header; its top 10 pixels lie under the header's shadow."""
+    svg = Svg(750, 100)
+    svg.add(rect(0, 0, 750, 100, fill=vertical_fill(svg, ["#222d52", P["night"], P["night_deep"]])))
     for i in range(26):
-        svg.add(diamond(15 + i * 30, 44, 8, 14, fill="#ffffff", fill_opacity=0.03))
-    svg.add(rect(0, 82, 750, 3, fill=P["crimson_dark"]))
-    svg.add(rect(0, 85, 750, 5, fill=svg.linear([(0, P["gold_dark"]), (0.5, P["gold_light"]), (1, P["gold_dark"])], 0, 0, 1, 0)))
+        svg.add(diamond(15 + i * 30, 54, 8, 14, fill="#ffffff", fill_opacity=0.03))
+    svg.add(rect(0, 92, 750, 3, fill=P["crimson_dark"]))
+    svg.add(rect(0, 95, 750, 5, fill=svg.linear([(0, P["gold_dark"]), (0.5, P["gold_light"]), (1, P["gold_dark"])], 0, 0, 1, 0)))
     svg.save(OUT + "status_bar.svg")
 
 
@@ -33,8 +34,6 @@ def tool_bar():
     svg.add(rect(0, 0, 750, 5, fill=svg.linear([(0, P["gold_dark"]), (0.5, P["gold_light"]), (1, P["gold_dark"])], 0, 0, 1, 0)))
     svg.add(rect(0, 5, 750, 3, fill=P["crimson_dark"]))
     svg.add(rect(0, 8, 750, 14, fill=svg.linear([(0, "#000000", 0.4), (1, "#000000", 0)])))
-    for x in (232, 518):
-        svg.add(line(x, 30, x, 122, stroke=P["gold"], stroke_opacity=0.25, stroke_width=2))
     svg.add(diamond(375, 6, 14, 8, fill=P["gold_light"], stroke=P["gold_dark"], stroke_width=1.5))
     svg.save(OUT + "tool_bar.svg")
 
