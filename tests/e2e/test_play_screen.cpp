@@ -270,3 +270,25 @@ TEST_F(PlayTest, TheResultBackgroundTellsWhetherTheStageGoesOn) {
         node->SetActive(false);
     }
 }
+
+TEST_F(PlayTest, LeavingDuringTheTitleTakesItAlongAndNoQuestionFollowsOnTheNextScreen) {
+    for (bool effect : {true, false}) {
+        SCOPED_TRACE(effect ? "over the picture" : "title card");
+        Boot();
+        AddStandInLayer("StageSelectLayer");
+        PlayLayer& play = *Node("Layers/PlayLayer")->GetComponent<PlayLayer>();
+        play._isEffect = effect;
+        play._isTitle = !effect;
+        STEP(H().UntilLayer("TopLayer", 10));
+        ASSERT_NO_FATAL_FAILURE(EnterPlay());
+        STEP(H().Wait(1));
+        STEP(H().KeyBack());
+        STEP(H().RunFrames(2));
+        STEP(H().ExpectLayer("StageSelectLayer"));
+        STEP(H().Wait(5));
+        EXPECT_TRUE(UI().ShownDialogs().empty());
+        EXPECT_EQ(Node("OverUI")->ChildCount(), 0U);
+        EXPECT_FALSE(Game().isPlaying);
+        Quit();
+    }
+}

@@ -224,6 +224,12 @@ void PlayLayer::OnDisable() {
     _titleSequence.Kill();
     CancelInvoke("ShowClearLayer");
     CancelInvoke("ShowMissLayer");
+    SetShown(_touchBlock.Get(), false);
+    // A card left behind would open the question over whatever screen comes next.
+    for (const auto& overlay : _overlays) {
+        if (engine::Node* node = overlay.Get(); node && !node->IsPendingDestroy()) node->Destroy();
+    }
+    _overlays.clear();
 }
 
 const StageData* PlayLayer::SelectedStage() {
@@ -356,14 +362,8 @@ void PlayLayer::ShowTitle() {
     if (_isFrontispiece) {
         for (std::size_t j = 0; j < _frontispieceNum.size(); ++j) {
             if (_frontispieceNum[j] != game->SelectStageNumber + 1) continue;
-            engine::Node* overUI = OverUI();
-            const engine::Node* source = _frontispieceLayer.Get();
-            if (!overUI || !source) {
-                Log::Warning("PlayLayer: no \"OverUI\" or frontispiece template; the frontispiece is skipped");
-                continue;
-            }
-            engine::Node* copy = engine::Instantiate(*source, overUI);
-            copy->SetActive(true);
+            engine::Node* copy = AddOverlay(_frontispieceLayer, "frontispiece");
+            if (!copy) continue;
             if (auto* frontispiece = copy->GetComponent<FrontispieceLayer>())
                 frontispiece->SetImage(static_cast<int>(j));
             if (!_isTitle) return;
@@ -376,16 +376,26 @@ void PlayLayer::ShowTitle() {
     ShowTitleCard(stage);
 }
 
-void PlayLayer::ShowTitleCard(const StageData& stage) {
+engine::Node* PlayLayer::AddOverlay(const engine::WeakRef<engine::Node>& source, const char* what) {
     engine::Node* overUI = OverUI();
-    const engine::Node* source = _titleLayer.Get();
-    if (!overUI || !source) {
-        Log::Warning("PlayLayer: no \"OverUI\" or title card template; the question opens at once");
+    const engine::Node* templ = source.Get();
+    if (!overUI || !templ) {
+        Log::Warning(std::string("PlayLayer: no \"OverUI\" or ") + what + " template; it is skipped");
+        return nullptr;
+    }
+    engine::Node* copy = engine::Instantiate(*templ, overUI);
+    copy->SetActive(true);
+    std::erase_if(_overlays, [](const engine::WeakRef<engine::Node>& ref) { return !ref.Get(); });
+    _overlays.push_back(copy->Ref());
+    return copy;
+}
+
+void PlayLayer::ShowTitleCard(const StageData& stage) {
+    engine::Node* copy = AddOverlay(_titleLayer, "title card");
+    if (!copy) {
         ShowQuestion();
         return;
     }
-    engine::Node* copy = engine::Instantiate(*source, overUI);
-    copy->SetActive(true);
     if (auto* card = copy->GetComponent<PlayTitleLayer>())
         card->SetText(GameManager::Find()->SelectStageNumber + 1, stage.StageName);
 }

@@ -100,7 +100,7 @@ public:
 
     /// Samples the first touch while play is live.
     void Update() override;
-    /// Leaving the screen drops what it still had scheduled (the title, a judged answer's result).
+    /// Leaving the screen drops what it still had under way (the title, its cards, a judged answer's result).
     void OnDisable() override;
 
     // Read by the script host and tests.
@@ -130,6 +130,8 @@ private:
     engine::WeakRef<engine::Component> _gameTimer;
     TouchManager _touchManager;
     engine::Sequence _titleSequence;
+    /// The title card and frontispiece copies this showing laid under "OverUI".
+    std::vector<engine::WeakRef<engine::Node>> _overlays;
     bool _answerCheck = false;
     bool _copyIsTitle = false;
     bool _copyIsFadeStageImage = false;
@@ -152,6 +154,8 @@ private:
     void ShowTitle();
     void RunEffectTitle(bool full);
     void ShowTitleCard(const StageData& stage);
+    /// A copy of an overlay template under "OverUI", shown; null (logged) without either.
+    engine::Node* AddOverlay(const engine::WeakRef<engine::Node>& source, const char* what);
     void ShowReviewRequest();
     void SetDebugMode(int stageId, int sectionId);
     [[nodiscard]] engine::Vec2 GetStageImagePosition() const;
