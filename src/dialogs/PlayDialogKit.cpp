@@ -37,6 +37,14 @@ void SetIsPlaying(bool playing) {
     if (GameManager* game = GameManager::Instance()) game->isPlaying = playing;
 }
 
+void PauseUnderOverlay() {
+    SetIsPlaying(false);
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->DialogDispTime = 0.5f;
+        if (engine::Image* over = ui->OverFadeImage()) over->SetEnabled(true);
+    }
+}
+
 void FadeOutOverFade(float seconds, const std::function<void()>& then) {
     UIManager* ui = UIManager::Instance();
     engine::Image* over = ui ? ui->OverFadeImage() : nullptr;

@@ -16,6 +16,8 @@ namespace PlayDialogKit {
 
 /// GameManager.isPlaying (nothing without a game manager).
 void SetIsPlaying(bool playing);
+/// What a card laid over the play screen does first: play stops, dialogs slide in 0.5 s, the screen dims.
+void PauseUnderOverlay();
 /// Fades the dialog manager's first dimming image to alpha 0 over `seconds`, then disables it and runs
 /// `then` (when given).
 void FadeOutOverFade(float seconds, const std::function<void()>& then = {});

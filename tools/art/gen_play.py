@@ -140,14 +140,18 @@ def title_band():
     svg.save(OUT + "title_band.svg")
 
 
+def sealed_panel(name, w, h, margin, top, radius, seal_r, rule_y, rule_inset):
+    """A paper panel with the wax seal on its top edge and a gold rule under where its heading sits."""
+    svg = Svg(w, h)
+    svg.add(paper_panel(svg, margin, top, w - 2 * margin, h - top - margin, radius))
+    svg.add(seal(svg, w / 2, top + 2, seal_r))
+    svg.add(line(rule_inset, rule_y, w - rule_inset, rule_y, stroke=P["gold_dark"], stroke_width=2, stroke_opacity=0.7))
+    svg.add(diamond(w / 2, rule_y, 10, 6, fill=P["gold"]))
+    svg.save(OUT + name + ".svg")
+
+
 def question_frame():
-    svg = Svg(680, 780)
-    svg.add(paper_panel(svg, 16, 30, 648, 734, 34))
-    svg.add(seal(svg, 340, 32, 26))
-    # A ruled band under the heading.
-    svg.add(line(110, 150, 570, 150, stroke=P["gold_dark"], stroke_width=2, stroke_opacity=0.7))
-    svg.add(diamond(340, 150, 10, 6, fill=P["gold"]))
-    svg.save(OUT + "question_frame.svg")
+    sealed_panel("question_frame", 680, 780, 16, 30, 34, 26, 150, 110)
 
 
 def start_card():
@@ -168,12 +172,7 @@ def start_card():
 
 
 def title_card():
-    svg = Svg(700, 520)
-    svg.add(paper_panel(svg, 14, 20, 672, 486, 30))
-    svg.add(seal(svg, 350, 22, 24))
-    svg.add(line(140, 210, 560, 210, stroke=P["gold_dark"], stroke_width=2, stroke_opacity=0.7))
-    svg.add(diamond(350, 210, 10, 6, fill=P["gold"]))
-    svg.save(OUT + "title_card.svg")
+    sealed_panel("title_card", 700, 520, 14, 20, 30, 24, 210, 140)
 
 
 def frontispiece():

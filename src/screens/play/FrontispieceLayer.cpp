@@ -14,13 +14,7 @@ COMPONENT_CLASS(FrontispieceLayer, b) {
         .Method("ShowStartDialog", &FrontispieceLayer::ShowStartDialog);
 }
 
-void FrontispieceLayer::Awake() {
-    PlayDialogKit::SetIsPlaying(false);
-    if (UIManager* ui = UIManager::Instance()) {
-        ui->DialogDispTime = 0.5f;
-        if (engine::Image* over = ui->OverFadeImage()) over->SetEnabled(true);
-    }
-}
+void FrontispieceLayer::Awake() { PlayDialogKit::PauseUnderOverlay(); }
 
 void FrontispieceLayer::SetImage(int num) {
     if (num < 0 || num >= static_cast<int>(frontispieceSprite.size())) {

@@ -22,13 +22,7 @@ COMPONENT_CLASS(PlayTitleLayer, b) {
         .Method("ShowStartDialog", &PlayTitleLayer::ShowStartDialog);
 }
 
-void PlayTitleLayer::Awake() {
-    PlayDialogKit::SetIsPlaying(false);
-    if (UIManager* ui = UIManager::Instance()) {
-        ui->DialogDispTime = 0.5f;
-        if (engine::Image* over = ui->OverFadeImage()) over->SetEnabled(true);
-    }
-}
+void PlayTitleLayer::Awake() { PlayDialogKit::PauseUnderOverlay(); }
 
 void PlayTitleLayer::Start() {
     engine::Node* node = GetNode();
