@@ -76,7 +76,7 @@ struct PlayBench {
         if (!app->Boot(exitCode) || !app->GetHarness().UntilLayer("TopLayer", 10)) return false;
         app->GetHarness().Wait(1);
         // The top screen's start has already run once, so the story does not come between.
-        GameManager::Find()->IsFirstOpen = false;
+        GameManager::Find(&app->GetEngine())->IsFirstOpen = false;
         return true;
     }
 
@@ -87,21 +87,22 @@ struct PlayBench {
 
     /// The top screen again, untimed, with the next new picture set for the first section.
     void Prepare(int picture) {
-        LayerManager::Find()->SetLayer("TopLayer");
+        LayerManager::Find(&app->GetEngine())->SetLayer("TopLayer");
         app->GetEngine().RunFrame();
-        GameManager& game = *GameManager::Find();
+        GameManager& game = *GameManager::Find(&app->GetEngine());
         game.SelectStageNumber = 0;
         game.SelectStageName = "0";
         game.CurrentSection = 0;
-        RemoteDataManager::GetData()[0].Section[0].Illust = "bench_" + std::to_string(picture) + ".png";
+        RemoteDataManager::Content(app->GetEngine()).remoteData->Data[0].Section[0].Illust =
+            "bench_" + std::to_string(picture) + ".png";
         // As "はじめる" does, 0.1 s before the switch.
-        LayerManager::Find()->PreInitialize("PlayLayer");
+        LayerManager::Find(&app->GetEngine())->PreInitialize("PlayLayer");
         app->GetEngine().RunFrame();
     }
 
     /// What "はじめる" leads to: the play screen shown, its first frame run and drawn.
     void FirstFrame() {
-        LayerManager::Find()->SetLayer("PlayLayer");
+        LayerManager::Find(&app->GetEngine())->SetLayer("PlayLayer");
         app->GetEngine().RunFrame();
         benchmark::DoNotOptimize(app->GetWindow().RenderToSurface());
     }

@@ -38,18 +38,22 @@ public:
 struct BigGame {
     std::filesystem::path dir;
     std::unique_ptr<engine::Device> device;
-    engine::Node node{"Managers"};
     SoundRecord sound;
-    SaveManager* saves = node.AddComponent<SaveManager>();
-    GameManager* game = node.AddComponent<GameManager>();
+    engine::Engine world;
+    engine::Node* node = nullptr;
+    SaveManager* saves = nullptr;
+    GameManager* game = nullptr;
 
     BigGame() {
         std::string pattern = (std::filesystem::temp_directory_path() / "mystery-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         dir = pattern;
         device = std::make_unique<engine::Device>(dir);
-        engine::Services::Get().device = device.get();
+        world.GetServices().device = device.get();
         engine::Log::SetEcho(false);
+        node = world.Scene().CreateChild("Managers");
+        saves = node->AddComponent<SaveManager>();
+        game = node->AddComponent<GameManager>();
 
         auto data = std::make_unique<RemoteData>();
         for (int i = 0; i < STAGES; ++i) {
@@ -59,7 +63,7 @@ struct BigGame {
             data->Data.push_back(std::move(stage));
         }
         data->Status.emplace();
-        RemoteDataManager::remoteData = std::move(data);
+        RemoteDataManager::Content(world).remoteData = std::move(data);
 
         game->LastCompletedLevel = STAGES / 2;
         game->CreateLevelSaveData();
@@ -72,8 +76,6 @@ struct BigGame {
         engine::Log::Clear();
     }
     ~BigGame() {
-        engine::Services::Get().device = nullptr;
-        RemoteDataManager::remoteData.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
@@ -170,13 +172,11 @@ void Start_ToLoadDone(benchmark::State& state) {
         const std::filesystem::path dir = FreshFolder();
         engine::Device device(dir);
         engine::Prefs prefs(dir / "prefs.json");
-        engine::Services::Get() = {&assets, nullptr, &device, &http, &prefs};
-        RemoteDataManager::remoteData.reset();
-        RemoteDataManager::done = false;
         engine::Log::Clear();
         state.ResumeTiming();
 
         engine::Engine engine;
+        engine.GetServices() = {&assets, nullptr, &device, &http, &prefs};
         engine.SetServicesStage([&] { http.Poll(); });
         engine::Node* managers = engine.Scene().CreateChild("Managers");
         managers->AddComponent<RemoteDataManager>();
@@ -192,7 +192,6 @@ void Start_ToLoadDone(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["game_seconds"] = gameSeconds;
-    engine::Services::Get() = {};
 }
 BENCHMARK(Start_ToLoadDone)->Unit(benchmark::kMillisecond);
 

@@ -20,6 +20,8 @@
 #include "engine/scene/Node.h"
 #include "engine/script/Harness.h"
 #include "engine/script/ScriptRunner.h"
+#include "ui/UiParticleServices.h"
+#include "ui/UiScreenServices.h"
 
 GameApp::GameApp(engine::RunOptions options) : _options(std::move(options)) {}
 
@@ -30,7 +32,6 @@ GameApp::~GameApp() {
     _window.reset();
     _engine.reset();
     _dispatcher.reset();
-    engine::Services::Get() = {};
     _audio.reset();
     _http.reset();
     _prefs.reset();
@@ -41,16 +42,16 @@ GameApp::~GameApp() {
 
 std::string GameApp::LayoutPath(const std::string& edition) { return "layouts/" + edition + ".json"; }
 
-void GameApp::ResetRunState() {
-    // One run per process in the field; tests boot several, each must start as a fresh launch.
-    RemoteDataManager::done = false;
-    RemoteDataManager::remoteData.reset();
-    RemoteDataManager::SetUrlOverride(_options.content);
+void GameApp::WireWorld() {
+    engine::Engine& world = *_engine;
+    world.GetServices() = {_assets.get(), _audio.get(), _device.get(), _http.get(), _prefs.get()};
+    RemoteDataManager::SetUrlOverride(world, _options.content);
     if (_options.content.empty() && _options.edition != "standard") {
-        RemoteDataManager::SetUrlOverride("file:content/" + _options.edition + ".json");
+        RemoteDataManager::SetUrlOverride(world, "file:content/" + _options.edition + ".json");
     }
-    engine::Input::Reset();
-    engine::AppLifecycle::Reset();
+    // The subsystems the game manager calls up into.
+    world.Provide<ScreenServices>(&world.Own<UiScreenServices>(world));
+    world.Provide<ParticleServices>(&world.Own<UiParticleServices>(world));
 }
 
 bool GameApp::Boot(int& exitCode) {
@@ -60,7 +61,6 @@ bool GameApp::Boot(int& exitCode) {
         exitCode = code;
         return false;
     }
-    ResetRunState();
 
     std::optional<std::filesystem::path> overlay;
     if (!_options.assets.empty()) overlay = std::filesystem::path(_options.assets);
@@ -74,10 +74,10 @@ bool GameApp::Boot(int& exitCode) {
     _http = std::make_unique<engine::Http>();
     _audio = std::make_unique<engine::Audio>(*_assets);
     _audio->Open();
-    engine::Services::Get() = {_assets.get(), _audio.get(), _device.get(), _http.get(), _prefs.get()};
 
     _engine =
         std::make_unique<engine::Engine>(_options.headless ? engine::ClockMode::Virtual : engine::ClockMode::Real);
+    WireWorld();
     engine::WindowOptions windowOptions;
     windowOptions.title = "真夜中の推理ファイル";
     windowOptions.headless = _options.headless;
@@ -87,7 +87,7 @@ bool GameApp::Boot(int& exitCode) {
         return false;
     }
     _window->SetScene(&_engine->Scene());
-    _window->ConnectInput();
+    _window->ConnectInput(_engine->GetInput());
     _dispatcher = std::make_unique<engine::PointerDispatcher>();
     _engine->SetInputStage(_platform->InputStage(*_engine, *_dispatcher));
     _engine->SetServicesStage([this] {
@@ -106,8 +106,9 @@ bool GameApp::Boot(int& exitCode) {
             _lastPresent = SDL_GetPerformanceCounter();
         });
     }
-    engine::AppLifecycle::SetScene(&_engine->Scene());
+    _engine->GetLifecycle().SetScene(&_engine->Scene());
 
+    _host.SetWorld(_engine.get());
     _harness = std::make_unique<engine::Harness>(*_engine, &_host);
     _harness->SetScreenshotWriter([this](const std::filesystem::path& file) -> std::string {
         return _window->Screenshot(file) ? std::string() : "could not write " + file.string();
@@ -153,5 +154,6 @@ int GameApp::Run() {
 void GameApp::Shutdown() {
     if (_shutDown || !_engine) return;
     _shutDown = true;
-    if (!engine::AppLifecycle::QuitRequested()) engine::AppLifecycle::Quit();
+    engine::AppLifecycle& lifecycle = _engine->GetLifecycle();
+    if (!lifecycle.QuitRequested()) lifecycle.Quit();
 }

@@ -68,6 +68,6 @@ private:
     bool _shutDown = false;
     std::uint64_t _lastPresent = 0; // performance counter at the last presented frame
 
-    void ResetRunState();
+    void WireWorld();
     bool LoadEdition();
 };

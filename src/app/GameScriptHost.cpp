@@ -7,7 +7,7 @@
 #include "ui/UIManager.h"
 
 engine::ShownScreen GameScriptHost::ShownLayer() const {
-    LayerManager* layers = LayerManager::Find();
+    LayerManager* layers = LayerManager::Find(_world);
     if (!layers || layers->LayerNanme().empty()) return {};
     auto it = layers->Layers().find(layers->LayerNanme());
     engine::Node* node = it == layers->Layers().end() ? nullptr : it->second.Get();
@@ -17,7 +17,7 @@ engine::ShownScreen GameScriptHost::ShownLayer() const {
 
 std::vector<engine::ShownScreen> GameScriptHost::ShownDialogs() const {
     std::vector<engine::ShownScreen> shown;
-    UIManager* ui = UIManager::Find();
+    UIManager* ui = UIManager::Find(_world);
     if (!ui) return shown;
     for (const std::string& name : ui->ShownDialogs()) {
         auto it = ui->Dialogs().find(name);
@@ -35,7 +35,7 @@ std::optional<engine::ShownIllustration> GameScriptHost::Illustration() const {
 }
 
 nlohmann::json GameScriptHost::GameState() const {
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Find(_world);
     if (!game) return nullptr;
     nlohmann::json state = nlohmann::json::parse(Utilities::ConvertToJsonString(game->Save()), nullptr, false);
     state["LoadDone"] = game->LoadDone;

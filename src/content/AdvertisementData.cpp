@@ -2,8 +2,8 @@
 
 #include "content/SettingsAsset.h"
 
-std::optional<AdvertisementData> AdvertisementData::Load() {
-    return SettingsAsset::Load<AdvertisementData>("AdvertisementData");
+std::optional<AdvertisementData> AdvertisementData::Load(engine::Assets* assets) {
+    return SettingsAsset::Load<AdvertisementData>("AdvertisementData", assets);
 }
 
 template <> const JsonMapping<AdvertisementData>& JsonMapping<AdvertisementData>::Of() {

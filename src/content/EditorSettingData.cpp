@@ -2,8 +2,8 @@
 
 #include "content/SettingsAsset.h"
 
-std::optional<EditorSettingData> EditorSettingData::Load() {
-    return SettingsAsset::Load<EditorSettingData>("EditorSettingData");
+std::optional<EditorSettingData> EditorSettingData::Load(engine::Assets* assets) {
+    return SettingsAsset::Load<EditorSettingData>("EditorSettingData", assets);
 }
 
 template <> const JsonMapping<EditorSettingData>& JsonMapping<EditorSettingData>::Of() {

@@ -6,6 +6,10 @@
 
 #include "content/JsonMapping.h"
 
+namespace engine {
+class Assets;
+}
+
 /// The edition's built-in settings record ("settings/EditorSettingData.json"): where the content document
 /// lives, the privacy-policy and recruit pages, the share message and the review and reminder texts.
 /// Users load it at the moment they need a value; nothing caches it.
@@ -25,7 +29,8 @@ struct EditorSettingData {
     std::string RECRUIT_URL;
 
     /// The record of this build; nothing (with a warning) when the file is missing or malformed.
-    [[nodiscard]] static std::optional<EditorSettingData> Load();
+    /// Through `assets`, or the bundled assets when null.
+    [[nodiscard]] static std::optional<EditorSettingData> Load(engine::Assets* assets = nullptr);
 };
 
 template <> const JsonMapping<EditorSettingData>& JsonMapping<EditorSettingData>::Of();

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "content/EditorSettingData.h"
+#include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace {
@@ -34,9 +34,16 @@ std::string FileUrl(const std::filesystem::path& path) {
 
 COMPONENT_CLASS(RemoteDataManager, builder) {}
 
-void RemoteDataManager::SetUrlOverride(std::string url) { _urlOverride = std::move(url); }
+RunContent& RemoteDataManager::Content(engine::Engine& world) {
+    if (RunContent* content = world.Part<RunContent>()) return *content;
+    return world.Own<RunContent>();
+}
 
-std::string RemoteDataManager::ResolveUrl(const std::string& url) {
+void RemoteDataManager::SetUrlOverride(engine::Engine& world, std::string url) {
+    Content(world).urlOverride = std::move(url);
+}
+
+std::string RemoteDataManager::ResolveUrl(const std::string& url, engine::Assets* given) {
     if (!url.starts_with(FILE_SCHEME) || url.size() == FILE_SCHEME.size() || url[FILE_SCHEME.size()] == '/') {
         return url;
     }
@@ -45,7 +52,7 @@ std::string RemoteDataManager::ResolveUrl(const std::string& url) {
         engine::Log::Warning("content address " + url + " leaves the asset root; refused");
         return {};
     }
-    engine::Assets* assets = engine::Services::Get().assets;
+    engine::Assets* assets = given;
     std::optional<engine::Assets> bundled;
     if (assets == nullptr) assets = &bundled.emplace();
     // A missing document keeps its bundled place, so that fetching it fails like any other download.
@@ -54,14 +61,17 @@ std::string RemoteDataManager::ResolveUrl(const std::string& url) {
 }
 
 void RemoteDataManager::AwakeSingleton() {
-    if (!_urlOverride.empty()) {
-        m_RemoteUrl = _urlOverride;
-    } else if (std::optional<EditorSettingData> settings = EditorSettingData::Load()) {
+    engine::Engine* world = GetWorld();
+    const std::string override = world ? Content(*world).urlOverride : std::string();
+    if (!override.empty()) {
+        m_RemoteUrl = override;
+    } else if (std::optional<EditorSettingData> settings =
+                   EditorSettingData::Load(world ? world->GetServices().assets : nullptr)) {
         m_RemoteUrl = settings->REMOTE_URL;
     } else {
         engine::Log::Warning("no settings record; fetching the content document from " + m_RemoteUrl);
     }
-    m_RemoteUrl = ResolveUrl(m_RemoteUrl);
+    m_RemoteUrl = ResolveUrl(m_RemoteUrl, world ? world->GetServices().assets : nullptr);
     Download(m_RemoteUrl);
 }
 
@@ -80,7 +90,8 @@ void RemoteDataManager::Update() {
 void RemoteDataManager::RetryDownload() { Download(m_RemoteUrl); }
 
 void RemoteDataManager::Download(const std::string& url) {
-    engine::Http* http = engine::Services::Get().http;
+    engine::Engine* world = GetWorld();
+    engine::Http* http = world ? world->GetServices().http : nullptr;
     if (http == nullptr) {
         LogFailure("no HTTP client");
         return;
@@ -99,6 +110,12 @@ void RemoteDataManager::Complete(const engine::HttpRequest& request) {
 }
 
 bool RemoteDataManager::SaveMsgData(std::string_view text, const std::string& source) {
+    engine::Engine* world = GetWorld();
+    if (!world) {
+        engine::Log::Warning("content document " + source + " arrived outside a running game; not loaded");
+        return false;
+    }
+    RunContent& content = Content(*world);
     JsonReadError error;
     std::optional<RemoteData> document = JsonMapping<RemoteData>::Parse(text, error);
     if (!document) {
@@ -109,7 +126,7 @@ bool RemoteDataManager::SaveMsgData(std::string_view text, const std::string& so
         engine::Log::Warning("content document " + source + " has no \"status\" record; not loaded");
         return false;
     }
-    if (done) {
+    if (content.done) {
         engine::Log::Warning("content document " + source + " arrived after one was loaded; keeping the first");
         return false;
     }
@@ -117,8 +134,8 @@ bool RemoteDataManager::SaveMsgData(std::string_view text, const std::string& so
         engine::Log::Warning("content document " + source +
                              " has no \"status_android\" record; every remote setting reads as 0");
     }
-    remoteData = std::make_unique<RemoteData>(std::move(*document));
-    done = true;
+    content.remoteData = std::make_unique<RemoteData>(std::move(*document));
+    content.done = true;
     engine::Log::Info("S3 Download Success");
     engine::Log::Info("### データ取得 成功");
     return true;
@@ -131,21 +148,49 @@ void RemoteDataManager::LogFailure(const std::string& error) {
     engine::Log::Info("### データ取得 失敗");
 }
 
-std::vector<StageData>& RemoteDataManager::GetData() {
-    static std::vector<StageData> none;
-    if (!remoteData) {
-        none.clear();
-        return none;
-    }
-    return remoteData->Data_a ? *remoteData->Data_a : remoteData->Data;
+namespace {
+
+const RunContent* ContentOf(const engine::Engine* world) { return world ? world->Part<RunContent>() : nullptr; }
+
+} // namespace
+
+const RemoteData* RemoteDataManager::GetRemoteData(const engine::Engine* world) {
+    const RunContent* content = ContentOf(world);
+    return content ? content->remoteData.get() : nullptr;
 }
 
-const Status& RemoteDataManager::GetStatus() {
+bool RemoteDataManager::IsDone(const engine::Engine* world) {
+    const RunContent* content = ContentOf(world);
+    return content && content->done;
+}
+
+bool RemoteDataManager::IsSaveDone(const engine::Engine* world) {
+    const RunContent* content = ContentOf(world);
+    return content && content->saveDone;
+}
+
+const std::vector<StageData>& RemoteDataManager::GetData(const engine::Engine* world) {
+    static const std::vector<StageData> none;
+    const RemoteData* data = GetRemoteData(world);
+    if (!data) return none;
+    return data->Data_a ? *data->Data_a : data->Data;
+}
+
+std::vector<StageData>* RemoteDataManager::NumberedStages(engine::Engine& world) {
+    RunContent* content = world.Part<RunContent>();
+    if (!content || !content->remoteData) return nullptr;
+    RemoteData& data = *content->remoteData;
+    return data.Data_a ? &*data.Data_a : &data.Data;
+}
+
+const Status& RemoteDataManager::GetStatus(const engine::Engine* world) {
     static const Status none;
-    return remoteData && remoteData->StatusAndroid ? *remoteData->StatusAndroid : none;
+    const RemoteData* data = GetRemoteData(world);
+    return data && data->StatusAndroid ? *data->StatusAndroid : none;
 }
 
-const std::vector<Trap>& RemoteDataManager::GetTrap() {
+const std::vector<Trap>& RemoteDataManager::GetTrap(const engine::Engine* world) {
     static const std::vector<Trap> none;
-    return remoteData ? remoteData->TrapAndroid : none;
+    const RemoteData* data = GetRemoteData(world);
+    return data ? data->TrapAndroid : none;
 }

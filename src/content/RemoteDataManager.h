@@ -9,9 +9,28 @@
 #include "engine/platform/Http.h"
 #include "engine/scene/SingletonComponent.h"
 
+namespace engine {
+class Assets;
+class Engine;
+} // namespace engine
+
+/// The content of one run, kept by the world: the loaded document and whether one has arrived. Screens
+/// read it through RemoteDataManager's const getters; only the loader writes it (and the game manager,
+/// once, numbers the sections' TurnIDs through NumberedStages).
+struct RunContent {
+    /// The loaded document; null until the first successful fetch.
+    std::unique_ptr<RemoteData> remoteData;
+    /// True once a document with a "status" record has been loaded; never reset.
+    bool done = false;
+    /// Nothing sets it during play.
+    bool saveDone = false;
+    /// The address every manager of this world fetches instead of the settings record's (--content).
+    std::string urlOverride;
+};
+
 /// Fetches the content document once at start (again on RetryDownload), parses it and keeps it for the
-/// whole run in one static record that every screen reads through GetData, GetStatus and GetRemoteData.
-/// Nothing of it is stored on disk. The game manager polls `done`.
+/// whole run in the world's RunContent, which every screen reads through GetData, GetStatus and
+/// GetRemoteData. Nothing of it is stored on disk. The game manager polls IsDone.
 ///
 /// The address comes from REMOTE_URL of the settings record, or from SetUrlOverride (--content). An address
 /// "file:" + relative path names a file under the asset root (overlay first) and is turned into an absolute
@@ -25,18 +44,15 @@ public:
     /// Address of the content document, resolved; set when the component is created.
     std::string m_RemoteUrl = DEFAULT_REMOTE_URL;
 
-    /// The loaded document; null until the first successful fetch. Only `Section::TurnID` is written later.
-    static inline std::unique_ptr<RemoteData> remoteData;
-    /// True once a document with a "status" record has been loaded; never reset.
-    static inline bool done = false;
-    /// Nothing sets it during play.
-    static inline bool saveDone = false;
-
-    /// The address every manager created from now on fetches, instead of the settings record's; "" clears it.
-    static void SetUrlOverride(std::string url);
-    /// "file:" + relative path → absolute file:// URL under the asset root; other addresses unchanged.
-    /// An unsafe relative path ("..", absolute, backslash) gives "" so that the fetch fails.
-    [[nodiscard]] static std::string ResolveUrl(const std::string& url);
+    /// The world's content record, made on first use.
+    [[nodiscard]] static RunContent& Content(engine::Engine& world);
+    /// The address every manager of `world` created from now on fetches, instead of the settings record's;
+    /// "" clears it.
+    static void SetUrlOverride(engine::Engine& world, std::string url);
+    /// "file:" + relative path → absolute file:// URL under the asset root (`assets`, or the bundled one
+    /// when null); other addresses unchanged. An unsafe relative path ("..", absolute, backslash) gives ""
+    /// so that the fetch fails.
+    [[nodiscard]] static std::string ResolveUrl(const std::string& url, engine::Assets* assets = nullptr);
 
     RemoteDataManager() = default;
     /// A copy keeps the settings, never the downloads in flight.
@@ -54,14 +70,17 @@ public:
     /// nothing; so does any document once one is loaded (screens and the running numbers hold on to it).
     bool SaveMsgData(std::string_view text, const std::string& source);
 
-    /// The stage list: "data_android" when the document has it, else "data"; empty before loading.
-    [[nodiscard]] static std::vector<StageData>& GetData();
+    // Read-only views of the world's content; empty (all zero) before loading or without a world.
+    /// The stage list: "data_android" when the document has it, else "data".
+    [[nodiscard]] static const std::vector<StageData>& GetData(const engine::Engine* world);
     /// The "status_android" record; all zero (with a warning at load) when the document has none.
-    [[nodiscard]] static const Status& GetStatus();
-    [[nodiscard]] static const std::vector<Trap>& GetTrap();
-    [[nodiscard]] static RemoteData* GetRemoteData() { return remoteData.get(); }
-    [[nodiscard]] static bool IsDone() { return done; }
-    [[nodiscard]] static bool IsSaveDone() { return saveDone; }
+    [[nodiscard]] static const Status& GetStatus(const engine::Engine* world);
+    [[nodiscard]] static const std::vector<Trap>& GetTrap(const engine::Engine* world);
+    [[nodiscard]] static const RemoteData* GetRemoteData(const engine::Engine* world);
+    [[nodiscard]] static bool IsDone(const engine::Engine* world);
+    [[nodiscard]] static bool IsSaveDone(const engine::Engine* world);
+    /// The stage list for the one write after loading: numbering the sections' TurnIDs.
+    [[nodiscard]] static std::vector<StageData>* NumberedStages(engine::Engine& world);
 
 protected:
     /// Reads the address and starts the first download.
@@ -72,6 +91,4 @@ private:
     static void LogFailure(const std::string& error);
 
     std::vector<std::shared_ptr<engine::HttpRequest>> _downloads;
-
-    static inline std::string _urlOverride;
 };

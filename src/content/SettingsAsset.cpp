@@ -2,10 +2,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Services.h"
 
-std::optional<nlohmann::json> SettingsAsset::LoadJson(const std::string& name) {
-    if (engine::Assets* assets = engine::Services::Get().assets) return assets->LoadSettings(name);
+std::optional<nlohmann::json> SettingsAsset::LoadJson(const std::string& name, engine::Assets* assets) {
+    if (assets) return assets->LoadSettings(name);
     engine::Assets bundled;
     return bundled.LoadSettings(name);
 }

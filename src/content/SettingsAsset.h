@@ -9,10 +9,16 @@
 
 /// Built-in settings records, JSON files under "settings/" of the asset root, loaded afresh on every use.
 /// A missing or malformed record is a warning naming the file and no record.
+namespace engine {
+class Assets;
+}
+
 class SettingsAsset {
 public:
-    template <class R> [[nodiscard]] static std::optional<R> Load(const std::string& name) {
-        std::optional<nlohmann::json> json = LoadJson(name);
+    /// Through `assets` (the game's loader, overlay first), or the bundled assets when null (tools, tests).
+    template <class R>
+    [[nodiscard]] static std::optional<R> Load(const std::string& name, engine::Assets* assets = nullptr) {
+        std::optional<nlohmann::json> json = LoadJson(name, assets);
         if (!json) return std::nullopt;
         std::optional<R> record(std::in_place);
         JsonReadError error;
@@ -24,7 +30,6 @@ public:
     }
 
 private:
-    // Through the game's asset loader, or the bundled assets when none is set up (tools, tests).
-    static std::optional<nlohmann::json> LoadJson(const std::string& name);
+    static std::optional<nlohmann::json> LoadJson(const std::string& name, engine::Assets* assets);
     static void WarnUnreadable(const std::string& name, const JsonReadError& error);
 };

@@ -6,12 +6,10 @@
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Services.h"
 
 namespace {
 
-std::optional<std::filesystem::path> FileInDataDirectory(const std::string& path) {
-    const engine::Device* device = engine::Services::Get().device;
+std::optional<std::filesystem::path> FileInDataDirectory(const engine::Device* device, const std::string& path) {
     if (device == nullptr) {
         engine::Log::Warning("no data directory for " + path);
         return std::nullopt;
@@ -21,14 +19,14 @@ std::optional<std::filesystem::path> FileInDataDirectory(const std::string& path
 
 } // namespace
 
-bool TextFileStore::saveText(const std::string& path, const std::string& text) {
-    const std::optional<std::filesystem::path> file = FileInDataDirectory(path);
+bool TextFileStore::saveText(const engine::Device* device, const std::string& path, const std::string& text) {
+    const std::optional<std::filesystem::path> file = FileInDataDirectory(device, path);
     // The atomic write leaves the old file whole when it fails, and names the file in its warning.
     return file && engine::WriteFileAtomic(*file, text);
 }
 
-std::string TextFileStore::readText(const std::string& path) {
-    const std::optional<std::filesystem::path> file = FileInDataDirectory(path);
+std::string TextFileStore::readText(const engine::Device* device, const std::string& path) {
+    const std::optional<std::filesystem::path> file = FileInDataDirectory(device, path);
     if (!file) return {};
     std::optional<std::string> text = engine::ReadFile(*file);
     if (!text) {

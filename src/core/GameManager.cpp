@@ -2,17 +2,12 @@
 
 #include "content/RemoteDataManager.h"
 #include "core/SaveManager.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "ui/LayerManager.h"
-#include "ui/ModelManager.h"
-#include "ui/SoundManager.h"
-#include "ui/UIManager.h"
-#include "util/ParticleManager.h"
 
 COMPONENT_CLASS(GameManager, b) {
     b.Field("IsAdmobDebugMode", &GameManager::IsAdmobDebugMode);
@@ -29,64 +24,26 @@ COMPONENT_CLASS(GameManager, b) {
 
 using engine::Log;
 
-namespace {
-
-void Call(const std::function<void()>& hook) {
-    if (hook) hook();
-}
-
-} // namespace
-
 // Run-time state (GameProgress) starts fresh in a copy on purpose.
 GameManager::GameManager(const GameManager& other) // NOLINT(bugprone-copy-constructor-init)
     : SingletonComponent<GameManager>(other), GameProgress(), ISaveable(), IsAdmobDebugMode(other.IsAdmobDebugMode),
       isPlaying(other.isPlaying), useTutorial(other.useTutorial), OnMaxDebugMode(other.OnMaxDebugMode),
       isDebugMode(other.isDebugMode), isVivration(other.isVivration), QandAData(other.QandAData) {}
 
-namespace {
-
-/// The managers of this build. A missing one is an error line (Instance), never a crash.
-GameManagerHooks DefaultHooks() {
-    GameManagerHooks h;
-    h.initializeModelManager = [] {
-        if (auto* m = ModelManager::Instance()) m->Initialize();
-    };
-    h.initializeUIManager = [] {
-        if (auto* m = UIManager::Instance()) m->Initialize();
-    };
-    h.initializeLayerManager = [] {
-        if (auto* m = LayerManager::Instance()) m->Initialize();
-    };
-    h.modelManagerUpdateTask = [] {
-        if (auto* m = ModelManager::Find()) m->UpdateTask();
-    };
-    // A layout without effects has no particle manager; that is not an error.
-    h.initializeParticleManager = [] {
-        if (auto* m = ParticleManager::Find()) m->Initialize();
-    };
-    h.particleManagerUpdateTask = [] {
-        if (auto* m = ParticleManager::Find()) m->UpdateTask();
-    };
-    h.showNoAniDialog = [](const std::string& dialog, float dispTime) {
-        if (auto* m = UIManager::Instance()) {
-            m->DialogDispTime = dispTime;
-            m->ShowNoAniDialog(dialog);
-        }
-    };
-    h.playSound = [](const std::string& sound) {
-        if (auto* m = SoundManager::Instance()) m->Play(sound);
-    };
-    return h;
+ScreenServices* GameManager::Screens() const {
+    engine::Engine* world = GetWorld();
+    return world ? world->Part<ScreenServices>() : nullptr;
 }
 
-} // namespace
-
-GameManagerHooks& GameManager::Hooks() {
-    static GameManagerHooks hooks = DefaultHooks();
-    return hooks;
+ParticleServices* GameManager::Particles() const {
+    engine::Engine* world = GetWorld();
+    return world ? world->Part<ParticleServices>() : nullptr;
 }
 
-void GameManager::ResetHooks() { Hooks() = DefaultHooks(); }
+AdServices* GameManager::Ads() const {
+    engine::Engine* world = GetWorld();
+    return world ? world->Part<AdServices>() : nullptr;
+}
 
 // --- start-up ---
 
@@ -102,32 +59,40 @@ void GameManager::Start() {
 
     FirstOpen();
 
-    Call(Hooks().initializeModelManager);
-    Call(Hooks().initializeUIManager);
-    Call(Hooks().initializeLayerManager);
-    Call(Hooks().initializeParticleManager);
+    if (ScreenServices* screens = Screens()) {
+        screens->InitializeModelManager();
+        screens->InitializeUIManager();
+        screens->InitializeLayerManager();
+    }
+    if (ParticleServices* particles = Particles()) particles->InitializeParticleManager();
 
-    AddUpdateTask("ModelManager", [] { Call(Hooks().modelManagerUpdateTask); });
-    AddUpdateTask("ParticleManager", [] { Call(Hooks().particleManagerUpdateTask); });
+    AddUpdateTask("ModelManager", [this] {
+        if (ScreenServices* screens = Screens()) screens->ModelManagerUpdateTask();
+    });
+    AddUpdateTask("ParticleManager", [this] {
+        if (ParticleServices* particles = Particles()) particles->ParticleManagerUpdateTask();
+    });
 
-    if (SaveManager* saves = SaveManager::Instance()) saves->Register(*this);
+    if (SaveManager* saves = SaveManager::Instance(*this)) saves->Register(*this);
 
-    Call(Hooks().initializeGameAnalytics);
+    if (AdServices* ads = Ads()) ads->InitializeGameAnalytics();
 
     levelSaveDatas.Clear();
     levelSaveDataList.clear();
 
     CheckSaveData();
 
-    Call(Hooks().loadHouseAdCodes);
-    if (OnMaxDebugMode) Call(Hooks().openMediationDebugger);
+    if (AdServices* ads = Ads()) {
+        ads->LoadHouseAdCodes();
+        if (OnMaxDebugMode) ads->OpenMediationDebugger();
+    }
 
-    if (engine::Device* device = engine::Services::Get().device) {
+    if (engine::Device* device = GetServices().device) {
         device->SetOrientation(engine::ScreenOrientation::Portrait);
         device->SetTargetFrameRate(60);
     }
 
-    Call(Hooks().startEventAnalytics);
+    if (AdServices* ads = Ads()) ads->StartEventAnalytics();
     SendFirebaseLogEvent(APP_OPEN_EVENT);
     SendFirebaseLogEvent("Top");
     Log::Info("### Firebase Analytics Log Event : Top ###");
@@ -152,13 +117,13 @@ void GameManager::Update() {
 
 void GameManager::OnDestroy() {
     // Hand the final record over: at shutdown the save manager may write after we are gone.
-    if (SaveManager* saves = SaveManager::Find()) saves->Retire(*this);
+    if (SaveManager* saves = SaveManager::Find(*this)) saves->Retire(*this);
 }
 
 void GameManager::CheckSaveData() {
     // A second polling chain (the offline dialog closed twice) must not load the records twice.
     if (LoadDone) return;
-    if (!RemoteDataManager::done) {
+    if (!RemoteDataManager::IsDone(GetWorld())) {
         const int polls = getRemoteCount++;
         if (polls >= OFFLINE_AFTER_POLLS) {
             getRemoteCount = 0;
@@ -170,7 +135,7 @@ void GameManager::CheckSaveData() {
     }
 
     SetupRectangleAds();
-    ShindanResult.assign(RemoteDataManager::GetData().size(), 0);
+    ShindanResult.assign(RemoteDataManager::GetData(GetWorld()).size(), 0);
 
     if (LoadSave()) {
         Log::Info("セーブデータを読み込み");
@@ -197,29 +162,34 @@ void GameManager::SetupRectangleAds() {
         std::int64_t Status::*ratio;
         std::int64_t Status::*trapRatio;
         const char* log;
-        std::function<void()> GameManagerHooks::*setup;
+        int slot; // 1..3 the rectangle slots, 0 the ADG slot
     };
     static constexpr Slot SLOTS[] = {
-        {&Status::AdmobRatio1, &Status::TrapAdmobRatio1, "### Admob Setup Rectangle 1st GameManager",
-         &GameManagerHooks::setupRectangleSlot1},
-        {&Status::AdmobRatio2, &Status::TrapAdmobRatio2, "### Admob Setup Rectangle 2nd GameManager",
-         &GameManagerHooks::setupRectangleSlot2},
-        {&Status::AdmobRatio3, &Status::TrapAdmobRatio3, "### Admob Setup Rectangle 3rd GameManager",
-         &GameManagerHooks::setupRectangleSlot3},
-        {&Status::AdgRatio, &Status::TrapAdgRatio, "### ADG Setup Rectangle GameManager",
-         &GameManagerHooks::setupAdgSlot},
+        {&Status::AdmobRatio1, &Status::TrapAdmobRatio1, "### Admob Setup Rectangle 1st GameManager", 1},
+        {&Status::AdmobRatio2, &Status::TrapAdmobRatio2, "### Admob Setup Rectangle 2nd GameManager", 2},
+        {&Status::AdmobRatio3, &Status::TrapAdmobRatio3, "### Admob Setup Rectangle 3rd GameManager", 3},
+        {&Status::AdgRatio, &Status::TrapAdgRatio, "### ADG Setup Rectangle GameManager", 0},
     };
-    const Status& status = RemoteDataManager::GetStatus();
+    const Status& status = RemoteDataManager::GetStatus(GetWorld());
     for (const Slot& slot : SLOTS) {
         if (status.*slot.ratio <= 0 && status.*slot.trapRatio <= 0) continue;
         Log::Info(slot.log);
-        Call(Hooks().*slot.setup);
+        AdServices* ads = Ads();
+        if (!ads) continue;
+        if (slot.slot == 0) {
+            ads->SetupAdgSlot();
+        } else {
+            ads->SetupRectangleSlot(slot.slot);
+        }
     }
 }
 
 void GameManager::NumberTurns() {
+    engine::Engine* world = GetWorld();
+    std::vector<StageData>* stages = world ? RemoteDataManager::NumberedStages(*world) : nullptr;
+    if (!stages) return;
     int turn = 1;
-    for (StageData& stage : RemoteDataManager::GetData()) {
+    for (StageData& stage : *stages) {
         for (Section& section : stage.Section) {
             section.TurnID = turn;
             Log::Info("### Set Turn ID = " + std::to_string(turn));
@@ -230,12 +200,12 @@ void GameManager::NumberTurns() {
 
 bool GameManager::LoadSave() {
     Log::Info("=== LOAD ===");
-    SaveManager* saves = SaveManager::Instance();
+    SaveManager* saves = SaveManager::Instance(*this);
     return LoadSaveRecord(saves ? saves->LoadSave(SAVE_ID) : std::nullopt);
 }
 
 void GameManager::GetRemoteData() {
-    if (RemoteDataManager* loader = RemoteDataManager::Instance()) {
+    if (RemoteDataManager* loader = RemoteDataManager::Instance(*this)) {
         loader->RetryDownload();
     } else {
         Log::Error("GameManager: no RemoteDataManager to fetch the content with");
@@ -251,7 +221,7 @@ void GameManager::CheckNetwork() {
 }
 
 void GameManager::CheckNetworkState() {
-    const engine::Device* device = engine::Services::Get().device;
+    const engine::Device* device = GetServices().device;
     if (device && device->IsNetworkReachable()) {
         Log::Info("ネットワークに接続されているよ!");
     } else {
@@ -261,11 +231,11 @@ void GameManager::CheckNetworkState() {
 }
 
 void GameManager::ShowOffLinePopup() {
-    if (Hooks().showNoAniDialog) Hooks().showNoAniDialog("OffLineDialog", 0.1f);
+    if (ScreenServices* screens = Screens()) screens->ShowNoAniDialog("OffLineDialog", 0.1f);
 }
 
 void GameManager::ShowNetworkPopup() {
-    if (Hooks().showNoAniDialog) Hooks().showNoAniDialog("NetworkDialog", 0.01f);
+    if (ScreenServices* screens = Screens()) screens->ShowNoAniDialog("NetworkDialog", 0.01f);
 }
 
 void GameManager::SetDebugMode() {
@@ -274,13 +244,13 @@ void GameManager::SetDebugMode() {
     if (debugCount <= DEBUG_UNLOCK_THRESHOLD) return;
     debugCount = 0;
     // Counts the "data" list even when "data_android" is what the screens show.
-    const RemoteData* content = RemoteDataManager::GetRemoteData();
+    const RemoteData* content = RemoteDataManager::GetRemoteData(GetWorld());
     const int stages = content ? static_cast<int>(content->Data.size()) : 0;
     for (int i = 0; i < stages; ++i) {
         GetLevelSaveData(i)->status = LevelSaveData::STATUS_OPEN;
         Log::Info("Stage Num " + std::to_string(i + 1));
     }
-    if (Hooks().playSound) Hooks().playSound("btn_click");
+    if (ScreenServices* screens = Screens()) screens->PlaySound("btn_click");
 }
 
 engine::Vec2 GameManager::GetRectSize(const engine::Node& widget) {
@@ -300,11 +270,17 @@ engine::Vec2 GameManager::GetRectSize(const engine::Node& widget) {
 // --- ads and analytics ---
 
 void GameManager::SendFirebaseLogEvent(const std::string& name) {
-    if (Hooks().logAnalyticsEvent) Hooks().logAnalyticsEvent(name);
+    if (AdServices* ads = Ads()) ads->LogAnalyticsEvent(name);
 }
 
-void GameManager::HideRectangle() { Call(Hooks().hideRectangle); }
+void GameManager::HideRectangle() {
+    if (AdServices* ads = Ads()) ads->HideRectangle();
+}
 
-void GameManager::HideTrapRectangle() { Call(Hooks().hideTrapRectangle); }
+void GameManager::HideTrapRectangle() {
+    if (AdServices* ads = Ads()) ads->HideTrapRectangle();
+}
 
-void GameManager::ShowBanner() { Call(Hooks().showBanner); }
+void GameManager::ShowBanner() {
+    if (AdServices* ads = Ads()) ads->ShowBanner();
+}

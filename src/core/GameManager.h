@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameProgress.h"
+#include "core/GameServices.h"
 #include "core/ISaveable.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/base/Math.h"
@@ -13,38 +14,6 @@
 namespace engine {
 class Node;
 } // namespace engine
-
-/// Calls from the game manager into managers of other subsystems. The managers this build has are wired
-/// in by default (found through their SingletonComponent when called); the others stay empty until their
-/// manager sets them, and an empty hook is skipped, so the start-up sequence keeps its order whichever
-/// managers a build or a test has.
-struct GameManagerHooks {
-    // Start-up, in this order.
-    std::function<void()> initializeModelManager; // gesture detector
-    std::function<void()> initializeUIManager;    // dialog manager
-    std::function<void()> initializeLayerManager; // builds every screen, shows the first
-    std::function<void()> initializeParticleManager;
-    std::function<void()> initializeGameAnalytics;
-    std::function<void()> loadHouseAdCodes;      // QZADCodeManager.LoadQZAD
-    std::function<void()> openMediationDebugger; // when OnMaxDebugMode
-    std::function<void()> startEventAnalytics;   // collection and its dependency check
-    // The per-frame tasks "ModelManager" and "ParticleManager".
-    std::function<void()> modelManagerUpdateTask;
-    std::function<void()> particleManagerUpdateTask;
-    // Rectangle ad slots the remote status enables, once the content is there.
-    std::function<void()> setupRectangleSlot1; // RectangleManager, TrapRectangleManager
-    std::function<void()> setupRectangleSlot2; // ...2nd
-    std::function<void()> setupRectangleSlot3; // ...3rd
-    std::function<void()> setupAdgSlot;        // AdgRectangleManager, AdgTrapRectangleManager
-    // Services used along the way.
-    std::function<void(const std::string& dialog, float dispTime)> showNoAniDialog; // UIManager
-    std::function<void(const std::string& sound)> playSound;                        // SoundManager
-    std::function<void(const std::string& event)> logAnalyticsEvent;                // event analytics SDK
-    std::function<void()> hideRectangle;
-    std::function<void()> hideTrapRectangle;
-    std::function<void()> showBanner;
-    std::function<void()> showInterstitial; // mediation SDK
-};
 
 /// The long-lived component that starts the game, holds the run-time and progress state every screen
 /// reads and writes (GameProgress), runs the per-frame task list and checks the network.
@@ -74,10 +43,6 @@ public:
     GameManager() = default;
     /// A copy (from a template) takes the layout settings only, never run-time state.
     GameManager(const GameManager& other);
-
-    [[nodiscard]] static GameManagerHooks& Hooks();
-    /// Puts the default wiring back (tests that replaced hooks).
-    static void ResetHooks();
 
     // --- ISaveable ---
     [[nodiscard]] std::string SaveId() const override { return SAVE_ID; }
@@ -127,5 +92,10 @@ private:
     int debugCount = 0;
 
     void SetupRectangleAds();
+    // The subsystems above, as the world provides them; null when a build or test has none.
+    [[nodiscard]] ScreenServices* Screens() const;
+    [[nodiscard]] ParticleServices* Particles() const;
+    [[nodiscard]] AdServices* Ads() const;
+    [[nodiscard]] engine::Engine* ProgressWorld() const override { return GetWorld(); }
     void NumberTurns();
 };

@@ -1,5 +1,7 @@
 #include "core/GameProgress.h"
 
+#include "engine/Engine.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -33,15 +35,15 @@ std::string ReadString(const Json& object, const char* key, const char* fallback
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string(fallback);
 }
 
-int StageCount() { return static_cast<int>(RemoteDataManager::GetData().size()); }
+} // namespace
 
-int SectionCount(int stage) {
-    const auto& stages = RemoteDataManager::GetData();
+int GameProgress::StageCount() const { return static_cast<int>(RemoteDataManager::GetData(ProgressWorld()).size()); }
+
+int GameProgress::SectionCount(int stage) const {
+    const auto& stages = RemoteDataManager::GetData(ProgressWorld());
     if (stage < 0 || stage >= static_cast<int>(stages.size())) return 0;
     return static_cast<int>(stages[stage].Section.size());
 }
-
-} // namespace
 
 // --- save record ---
 
@@ -117,7 +119,7 @@ std::shared_ptr<LevelSaveData> GameProgress::NewStageRecord(std::int32_t stageId
 }
 
 void GameProgress::CreateLevelSaveData() {
-    for (const StageData& stage : RemoteDataManager::GetData()) {
+    for (const StageData& stage : RemoteDataManager::GetData(ProgressWorld())) {
         auto data = NewStageRecord(stage.StageId);
         levelSaveDatas.Set(stage.StageId - 1, data);
         levelSaveDataList.push_back(std::move(data));
@@ -126,7 +128,7 @@ void GameProgress::CreateLevelSaveData() {
 }
 
 void GameProgress::AddMissingLevelSaveData() {
-    const auto& stages = RemoteDataManager::GetData();
+    const auto& stages = RemoteDataManager::GetData(ProgressWorld());
     std::vector<std::shared_ptr<LevelSaveData>> list;
     std::vector<int> stageKeys;
     for (const StageData& stage : stages) {
@@ -210,7 +212,7 @@ void GameProgress::AddClearCount(int stage, int section) {
 
 int GameProgress::GetAllStageCount() const {
     int sections = 0;
-    for (const StageData& stage : RemoteDataManager::GetData())
+    for (const StageData& stage : RemoteDataManager::GetData(ProgressWorld()))
         sections += static_cast<int>(stage.Section.size());
     Log::Info("Section ==" + std::to_string(sections));
     return sections;
@@ -226,8 +228,8 @@ int GameProgress::GetAllClearCount() const {
 
 namespace {
 
-template <class F> void ForEachClearedStage(const std::vector<std::shared_ptr<LevelSaveData>>& list, F&& onStage) {
-    const int stageCount = StageCount();
+template <class F>
+void ForEachClearedStage(int stageCount, const std::vector<std::shared_ptr<LevelSaveData>>& list, F&& onStage) {
     for (int i = 0; i < stageCount && i < static_cast<int>(list.size()); ++i) {
         if (list[i] && list[i]->status == LevelSaveData::STATUS_CLEAR) onStage(i);
     }
@@ -237,14 +239,14 @@ template <class F> void ForEachClearedStage(const std::vector<std::shared_ptr<Le
 
 int GameProgress::GetAllStageClearCount() const {
     int stages = 0;
-    ForEachClearedStage(levelSaveDataList, [&](int) { ++stages; });
+    ForEachClearedStage(StageCount(), levelSaveDataList, [&](int) { ++stages; });
     Log::Info("clearStage==" + std::to_string(stages));
     return stages;
 }
 
 int GameProgress::GetAllSectionClearCount() const {
     int sections = 0;
-    ForEachClearedStage(levelSaveDataList, [&](int stage) { sections += SectionCount(stage); });
+    ForEachClearedStage(StageCount(), levelSaveDataList, [&](int stage) { sections += SectionCount(stage); });
     Log::Info("clearStage==" + std::to_string(sections));
     return sections;
 }
@@ -292,20 +294,18 @@ void GameProgress::DeleteClearCount(int stage) {
 
 // --- preferences ---
 
-engine::Prefs* GameProgress::Preferences() {
-    engine::Prefs* prefs = engine::Services::Get().prefs;
+engine::Prefs* GameProgress::Preferences() const {
+    engine::Engine* world = ProgressWorld();
+    engine::Prefs* prefs = world ? world->GetServices().prefs : nullptr;
     if (!prefs) Log::Warning("GameManager: no preference store; preferences read as 0 and are not kept");
     return prefs;
 }
 
-namespace {
-
-int ReadPref(const std::string& key) {
-    engine::Prefs* prefs = engine::Services::Get().prefs;
+int GameProgress::ReadPref(const std::string& key) const {
+    engine::Engine* world = ProgressWorld();
+    engine::Prefs* prefs = world ? world->GetServices().prefs : nullptr;
     return prefs ? prefs->GetInt(key, 0) : 0;
 }
-
-} // namespace
 
 void GameProgress::SaveLastStage() const {
     if (auto* prefs = Preferences()) prefs->SetInt(LAST_PLAYED_STAGE, LastCompletedLevel);
@@ -338,7 +338,7 @@ void GameProgress::SetPlayStageIdAndSectionId(int stageId, int sectionId) {
     Log::Info("SetPlayId " + key);
 }
 
-bool GameProgress::GetPlayStageIdAndSectionId(int stageId, int sectionId) {
+bool GameProgress::GetPlayStageIdAndSectionId(int stageId, int sectionId) const {
     const std::string key = PlayMarkerKey(stageId, sectionId);
     const int value = ReadPref(key);
     Log::Info("GetPlayId " + key + " = " + std::to_string(value));

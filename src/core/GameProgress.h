@@ -16,8 +16,13 @@ class Prefs;
 } // namespace engine
 
 /// The run-time and progress state of the game manager and the rules by which stages open, clear and
-/// count. Stage indices are 0-based positions in RemoteDataManager::GetData(); section indices are
+/// count. Stage indices are 0-based positions in RemoteDataManager::GetData(GetWorld()); section indices are
 /// positions in a stage's Section list. Values kept across runs go to the preference store.
+namespace engine {
+class Engine;
+class Prefs;
+} // namespace engine
+
 class GameProgress {
 public:
     // Preference keys.
@@ -68,6 +73,8 @@ public:
     LevelSaveDataMap levelSaveDatas;
     std::vector<std::shared_ptr<LevelSaveData>> levelSaveDataList;
 
+    /// Progress over the content and preferences of `world` (the game manager's own world when it is one).
+    explicit GameProgress(engine::Engine* world = nullptr) : _progressWorld(world) {}
     virtual ~GameProgress() = default;
 
     // --- save record ---
@@ -112,18 +119,24 @@ public:
     void LoadLastSection();
     bool LoadSoundSetting();
     void SetSoundSetting() const;
-    static void SetPlayStageIdAndSectionId(int stageId, int sectionId);
-    [[nodiscard]] static bool GetPlayStageIdAndSectionId(int stageId, int sectionId);
+    void SetPlayStageIdAndSectionId(int stageId, int sectionId);
+    [[nodiscard]] bool GetPlayStageIdAndSectionId(int stageId, int sectionId) const;
     /// Deletes the play markers of the stage's sections except the last.
-    static void DeletePlayStageIdAndSectionId(int stageId);
+    void DeletePlayStageIdAndSectionId(int stageId);
     [[nodiscard]] static Utilities::JsonValue SaveValues(const std::map<std::string, int>& values);
     [[nodiscard]] static std::map<std::string, int> LoadValues(const Utilities::JsonValue& values);
 
 protected:
+    /// The world whose content and preferences this progress follows.
+    [[nodiscard]] virtual engine::Engine* ProgressWorld() const { return _progressWorld; }
     /// The store of the running game; null (with a warning) when none is set up.
-    [[nodiscard]] static engine::Prefs* Preferences();
+    [[nodiscard]] engine::Prefs* Preferences() const;
+    [[nodiscard]] int ReadPref(const std::string& key) const;
+    [[nodiscard]] int StageCount() const;
+    [[nodiscard]] int SectionCount(int stage) const;
 
 private:
+    engine::Engine* _progressWorld = nullptr;
     std::map<std::string, bool> _firstCheck;
 
     [[nodiscard]] static std::string FirstCheckKey(int stage, int section);

@@ -151,8 +151,8 @@ bool SaveManager::ReadSaveFile() {
     return false;
 }
 
-std::filesystem::path SaveManager::DataDirectory() {
-    const engine::Device* device = engine::Services::Get().device;
+std::filesystem::path SaveManager::DataDirectory() const {
+    const engine::Device* device = GetServices().device;
     return device ? device->DataDirectory() : std::filesystem::path();
 }
 

@@ -68,5 +68,5 @@ private:
 
     /// Reads the save, falling back to the backup; false when neither holds a save.
     bool ReadSaveFile();
-    [[nodiscard]] static std::filesystem::path DataDirectory();
+    [[nodiscard]] std::filesystem::path DataDirectory() const;
 };

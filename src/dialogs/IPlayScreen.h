@@ -1,6 +1,9 @@
 #pragma once
 
 class Timer;
+namespace engine {
+class Component;
+}
 
 /// What the dialogs over a play screen ask of it: to open the question, its time limit, and the fade-in of
 /// a new section's picture. The play screens implement it; dialogs reach the one registered as "PlayLayer"
@@ -15,6 +18,7 @@ public:
     [[nodiscard]] virtual bool IsFadeStageImage() const = 0;
     virtual void FadeStageImage() = 0;
 
-    /// The layer registered as "PlayLayer" when it is a play screen; null (and no log line) otherwise.
-    [[nodiscard]] static IPlayScreen* Find();
+    /// The layer registered as "PlayLayer" in the world of `from` when it is a play screen; null (and no
+    /// log line) otherwise.
+    [[nodiscard]] static IPlayScreen* Find(const engine::Component& from);
 };

@@ -14,5 +14,5 @@ void NetworkDialog::OnCreate() {
 
 void NetworkDialog::OnPointerClickBtnClose() {
     Hide(true);
-    if (GameManager* game = GameManager::Instance()) game->CheckNetwork();
+    if (GameManager* game = GameManager::Instance(*this)) game->CheckNetwork();
 }

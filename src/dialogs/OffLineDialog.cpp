@@ -14,5 +14,5 @@ void OffLineDialog::OnCreate() {
 
 void OffLineDialog::OnPointerClickBtnClose() {
     Hide(true);
-    if (GameManager* game = GameManager::Instance()) game->GetRemoteData();
+    if (GameManager* game = GameManager::Instance(*this)) game->GetRemoteData();
 }

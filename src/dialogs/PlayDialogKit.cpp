@@ -9,10 +9,10 @@
 
 namespace PlayDialogKit {
 
-const StageData* SelectedStage(const char* who) {
-    const GameManager* game = GameManager::Instance();
+const StageData* SelectedStage(const engine::Component& from, const char* who) {
+    const GameManager* game = GameManager::Instance(from);
     if (!game) return nullptr;
-    auto& stages = RemoteDataManager::GetData();
+    const auto& stages = RemoteDataManager::GetData(from.GetWorld());
     if (game->SelectStageNumber < 0 || game->SelectStageNumber >= static_cast<int>(stages.size())) {
         engine::Log::Warning(std::string(who) + ": the content has no stage " +
                              std::to_string(game->SelectStageNumber));
@@ -21,10 +21,10 @@ const StageData* SelectedStage(const char* who) {
     return &stages[game->SelectStageNumber];
 }
 
-const Section* SelectedSection(const char* who) {
-    const StageData* stage = SelectedStage(who);
+const Section* SelectedSection(const engine::Component& from, const char* who) {
+    const StageData* stage = SelectedStage(from, who);
     if (!stage) return nullptr;
-    const int section = GameManager::Find()->CurrentSection;
+    const int section = GameManager::Find(from)->CurrentSection;
     if (section < 0 || section >= static_cast<int>(stage->Section.size())) {
         engine::Log::Warning(std::string(who) + ": stage " + std::to_string(stage->StageId) + " has no section " +
                              std::to_string(section));
@@ -33,20 +33,20 @@ const Section* SelectedSection(const char* who) {
     return &stage->Section[section];
 }
 
-void SetIsPlaying(bool playing) {
-    if (GameManager* game = GameManager::Instance()) game->isPlaying = playing;
+void SetIsPlaying(const engine::Component& from, bool playing) {
+    if (GameManager* game = GameManager::Instance(from)) game->isPlaying = playing;
 }
 
-void PauseUnderOverlay() {
-    SetIsPlaying(false);
-    if (UIManager* ui = UIManager::Instance()) {
+void PauseUnderOverlay(const engine::Component& from) {
+    SetIsPlaying(from, false);
+    if (UIManager* ui = UIManager::Instance(from)) {
         ui->DialogDispTime = 0.5f;
         if (engine::Image* over = ui->OverFadeImage()) over->SetEnabled(true);
     }
 }
 
-void FadeOutOverFade(float seconds, const std::function<void()>& then) {
-    UIManager* ui = UIManager::Instance();
+void FadeOutOverFade(const engine::Component& from, float seconds, const std::function<void()>& then) {
+    UIManager* ui = UIManager::Instance(from);
     engine::Image* over = ui ? ui->OverFadeImage() : nullptr;
     if (!over) {
         if (then) then();

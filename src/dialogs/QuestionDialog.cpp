@@ -26,20 +26,20 @@ void QuestionDialog::OnCreate() {
 }
 
 void QuestionDialog::OnInitialize() {
-    const Section* section = PlayDialogKit::SelectedSection("QuestionDialog");
+    const Section* section = PlayDialogKit::SelectedSection(*this, "QuestionDialog");
     if (auto* text = static_cast<engine::Text*>(_questionText.Get())) text->SetText(section ? section->Question : "");
     if (auto* scroll = static_cast<engine::ScrollView*>(_textScroll.Get())) scroll->SetVerticalNormalizedPosition(1);
 }
 
-void QuestionDialog::SetIsPlaying() { PlayDialogKit::SetIsPlaying(true); }
+void QuestionDialog::SetIsPlaying() { PlayDialogKit::SetIsPlaying(*this, true); }
 
 void QuestionDialog::OnPointerClickBtnClose() {
     Invoke("SetIsPlaying", PLAY_DELAY_SECONDS, [this] { SetIsPlaying(); });
     Hide(true);
     if (_isQuestionImage) {
-        if (UIManager* ui = UIManager::Instance()) ui->ShowDialog("QuestionImageDialog");
+        if (UIManager* ui = UIManager::Instance(*this)) ui->ShowDialog("QuestionImageDialog");
     }
-    if (IPlayScreen* play = IPlayScreen::Find()) {
+    if (IPlayScreen* play = IPlayScreen::Find(*this)) {
         if (Timer* timer = play->GameTimer()) timer->IsCount = true;
         if (play->IsFadeStageImage()) play->FadeStageImage();
     }

@@ -33,9 +33,9 @@ void QuestionImageDialog::OnCreate() {
 }
 
 void QuestionImageDialog::OnInitialize() {
-    PlayDialogKit::SetIsPlaying(false);
-    if (UIManager* ui = UIManager::Instance()) ui->DialogDispTime = 0.5f;
-    const Section* section = PlayDialogKit::SelectedSection("QuestionImageDialog");
+    PlayDialogKit::SetIsPlaying(*this, false);
+    if (UIManager* ui = UIManager::Instance(*this)) ui->DialogDispTime = 0.5f;
+    const Section* section = PlayDialogKit::SelectedSection(*this, "QuestionImageDialog");
     const std::string picture = section ? section->QuestionImage : std::string();
     if (picture.empty()) engine::Log::Warning("QuestionImageDialog: the section names no question picture");
     if (auto* image = static_cast<engine::Image*>(_image.Get()))
@@ -43,10 +43,10 @@ void QuestionImageDialog::OnInitialize() {
     if (auto* close = static_cast<engine::Image*>(_closeImage.Get())) close->picture = _etokiCloseSplite;
 }
 
-void QuestionImageDialog::SetIsPlaying() { PlayDialogKit::SetIsPlaying(true); }
+void QuestionImageDialog::SetIsPlaying() { PlayDialogKit::SetIsPlaying(*this, true); }
 
 void QuestionImageDialog::OnPointerClickBtnClose() {
     Invoke("SetIsPlaying", PLAY_DELAY_SECONDS, [this] { SetIsPlaying(); });
-    if (UIManager* ui = UIManager::Instance()) ui->HideDialog(GetNode()->Name(), true);
-    PlayDialogKit::FadeOutOverFade(FADE_SECONDS);
+    if (UIManager* ui = UIManager::Instance(*this)) ui->HideDialog(GetNode()->Name(), true);
+    PlayDialogKit::FadeOutOverFade(*this, FADE_SECONDS);
 }

@@ -15,9 +15,9 @@ void StartDialog::OnInitialize() {
 
 void StartDialog::SetIsQuestion() {
     Hide(true);
-    PlayDialogKit::FadeOutOverFade(FADE_SECONDS, [] {
-        if (IPlayScreen* play = IPlayScreen::Find()) play->ShowQuestion();
+    PlayDialogKit::FadeOutOverFade(*this, FADE_SECONDS, [this] {
+        if (IPlayScreen* play = IPlayScreen::Find(*this)) play->ShowQuestion();
     });
     // At once, not after the fade: the question sets it back when it opens.
-    PlayDialogKit::SetIsPlaying(true);
+    PlayDialogKit::SetIsPlaying(*this, true);
 }

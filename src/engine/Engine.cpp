@@ -4,34 +4,23 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
-namespace {
-
-Engine* g_current = nullptr;
-
-} // namespace
 
 Engine::Engine(ClockMode mode)
-    : _clock(mode), _scheduler(_clock), _routines(_clock), _tweens(&_clock), _scene(std::make_unique<Node>("")),
-      _previous(g_current) {
-    g_current = this;
-    _scene->MakeWorldRoot();
+    : _clock(mode), _scheduler(_clock), _routines(_clock), _tweens(&_clock), _scene(std::make_unique<Node>("")) {
+    _scene->MakeWorldRoot(this);
 }
 
 Engine::~Engine() {
     // Routines go first (their locals may point into the scene); the scene's OnDisable/OnDestroy calls still
     // find this engine and may cancel calls and kill tweens; whatever they schedule is dropped.
     _routines.Shutdown();
-    Node::FlushDestroyed();
+    _scene->FlushDestroyed();
     // Taken out first, so that lookups from the destroyed components see no scene rather than a dying one.
     std::unique_ptr<Node> scene = std::move(_scene);
     scene.reset();
-    Node::FlushDestroyed();
     _tweens.Clear();
     _scheduler.Clear();
-    if (g_current == this) g_current = _previous;
 }
-
-Engine* Engine::Current() { return g_current; }
 
 bool IsBeingDestroyed(const Node& node) {
     if (node.IsLive()) return false; // marking a node takes its whole subtree out of the live tree
@@ -74,7 +63,7 @@ void Engine::Frame(double seconds, bool fixed) {
     _clock.SetStage(FrameStage::EndOfFrame); // 7. routines waiting for the end of the frame
     _routines.RunEndOfFrame();
     _clock.SetStage(FrameStage::Destroy); // 8. deferred destruction
-    Node::FlushDestroyed();
+    _scene->FlushDestroyed();
     RunStage(FrameStage::Render, _renderStage); // 9. render
     _clock.SetStage(FrameStage::Idle);
 }

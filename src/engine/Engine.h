@@ -2,19 +2,31 @@
 
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Clock.h"
+#include "engine/base/WeakRef.h"
+#include "engine/input/Input.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
 
+class Component;
 class Node;
 
-/// The running game's frame loop. Owns the scene (the world root: everything under it is live), the clock,
-/// the scheduled calls, the routines and the tweens. One engine is current at a time: the most recently
-/// made one still alive; components and tween factories reach it through Current().
+/// One world: the running game's frame loop and everything that lives for a run. It owns the scene (the
+/// world root: everything under it is live), the clock, the scheduled calls, the routines, the tweens, the
+/// input state, the app lifecycle, the platform services, the singleton registry and the parts that upper
+/// layers attach (the content document, the run state). A live node reaches its world through the tree
+/// (Node::GetWorld); nothing reaches it through a process-wide static, so any number of worlds may exist
+/// and be destroyed in any order.
 ///
 /// One frame (RunFrame), always in this order:
 ///   1. input stage hook (events, pointer dispatch)
@@ -37,9 +49,6 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// The current engine, or null when none is running.
-    [[nodiscard]] static Engine* Current();
-
     /// The world root. It has no name, so node paths read from its children ("Canvas/TopLayer/btn_start").
     [[nodiscard]] Node& Scene() { return *_scene; }
     /// The scene, or null while the engine is tearing it down (OnDestroy calls of its components).
@@ -48,6 +57,36 @@ public:
     [[nodiscard]] Scheduler& GetScheduler() { return _scheduler; }
     [[nodiscard]] RoutineRunner& GetRoutines() { return _routines; }
     [[nodiscard]] TweenManager& GetTweens() { return _tweens; }
+    [[nodiscard]] Input& GetInput() { return _input; }
+    [[nodiscard]] AppLifecycle& GetLifecycle() { return _lifecycle; }
+    [[nodiscard]] Services& GetServices() { return _services; }
+
+    // --- parts of the world that upper layers attach, one per type ---
+    /// Makes a part of type T that the world owns (destroyed after the scene); an existing one is replaced.
+    template <class T, class... Args> T& Own(Args&&... args) {
+        auto owned = std::make_shared<T>(std::forward<Args>(args)...);
+        T& part = *owned;
+        _owned[std::type_index(typeid(T))] = std::move(owned);
+        _parts[std::type_index(typeid(T))] = &part;
+        return part;
+    }
+    /// Registers a part owned elsewhere, usually an interface an upper layer implements (null removes it).
+    /// The owner removes it before it goes away.
+    template <class T> void Provide(T* part) {
+        if (part) {
+            _parts[std::type_index(typeid(T))] = part;
+        } else {
+            _parts.erase(std::type_index(typeid(T)));
+        }
+    }
+    /// The part of type T, or null when none was made or provided: a subsystem that is not there is absent.
+    template <class T> [[nodiscard]] T* Part() const {
+        auto it = _parts.find(std::type_index(typeid(T)));
+        return it == _parts.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    /// The singleton registry (SingletonComponent): the winning instance of each manager type.
+    [[nodiscard]] WeakRef<Component>& SingletonSlot(std::type_index type) { return _singletons[type]; }
 
     void SetInputStage(StageHook hook) { _inputStage = std::move(hook); }
     void SetServicesStage(StageHook hook) { _servicesStage = std::move(hook); }
@@ -65,15 +104,21 @@ public:
     [[nodiscard]] bool InFrame() const { return _clock.Stage() != FrameStage::Idle; }
 
 private:
+    // Declared first so that they outlive the scene: components may read them while they are destroyed.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _owned;
+    std::unordered_map<std::type_index, void*> _parts;
+    std::unordered_map<std::type_index, WeakRef<Component>> _singletons;
+    Services _services;
     Clock _clock;
     Scheduler _scheduler;
     RoutineRunner _routines;
     TweenManager _tweens;
+    Input _input;
+    AppLifecycle _lifecycle{*this};
     std::unique_ptr<Node> _scene;
     StageHook _inputStage;
     StageHook _servicesStage;
     StageHook _renderStage;
-    Engine* _previous = nullptr;
 
     void Frame(double seconds, bool fixed);
     void RunStage(FrameStage stage, const StageHook& hook);

@@ -11,6 +11,6 @@ void ButtonSound::Awake() {
     auto* button = GetNode()->GetComponent<engine::Button>();
     if (!button) return;
     button->Clicked().Add(*this, [this] {
-        if (SoundManager* sound = SoundManager::Instance()) sound->Play(soundId);
+        if (SoundManager* sound = SoundManager::Instance(*this)) sound->Play(soundId);
     });
 }

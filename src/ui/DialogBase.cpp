@@ -21,7 +21,7 @@ void DialogBase::Initialize() {
 }
 
 void DialogBase::Show() {
-    UIManager* ui = UIManager::Find();
+    UIManager* ui = UIManager::Find(*this);
     engine::MoveYTo(GetNode(), 0, ui ? ui->DialogDispTime : 0);
 }
 
@@ -30,7 +30,7 @@ void DialogBase::Hide(bool isFadeOut) {
         std::function<void()> callback = HideDialogCallback;
         callback();
     }
-    if (UIManager* ui = UIManager::Find()) ui->HideDialog(GetNode()->Name(), isFadeOut);
+    if (UIManager* ui = UIManager::Find(*this)) ui->HideDialog(GetNode()->Name(), isFadeOut);
 }
 
 void DialogBase::SetPointerClick(const std::string& name, std::function<void()> action) {

@@ -29,19 +29,19 @@ void FadeLayer::CrossFade(const std::string& name, bool dispHeader) {
     engine::Image* bg = Bg();
     if (!bg) return;
     bg->SetEnabled(true);
-    if (UIManager* ui = UIManager::Find()) ui->SetIsHeader(false);
+    if (UIManager* ui = UIManager::Find(*this)) ui->SetIsHeader(false);
     // Both fades take no time: the switch happens at the next tween update, without a visible cover.
-    engine::Tweens()
+    Tweens()
         .Sequence()
         .Append(engine::FadeTo(bg, 1, 0))
-        .AppendCallback([name] {
-            if (LayerManager* layers = LayerManager::Instance()) layers->SetLayer(name);
-            if (UIManager* ui = UIManager::Find()) ui->HeaderDispTime = 0.25f;
+        .AppendCallback([world = GetWorld(), name] {
+            if (LayerManager* layers = LayerManager::Instance(world)) layers->SetLayer(name);
+            if (UIManager* ui = UIManager::Find(world)) ui->HeaderDispTime = 0.25f;
         })
         .Append(engine::FadeTo(bg, 0, 0))
         .AppendCallback([this, dispHeader] {
             if (engine::Image* cover = Bg()) cover->SetEnabled(false);
-            if (UIManager* ui = UIManager::Find()) ui->SetIsHeader(dispHeader);
+            if (UIManager* ui = UIManager::Find(*this)) ui->SetIsHeader(dispHeader);
         })
         .SetTarget(*GetNode());
 }

@@ -2,6 +2,7 @@
 
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
+#include "engine/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "ui/LayerManager.h"
@@ -33,14 +34,15 @@ void Header::OnCreate() {
 }
 
 void Header::OnPointerClickBtnList() {
-    if (GameManager* game = GameManager::Instance()) {
+    if (GameManager* game = GameManager::Instance(*this)) {
         ++game->InterstitialCount;
-        if (game->InterstitialCount >= RemoteDataManager::GetStatus().InterstitialCount) {
+        if (game->InterstitialCount >= RemoteDataManager::GetStatus(GetWorld()).InterstitialCount) {
             game->InterstitialCount = 0;
-            if (const auto& show = GameManager::Hooks().showInterstitial) show();
+            engine::Engine* world = GetWorld();
+            if (AdServices* ads = world ? world->Part<AdServices>() : nullptr) ads->ShowInterstitial();
         }
     }
-    if (LayerManager* layers = LayerManager::Instance()) layers->ChangeLayer("ListLayer", true);
+    if (LayerManager* layers = LayerManager::Instance(*this)) layers->ChangeLayer("ListLayer", true);
 }
 
 void Header::OnPointerClickBtnBack() {
@@ -53,21 +55,21 @@ void Header::OnPointerClickBtnBack() {
 void Header::OnPointerClickBtnSpecial() {}
 
 void Header::OnPointerBtnConfig() {
-    if (UIManager* ui = UIManager::Instance()) {
+    if (UIManager* ui = UIManager::Instance(*this)) {
         ui->DialogDispTime = 0.5f;
         ui->ShowDialog("ConfigDialog");
     }
 }
 
 void Header::FlickRightCallback() {
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = UIManager::Instance(*this);
     if (!ui || ui->NowPage == 1) return;
     ui->FlickDialog(_selectDialog, 0, ui->NowPage - 1);
     ui->NowPage -= 1;
 }
 
 void Header::FlickLeftCallback() {
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = UIManager::Instance(*this);
     if (!ui || ui->NowPage == ui->MaxPage) return;
     ui->FlickDialog(_selectDialog, 1, ui->NowPage + 1);
     ui->NowPage += 1;

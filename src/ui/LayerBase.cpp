@@ -20,7 +20,7 @@ void LayerBase::Create() {
 
 void LayerBase::Initialize() {
     GetNode()->SetActive(true);
-    if (UIManager* ui = UIManager::Find()) ui->SetHeaderItem();
+    if (UIManager* ui = UIManager::Find(*this)) ui->SetHeaderItem();
     InitializeGestures();
     OnInitialize();
 }
@@ -28,7 +28,7 @@ void LayerBase::Initialize() {
 void LayerBase::PreInitialize() { OnPreInitialize(); }
 
 void LayerBase::InitializeGestures() {
-    if (ModelManager* model = ModelManager::Find()) {
+    if (ModelManager* model = ModelManager::Find(*this)) {
         model->RemoveGetstureCallback(ModelManager::FlickDirection::Right);
         model->RemoveGetstureCallback(ModelManager::FlickDirection::Left);
     }

@@ -3,13 +3,16 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 
 COMPONENT_CLASS(ModelManager, b) { b.Field("IsFlick", &ModelManager::IsFlick); }
 
 void ModelManager::Initialize() {
-    ScreenSize = engine::Input::ScreenSize();
+    engine::Engine* world = GetWorld();
+    if (!world) return;
+    ScreenSize = world->GetInput().ScreenSize();
     IsFlick = false;
 }
 
@@ -18,12 +21,15 @@ void ModelManager::UpdateTask() {
 }
 
 void ModelManager::Flick() {
-    if (engine::Input::GetMouseButtonDown(0)) {
-        engine::Vec2 p = engine::Input::MousePosition();
+    engine::Engine* world = GetWorld();
+    if (!world) return;
+    const engine::Input& input = world->GetInput();
+    if (input.GetMouseButtonDown(0)) {
+        engine::Vec2 p = input.MousePosition();
         touchStartPos = {p.x, p.y, 0};
     }
-    if (engine::Input::GetMouseButtonUp(0)) {
-        engine::Vec2 p = engine::Input::MousePosition();
+    if (input.GetMouseButtonUp(0)) {
+        engine::Vec2 p = input.MousePosition();
         touchEndPos = {p.x, p.y, 0};
         GetDirection();
     }

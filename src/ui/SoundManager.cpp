@@ -49,7 +49,7 @@ SoundManager::SoundManager(const SoundManager& other)
     : SingletonComponent<SoundManager>(other), ISaveable(other), soundInfos(other.soundInfos) {}
 
 void SoundManager::AwakeSingleton() {
-    if (SaveManager* save = SaveManager::Instance()) save->Register(*this);
+    if (SaveManager* save = SaveManager::Instance(*this)) save->Register(*this);
     playingSounds.clear();
     loopingSounds.clear();
     if (!LoadSave()) {
@@ -74,7 +74,7 @@ void SoundManager::Update() {
 }
 
 void SoundManager::OnDestroy() {
-    if (SaveManager* save = SaveManager::Find()) save->Retire(*this);
+    if (SaveManager* save = SaveManager::Find(*this)) save->Retire(*this);
 }
 
 const SoundManager::SoundInfo* SoundManager::GetSoundInfo(const std::string& id) const {
@@ -160,7 +160,7 @@ Utilities::JsonValue SoundManager::Save() {
 }
 
 bool SoundManager::LoadSave() {
-    SaveManager* save = SaveManager::Find();
+    SaveManager* save = SaveManager::Find(*this);
     if (!save) return false;
     std::optional<Utilities::JsonValue> record = save->LoadSave(*this);
     if (!record) return false;

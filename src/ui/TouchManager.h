@@ -9,7 +9,7 @@ public:
     TouchManager() = default;
 
     /// Reads this frame's first touch; on the desktop the primary mouse button stands in for the finger.
-    void update();
+    void update(const engine::Input& input);
     [[nodiscard]] TouchManager getTouch() const { return *this; }
 
     bool _touch_flag = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -137,7 +138,8 @@ void UIManager::SetHeaderItem() {}
 void UIManager::FlickDialog(DialogType, int, int) {}
 
 void UIManager::Update() {
-    if (engine::Input::GetKeyDownBack()) OnBackKey();
+    engine::Engine* world = GetWorld();
+    if (world && world->GetInput().GetKeyDownBack()) OnBackKey();
 }
 
 void UIManager::OnBackKey() {

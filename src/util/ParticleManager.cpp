@@ -19,8 +19,7 @@ using engine::Log;
 
 namespace {
 
-engine::LayoutLoader PrefabLoader() {
-    engine::Assets* assets = engine::Services::Get().assets;
+engine::LayoutLoader PrefabLoader(engine::Assets* assets) {
     if (!assets) return engine::LayoutLoader();
     std::vector<std::filesystem::path> roots;
     if (assets->Overlay()) roots.push_back(*assets->Overlay());
@@ -37,7 +36,7 @@ std::vector<engine::ParticleEmitter*> EmittersOf(const engine::Node& particle) {
 } // namespace
 
 void ParticleManager::Initialize() {
-    engine::LayoutLoader loader = PrefabLoader();
+    engine::LayoutLoader loader = PrefabLoader(GetServices().assets);
     for (const std::string& name : _useParticles) {
         std::unique_ptr<engine::Node> effect = loader.LoadPrefab(ASSET_PATH + name);
         if (!effect) {

@@ -30,8 +30,8 @@ void Timer::Initialize() {
 }
 
 void Timer::Update() {
-    engine::Engine* engine = engine::Engine::Current();
-    Update(engine ? static_cast<float>(engine->GetClock().DeltaTime()) : 0.0f);
+    engine::Engine* world = GetWorld();
+    Update(world ? world->GetClock().DeltaTime() : 0.0f);
 }
 
 void Timer::Update(float seconds) {

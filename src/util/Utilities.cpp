@@ -331,27 +331,33 @@ double Utilities::SystemTimeInMilliseconds() {
     return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
 }
 
-engine::Vec2 Utilities::MousePosition() {
-    return engine::Input::TouchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Vec2{};
+engine::Vec2 Utilities::MousePosition(const engine::Input& input) {
+    return input.TouchCount() > 0 ? input.GetTouch(0).position : engine::Vec2{};
 }
 
 namespace {
 
-bool FirstTouchIn(engine::TouchPhase phase) {
-    return engine::Input::TouchCount() > 0 && engine::Input::GetTouch(0).phase == phase;
+bool FirstTouchIn(const engine::Input& input, engine::TouchPhase phase) {
+    return input.TouchCount() > 0 && input.GetTouch(0).phase == phase;
 }
 
 } // namespace
 
-bool Utilities::MouseDown() { return engine::Input::GetMouseButtonDown(0) || FirstTouchIn(engine::TouchPhase::Began); }
+bool Utilities::MouseDown(const engine::Input& input) {
+    return input.GetMouseButtonDown(0) || FirstTouchIn(input, engine::TouchPhase::Began);
+}
 
-bool Utilities::MouseUp() { return engine::Input::GetMouseButtonUp(0) || FirstTouchIn(engine::TouchPhase::Ended); }
+bool Utilities::MouseUp(const engine::Input& input) {
+    return input.GetMouseButtonUp(0) || FirstTouchIn(input, engine::TouchPhase::Ended);
+}
 
-bool Utilities::MouseNone() { return !engine::Input::GetMouseButtonHeld(0) && engine::Input::TouchCount() == 0; }
+bool Utilities::MouseNone(const engine::Input& input) {
+    return !input.GetMouseButtonHeld(0) && input.TouchCount() == 0;
+}
 
-float Utilities::XScale() { return engine::Input::ScreenSize().x / 1080.0f; }
+float Utilities::XScale(const engine::Input& input) { return input.ScreenSize().x / 1080.0f; }
 
-float Utilities::YScale() { return engine::Input::ScreenSize().y / 1920.0f; }
+float Utilities::YScale(const engine::Input& input) { return input.ScreenSize().y / 1920.0f; }
 
 engine::Canvas* Utilities::GetCanvas(const engine::Node* node) {
     return node ? node->GetComponentInParent<engine::Canvas>() : nullptr;

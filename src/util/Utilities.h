@@ -17,6 +17,7 @@
 namespace engine {
 class Canvas;
 class Graphic;
+class Input;
 class Node;
 class Picture;
 } // namespace engine
@@ -103,14 +104,14 @@ public:
 
     // Pointer helpers over mouse button 0 and the first touch.
     /// The first touch in screen pixels (origin bottom left), or (0, 0) without one.
-    [[nodiscard]] static engine::Vec2 MousePosition();
-    [[nodiscard]] static bool MouseDown();
-    [[nodiscard]] static bool MouseUp();
+    [[nodiscard]] static engine::Vec2 MousePosition(const engine::Input& input);
+    [[nodiscard]] static bool MouseDown(const engine::Input& input);
+    [[nodiscard]] static bool MouseUp(const engine::Input& input);
     /// Button 0 not held and no touch.
-    [[nodiscard]] static bool MouseNone();
+    [[nodiscard]] static bool MouseNone(const engine::Input& input);
     /// Screen size relative to a 1080 x 1920 reference.
-    [[nodiscard]] static float XScale();
-    [[nodiscard]] static float YScale();
+    [[nodiscard]] static float XScale(const engine::Input& input);
+    [[nodiscard]] static float YScale(const engine::Input& input);
 
     /// The nearest drawing surface on the node or up its chain; null at the top.
     [[nodiscard]] static engine::Canvas* GetCanvas(const engine::Node* node);

@@ -1,33 +1,48 @@
 #pragma once
 
+#include <memory>
+
 #include "content/RemoteDataManager.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Services.h"
+#include "engine/scene/Node.h"
 
 namespace contenttest {
 
-/// Every test starts with nothing loaded and leaves the loader's statics and the services as it found them.
+/// The content of a test's world: every test starts with nothing loaded, in a world of its own.
 class ContentReset {
 public:
-    ContentReset() : _services(engine::Services::Get()) {
+    explicit ContentReset(engine::Engine& world) : _world(world) {
         Reset();
         engine::Log::Clear();
-    }
-    ~ContentReset() {
-        Reset();
-        engine::Services::Get() = _services;
     }
     ContentReset(const ContentReset&) = delete;
     ContentReset& operator=(const ContentReset&) = delete;
 
-    static void Reset() {
-        RemoteDataManager::remoteData.reset();
-        RemoteDataManager::done = false;
-        RemoteDataManager::SetUrlOverride("");
+    /// Nothing loaded, no address override.
+    void Reset() { RemoteDataManager::Content(_world) = RunContent{}; }
+    /// A document in place, as the loader keeps it (not marked done).
+    void Set(std::unique_ptr<RemoteData> document) {
+        RemoteDataManager::Content(_world).remoteData = std::move(document);
     }
 
+    /// A loader in the world whose node stays inactive, so it never starts a download by itself.
+    RemoteDataManager& IdleLoader() {
+        engine::Node* node = _world.Scene().CreateChild("Loader");
+        node->SetActive(false);
+        return *node->AddComponent<RemoteDataManager>();
+    }
+
+    [[nodiscard]] engine::Engine& World() { return _world; }
+
 private:
-    engine::Services _services;
+    engine::Engine& _world;
+};
+
+/// A world with its content, for tests that need nothing else.
+struct ContentWorld {
+    engine::Engine world;
+    ContentReset content{world};
 };
 
 } // namespace contenttest

@@ -60,7 +60,6 @@ TEST(BundledContent, TheStandardEditionIsSixPlayableCases) {
 }
 
 TEST(BundledContent, SettingsRecordsOfTheStandardEdition) {
-    contenttest::ContentReset reset;
     const auto settings = EditorSettingData::Load();
     ASSERT_TRUE(settings.has_value());
     EXPECT_EQ(settings->REMOTE_URL, "file:content/standard.json");
@@ -82,12 +81,11 @@ TEST(BundledContent, SettingsRecordsOfTheStandardEdition) {
 }
 
 TEST(BundledContent, ASettingsRecordWithAWrongTypeIsNoRecord) {
-    contenttest::ContentReset reset;
+    engine::Log::Clear();
     enginetest::TempDir overlay;
     overlay.Write("settings/EditorSettingData.json", R"({"TARGET_DIRECTORY_NUMBER": "one"})");
     engine::Assets assets(engine::Assets::BundledRoot(), overlay.Path());
-    engine::Services::Get().assets = &assets;
-    EXPECT_FALSE(EditorSettingData::Load().has_value());
+    EXPECT_FALSE(EditorSettingData::Load(&assets).has_value());
     EXPECT_TRUE(engine::Log::Contains("TARGET_DIRECTORY_NUMBER"));
 }
 

@@ -166,8 +166,9 @@ TEST(ContentMapping, EveryKeyLandsInItsField) {
 
 class LoadedContent : public ::testing::Test {
 protected:
-    contenttest::ContentReset reset;
-    RemoteDataManager manager;
+    engine::Engine world;
+    contenttest::ContentReset reset{world};
+    RemoteDataManager& manager = reset.IdleLoader();
 };
 
 TEST_F(LoadedContent, DataAndroidIsTheStageListWheneverItIsPresent) {
@@ -185,23 +186,23 @@ TEST_F(LoadedContent, DataAndroidIsTheStageListWheneverItIsPresent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        contenttest::ContentReset::Reset();
+        reset.Reset();
         json document = SmallDocument();
         if (!c.dataAndroid.is_discarded()) document["data_android"] = c.dataAndroid;
         ASSERT_TRUE(manager.SaveMsgData(document.dump(), "case"));
-        EXPECT_EQ(RemoteDataManager::GetData().size(), c.expectedStages);
-        EXPECT_EQ(RemoteDataManager::GetRemoteData()->Data.size(), 1u)
+        EXPECT_EQ(RemoteDataManager::GetData(&world).size(), c.expectedStages);
+        EXPECT_EQ(RemoteDataManager::GetRemoteData(&world)->Data.size(), 1u)
             << "\"data\" stays readable for the hidden unlock";
     }
 }
 
 TEST_F(LoadedContent, StatusAndroidServesGetStatusWhileStatusKeepsItsOwnValues) {
     ASSERT_TRUE(manager.SaveMsgData(ReadFixture("two_lists.json"), "two_lists.json"));
-    EXPECT_TRUE(RemoteDataManager::IsDone());
-    EXPECT_EQ(RemoteDataManager::GetStatus().ReviewCount, 8);
-    EXPECT_EQ(RemoteDataManager::GetRemoteData()->Status->ReviewCount, 5);
-    ASSERT_EQ(RemoteDataManager::GetTrap().size(), 1u);
-    EXPECT_DOUBLE_EQ(RemoteDataManager::GetTrap()[0].Avarage, 1.25);
+    EXPECT_TRUE(RemoteDataManager::IsDone(&world));
+    EXPECT_EQ(RemoteDataManager::GetStatus(&world).ReviewCount, 8);
+    EXPECT_EQ(RemoteDataManager::GetRemoteData(&world)->Status->ReviewCount, 5);
+    ASSERT_EQ(RemoteDataManager::GetTrap(&world).size(), 1u);
+    EXPECT_DOUBLE_EQ(RemoteDataManager::GetTrap(&world)[0].Avarage, 1.25);
     EXPECT_TRUE(engine::Log::Contains("S3 Download Success"));
     EXPECT_TRUE(engine::Log::Contains("### データ取得 成功"));
 }
@@ -217,9 +218,9 @@ TEST_F(LoadedContent, DocumentsThatDoNotCountAsLoadedLeaveNothingBehind) {
     for (const json& document : {noStatus, nullStatus, textForNumber}) {
         SCOPED_TRACE(document.dump());
         EXPECT_FALSE(manager.SaveMsgData(document.dump(), "case"));
-        EXPECT_FALSE(RemoteDataManager::done);
-        EXPECT_EQ(RemoteDataManager::GetRemoteData(), nullptr);
-        EXPECT_TRUE(RemoteDataManager::GetData().empty());
+        EXPECT_FALSE(RemoteDataManager::IsDone(&world));
+        EXPECT_EQ(RemoteDataManager::GetRemoteData(&world), nullptr);
+        EXPECT_TRUE(RemoteDataManager::GetData(&world).empty());
     }
     EXPECT_FALSE(engine::Log::Contains("S3 Download Success"));
     EXPECT_TRUE(engine::Log::Contains("data[0].section[0].answer_x")) << "the warning says where the document broke";
@@ -229,31 +230,31 @@ TEST_F(LoadedContent, WithoutStatusAndroidEveryRemoteSettingReadsAsZero) {
     json document = SmallDocument();
     document.erase("status_android");
     ASSERT_TRUE(manager.SaveMsgData(document.dump(), "no_android.json"));
-    EXPECT_EQ(RemoteDataManager::GetStatus().TrapCount, 0);
-    EXPECT_EQ(RemoteDataManager::GetStatus().AdmobRatio1, 0);
-    EXPECT_EQ(RemoteDataManager::GetRemoteData()->Status->ReviewCount, 5);
+    EXPECT_EQ(RemoteDataManager::GetStatus(&world).TrapCount, 0);
+    EXPECT_EQ(RemoteDataManager::GetStatus(&world).AdmobRatio1, 0);
+    EXPECT_EQ(RemoteDataManager::GetRemoteData(&world)->Status->ReviewCount, 5);
     EXPECT_TRUE(engine::Log::Contains("no_android.json has no \"status_android\""));
 }
 
 TEST_F(LoadedContent, ALaterDocumentDoesNotReplaceTheLoadedOne) {
     ASSERT_TRUE(manager.SaveMsgData(SmallDocument().dump(), "first"));
-    RemoteDataManager::GetData()[0].Section[0].TurnID = 1;
+    (*RemoteDataManager::NumberedStages(world))[0].Section[0].TurnID = 1;
 
     json second = SmallDocument();
     second["data"][0]["stageName"] = "別の事件";
     EXPECT_FALSE(manager.SaveMsgData(second.dump(), "second"));
-    EXPECT_TRUE(RemoteDataManager::done);
-    EXPECT_EQ(RemoteDataManager::GetData()[0].StageName, "雨の夜の密室");
-    EXPECT_EQ(RemoteDataManager::GetData()[0].Section[0].TurnID, 1);
+    EXPECT_TRUE(RemoteDataManager::IsDone(&world));
+    EXPECT_EQ(RemoteDataManager::GetData(&world)[0].StageName, "雨の夜の密室");
+    EXPECT_EQ(RemoteDataManager::GetData(&world)[0].Section[0].TurnID, 1);
 }
 
 TEST_F(LoadedContent, AccessorsBeforeLoadingGiveEmptyRecords) {
-    EXPECT_FALSE(RemoteDataManager::IsDone());
-    EXPECT_FALSE(RemoteDataManager::IsSaveDone());
-    EXPECT_EQ(RemoteDataManager::GetRemoteData(), nullptr);
-    EXPECT_TRUE(RemoteDataManager::GetData().empty());
-    EXPECT_TRUE(RemoteDataManager::GetTrap().empty());
-    EXPECT_EQ(RemoteDataManager::GetStatus().InterstitialCount, 0);
+    EXPECT_FALSE(RemoteDataManager::IsDone(&world));
+    EXPECT_FALSE(RemoteDataManager::IsSaveDone(&world));
+    EXPECT_EQ(RemoteDataManager::GetRemoteData(&world), nullptr);
+    EXPECT_TRUE(RemoteDataManager::GetData(&world).empty());
+    EXPECT_TRUE(RemoteDataManager::GetTrap(&world).empty());
+    EXPECT_EQ(RemoteDataManager::GetStatus(&world).InterstitialCount, 0);
 }
 
 } // namespace

@@ -23,17 +23,14 @@ const std::string FIXTURE_DOCUMENT = std::string(MYSTERY_FIXTURES) + "/content/t
 /// A live scene with the loader on it and an HTTP client that the test polls in place of the frame loop.
 class Loader : public ::testing::Test {
 protected:
-    contenttest::ContentReset reset;
+    engine::Engine world;
+    contenttest::ContentReset reset{world};
     engine::Http http;
-    engine::Node root{"Root"};
 
-    void SetUp() override {
-        engine::Services::Get().http = &http;
-        root.MakeWorldRoot();
-    }
+    void SetUp() override { world.GetServices().http = &http; }
 
     RemoteDataManager* CreateManager() {
-        return root.CreateChild("RemoteDataManager")->AddComponent<RemoteDataManager>();
+        return world.Scene().CreateChild("RemoteDataManager")->AddComponent<RemoteDataManager>();
     }
 
     /// Frames until nothing is in flight any more, then one more for the manager to see the outcome.
@@ -50,29 +47,29 @@ protected:
 };
 
 TEST_F(Loader, FetchesTheDocumentAtAFileUrlWhenCreated) {
-    RemoteDataManager::SetUrlOverride("file://" + FIXTURE_DOCUMENT);
+    RemoteDataManager::SetUrlOverride(world, "file://" + FIXTURE_DOCUMENT);
     RemoteDataManager* manager = CreateManager();
     EXPECT_EQ(manager->m_RemoteUrl, "file://" + FIXTURE_DOCUMENT);
-    EXPECT_FALSE(RemoteDataManager::done) << "nothing is read before the request completes";
+    EXPECT_FALSE(RemoteDataManager::IsDone(&world)) << "nothing is read before the request completes";
 
     RunFrames(manager);
-    ASSERT_TRUE(RemoteDataManager::done);
-    EXPECT_EQ(RemoteDataManager::GetData().size(), 2u);
-    EXPECT_EQ(RemoteDataManager::GetData()[0].StageName, "雨の夜の密室");
+    ASSERT_TRUE(RemoteDataManager::IsDone(&world));
+    EXPECT_EQ(RemoteDataManager::GetData(&world).size(), 2u);
+    EXPECT_EQ(RemoteDataManager::GetData(&world)[0].StageName, "雨の夜の密室");
     EXPECT_TRUE(engine::Log::Contains("S3 Download Success"));
     EXPECT_TRUE(engine::Log::Contains("### データ取得 成功"));
-    EXPECT_EQ(RemoteDataManager::Instance(), manager);
+    EXPECT_EQ(RemoteDataManager::Instance(&world), manager);
 }
 
 TEST_F(Loader, AMissingFileIsAFailedDownloadAndARetryFetchesTheSameAddressAgain) {
     enginetest::TempDir dir;
     const std::filesystem::path later = dir / "later.json";
-    RemoteDataManager::SetUrlOverride("file://" + later.string());
+    RemoteDataManager::SetUrlOverride(world, "file://" + later.string());
     RemoteDataManager* manager = CreateManager();
     RunFrames(manager);
 
-    EXPECT_FALSE(RemoteDataManager::done);
-    EXPECT_EQ(RemoteDataManager::GetRemoteData(), nullptr);
+    EXPECT_FALSE(RemoteDataManager::IsDone(&world));
+    EXPECT_EQ(RemoteDataManager::GetRemoteData(&world), nullptr);
     EXPECT_TRUE(engine::Log::Contains("==================="));
     EXPECT_TRUE(engine::Log::Contains("S3 Download Failure"));
     EXPECT_TRUE(engine::Log::Contains("### データ取得 失敗"));
@@ -82,15 +79,15 @@ TEST_F(Loader, AMissingFileIsAFailedDownloadAndARetryFetchesTheSameAddressAgain)
     std::filesystem::copy_file(FIXTURE_DOCUMENT, later);
     manager->RetryDownload();
     RunFrames(manager);
-    EXPECT_TRUE(RemoteDataManager::done);
-    EXPECT_EQ(RemoteDataManager::GetData().size(), 2u);
+    EXPECT_TRUE(RemoteDataManager::IsDone(&world));
+    EXPECT_EQ(RemoteDataManager::GetData(&world).size(), 2u);
 }
 
 TEST_F(Loader, WithoutAnHttpClientTheDownloadFailsLikeAnOfflineOne) {
-    engine::Services::Get().http = nullptr;
-    RemoteDataManager::SetUrlOverride("file://" + FIXTURE_DOCUMENT);
+    world.GetServices().http = nullptr;
+    RemoteDataManager::SetUrlOverride(world, "file://" + FIXTURE_DOCUMENT);
     CreateManager();
-    EXPECT_FALSE(RemoteDataManager::done);
+    EXPECT_FALSE(RemoteDataManager::IsDone(&world));
     EXPECT_TRUE(engine::Log::Contains("S3 Download Failure"));
 }
 
@@ -98,15 +95,15 @@ TEST_F(Loader, WithoutAnOverrideTheSettingsRecordNamesTheBundledDocument) {
     RemoteDataManager* manager = CreateManager();
     EXPECT_EQ(manager->m_RemoteUrl, RemoteDataManager::ResolveUrl("file:content/standard.json"));
     RunFrames(manager);
-    ASSERT_TRUE(RemoteDataManager::done);
-    EXPECT_EQ(RemoteDataManager::GetData().size(), 6u);
+    ASSERT_TRUE(RemoteDataManager::IsDone(&world));
+    EXPECT_EQ(RemoteDataManager::GetData(&world).size(), 6u);
 }
 
 TEST_F(Loader, AssetRelativeAddressesResolveToAbsoluteFileUrls) {
     enginetest::TempDir overlay;
     const std::filesystem::path document = overlay.Write("content/作者 の 事件.json", "{}");
     engine::Assets assets(engine::Assets::BundledRoot(), overlay.Path());
-    engine::Services::Get().assets = &assets;
+    world.GetServices().assets = &assets;
 
     const std::string bundled = (engine::Assets::BundledRoot() / "content/standard.json").lexically_normal().string();
     struct Case {
@@ -124,11 +121,11 @@ TEST_F(Loader, AssetRelativeAddressesResolveToAbsoluteFileUrls) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        EXPECT_EQ(RemoteDataManager::ResolveUrl(c.url), c.expected);
+        EXPECT_EQ(RemoteDataManager::ResolveUrl(c.url, &assets), c.expected);
     }
 
     // The overlay's document wins, and its name survives the trip through a URL.
-    const std::string url = RemoteDataManager::ResolveUrl("file:content/作者 の 事件.json");
+    const std::string url = RemoteDataManager::ResolveUrl("file:content/作者 の 事件.json", &assets);
     EXPECT_EQ(url.find(' '), std::string::npos);
     const auto request = http.Get(url);
     const auto deadline = std::chrono::steady_clock::now() + 10s;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "content/ContentReset.h"
 #include "content/TextFileStore.h"
 #include "engine/TempDir.h"
 #include "engine/base/Log.h"
@@ -11,26 +10,24 @@
 namespace {
 
 TEST(TextFileStore, WritesAndReadsWholeFilesInTheDataDirectory) {
-    contenttest::ContentReset reset;
+    engine::Log::Clear();
     enginetest::TempDir dir;
     engine::Device device(dir.Path());
-    engine::Services::Get().device = &device;
 
-    EXPECT_TRUE(TextFileStore::saveText("/notes.txt", "一行目\n二行目"));
+    EXPECT_TRUE(TextFileStore::saveText(&device, "/notes.txt", "一行目\n二行目"));
     EXPECT_EQ(engine::ReadFile(dir / "notes.txt"), "一行目\n二行目");
-    EXPECT_TRUE(TextFileStore::saveText("/notes.txt", "短い"));
-    EXPECT_EQ(TextFileStore::readText("/notes.txt"), "短い") << "a second write replaces the whole file";
+    EXPECT_TRUE(TextFileStore::saveText(&device, "/notes.txt", "短い"));
+    EXPECT_EQ(TextFileStore::readText(&device, "/notes.txt"), "短い") << "a second write replaces the whole file";
 
-    EXPECT_EQ(TextFileStore::readText("/missing.txt"), "");
+    EXPECT_EQ(TextFileStore::readText(&device, "/missing.txt"), "");
     EXPECT_TRUE(engine::Log::Contains("missing.txt"));
-    EXPECT_FALSE(TextFileStore::saveText("/no/such/folder/notes.txt", "x"));
+    EXPECT_FALSE(TextFileStore::saveText(&device, "/no/such/folder/notes.txt", "x"));
 }
 
 TEST(TextFileStore, WithoutADataDirectoryNothingIsWritten) {
-    contenttest::ContentReset reset;
-    engine::Services::Get().device = nullptr;
-    EXPECT_FALSE(TextFileStore::saveText("/notes.txt", "x"));
-    EXPECT_EQ(TextFileStore::readText("/notes.txt"), "");
+    engine::Log::Clear();
+    EXPECT_FALSE(TextFileStore::saveText(nullptr, "/notes.txt", "x"));
+    EXPECT_EQ(TextFileStore::readText(nullptr, "/notes.txt"), "");
 }
 
 } // namespace

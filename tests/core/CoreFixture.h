@@ -8,6 +8,7 @@
 
 #include "content/ContentReset.h"
 #include "content/RemoteDataManager.h"
+#include "engine/Engine.h"
 #include "engine/TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
@@ -16,23 +17,26 @@
 
 namespace coretest {
 
-/// A data folder of its own, a preference store in it, and a content document built in memory.
+/// A world on the virtual clock with a data folder of its own, a preference store in it, and a content
+/// document built in memory. A fixture whose members must outlive the world resets `world` first.
 class CoreTest : public ::testing::Test {
 protected:
-    contenttest::ContentReset content;
     enginetest::TempDir dir;
     std::unique_ptr<engine::Device> device = std::make_unique<engine::Device>(dir.Path());
     std::unique_ptr<engine::Prefs> prefs = std::make_unique<engine::Prefs>(dir / "prefs.json");
+    std::unique_ptr<engine::Engine> world = std::make_unique<engine::Engine>(engine::ClockMode::Virtual);
+    engine::Engine& engine = *world;
+    contenttest::ContentReset content{engine};
 
     CoreTest() {
-        engine::Services::Get().device = device.get();
-        engine::Services::Get().prefs = prefs.get();
+        engine.GetServices().device = device.get();
+        engine.GetServices().prefs = prefs.get();
         engine::Log::SetEcho(false);
     }
     ~CoreTest() override { engine::Log::SetEcho(true); }
 
     /// Loaded content whose stage i (StageId i + 1) has sectionsPerStage[i] sections.
-    static void SetContent(const std::vector<int>& sectionsPerStage) {
+    void SetContent(const std::vector<int>& sectionsPerStage) {
         auto data = std::make_unique<RemoteData>();
         for (std::size_t i = 0; i < sectionsPerStage.size(); ++i) {
             StageData stage;
@@ -47,7 +51,7 @@ protected:
         }
         data->Status.emplace();
         data->StatusAndroid.emplace();
-        RemoteDataManager::remoteData = std::move(data);
+        content.Set(std::move(data));
     }
 
     /// Number of log lines containing `text` since the test began.

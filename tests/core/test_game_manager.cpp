@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "ui/UIManager.h"
+#include "ui/UiScreenServices.h"
 
 using coretest::CoreTest;
 using Json = Utilities::JsonValue;
@@ -43,43 +44,55 @@ protected:
 class GameManagerTest : public CoreTest {
 protected:
     SoundRecord sound; // outlives the engine: the save manager asks it for a record while the scene goes
-    engine::Engine engine;
     std::vector<std::string> calls;
     std::vector<DialogShown> dialogs;
     engine::Node* managers = engine.Scene().CreateChild("Managers");
     SaveManager* saves = nullptr;
     GameManager* game = nullptr;
 
+    /// Every call the game manager makes up into the subsystems, as a line.
+    struct Recorder : ScreenServices, ParticleServices, AdServices {
+        GameManagerTest& test;
+        explicit Recorder(GameManagerTest& t) : test(t) {}
+        void Call(const char* name) { test.calls.emplace_back(name); }
+        void InitializeModelManager() override { Call("ModelManager.Initialize"); }
+        void InitializeUIManager() override { Call("UIManager.Initialize"); }
+        void InitializeLayerManager() override { Call("LayerManager.Initialize"); }
+        void ModelManagerUpdateTask() override { Call("ModelManager.UpdateTask"); }
+        void ShowNoAniDialog(const std::string& name, float dispTime) override {
+            test.dialogs.push_back({name, dispTime, test.engine.GetClock().Time()});
+        }
+        void PlaySound(const std::string& s) override { test.calls.push_back("sound " + s); }
+        void InitializeParticleManager() override { Call("ParticleManager.Initialize"); }
+        void ParticleManagerUpdateTask() override { Call("ParticleManager.UpdateTask"); }
+        void InitializeGameAnalytics() override { Call("GameAnalytics.Initialize"); }
+        void LoadHouseAdCodes() override { Call("QZADCodeManager.LoadQZAD"); }
+        void OpenMediationDebugger() override { Call("MediationDebugger"); }
+        void StartEventAnalytics() override { Call("EventAnalytics.Start"); }
+        void SetupRectangleSlot(int slot) override {
+            static constexpr const char* NAMES[] = {"", "Rectangle1st.Setup", "Rectangle2nd.Setup",
+                                                    "Rectangle3rd.Setup"};
+            Call(NAMES[slot]);
+        }
+        void SetupAdgSlot() override { Call("Adg.Setup"); }
+        void LogAnalyticsEvent(const std::string& e) override { test.calls.push_back("event " + e); }
+    };
+    Recorder recorder{*this};
+
     GameManagerTest() {
-        engine::AppLifecycle::Reset();
-        GameManagerHooks& h = GameManager::Hooks();
-        h = {};
-        auto record = [this](const char* name) { return [this, name] { calls.emplace_back(name); }; };
-        h.initializeModelManager = record("ModelManager.Initialize");
-        h.initializeUIManager = record("UIManager.Initialize");
-        h.initializeLayerManager = record("LayerManager.Initialize");
-        h.initializeParticleManager = record("ParticleManager.Initialize");
-        h.initializeGameAnalytics = record("GameAnalytics.Initialize");
-        h.loadHouseAdCodes = record("QZADCodeManager.LoadQZAD");
-        h.openMediationDebugger = record("MediationDebugger");
-        h.startEventAnalytics = record("EventAnalytics.Start");
-        h.modelManagerUpdateTask = record("ModelManager.UpdateTask");
-        h.particleManagerUpdateTask = record("ParticleManager.UpdateTask");
-        h.setupRectangleSlot1 = record("Rectangle1st.Setup");
-        h.setupRectangleSlot2 = record("Rectangle2nd.Setup");
-        h.setupRectangleSlot3 = record("Rectangle3rd.Setup");
-        h.setupAdgSlot = record("Adg.Setup");
-        h.logAnalyticsEvent = [this](const std::string& e) { calls.push_back("event " + e); };
-        h.playSound = [this](const std::string& s) { calls.push_back("sound " + s); };
-        h.showNoAniDialog = [this](const std::string& name, float dispTime) {
-            dialogs.push_back({name, dispTime, engine.GetClock().Time()});
-        };
+        engine.Provide<ScreenServices>(&recorder);
+        engine.Provide<ParticleServices>(&recorder);
+        engine.Provide<AdServices>(&recorder);
         saves = managers->AddComponent<SaveManager>();
         saves->Register(sound); // the sound manager registers when it is created
     }
-    ~GameManagerTest() override {
-        GameManager::ResetHooks();
-        engine::AppLifecycle::Reset();
+    ~GameManagerTest() override { world.reset(); }
+
+    /// Only the ui layer's own wiring, as the app provides it.
+    void UseTheBuildsScreenServices() {
+        engine.Provide<ParticleServices>(nullptr);
+        engine.Provide<AdServices>(nullptr);
+        engine.Provide<ScreenServices>(&engine.Own<UiScreenServices>(engine));
     }
 
     /// Adds the game manager; it starts on the next frame.
@@ -96,14 +109,14 @@ TEST_F(GameManagerTest, ContentArrivingAtAPollIsLoadedThenAndNoOfflineDialogShow
         int poll; // the poll that first finds the content
     } cases[] = {{1}, {8}, {11}};
     for (const auto& c : cases) {
-        contenttest::ContentReset::Reset();
+        content.Reset();
         dialogs.clear();
         if (game) managers->RemoveComponent(game);
         AddGame();
         const bool atOnce = c.poll == 1;
         if (atOnce) {
             SetContent({2, 2});
-            RemoteDataManager::done = true;
+            RemoteDataManager::Content(engine).done = true;
         }
         engine.RunFrame();
         const double start = Now();
@@ -111,7 +124,7 @@ TEST_F(GameManagerTest, ContentArrivingAtAPollIsLoadedThenAndNoOfflineDialogShow
             engine.RunFor(c.poll - 1.5);
             EXPECT_FALSE(game->LoadDone) << "poll " << c.poll;
             SetContent({2, 2});
-            RemoteDataManager::done = true;
+            RemoteDataManager::Content(engine).done = true;
         }
         ASSERT_TRUE(engine.RunUntil([&] { return game->LoadDone; }, 3)) << "poll " << c.poll;
         // Loaded at the poll c.poll, (c.poll - 1) seconds after the first one.
@@ -145,7 +158,7 @@ TEST_F(GameManagerTest, NoContentHandsOverToTheOfflineDialogOnTheEleventhPoll) {
     game->GetRemoteData();
     game->GetRemoteData(); // a second tap must not start a second polling chain
     SetContent({1, 1, 1});
-    RemoteDataManager::done = true;
+    RemoteDataManager::Content(engine).done = true;
     const double retry = Now();
     ASSERT_TRUE(engine.RunUntil([&] { return game->LoadDone; }, 3));
     EXPECT_NEAR(Now() - retry, 1.0, 1.5 / 60);
@@ -156,15 +169,15 @@ TEST_F(GameManagerTest, NoContentHandsOverToTheOfflineDialogOnTheEleventhPoll) {
 
 TEST_F(GameManagerTest, SectionsAreNumberedAcrossStages) {
     SetContent({4, 2, 5});
-    RemoteDataManager::GetData()[1].Section[0].TurnID = 99; // whatever a document said
-    RemoteDataManager::done = true;
+    (*RemoteDataManager::NumberedStages(engine))[1].Section[0].TurnID = 99; // whatever a document said
+    RemoteDataManager::Content(engine).done = true;
     AddGame();
     engine.RunFrame();
     ASSERT_TRUE(game->LoadDone);
     const std::vector<std::vector<int>> expected = {{1, 2, 3, 4}, {5, 6}, {7, 8, 9, 10, 11}};
     for (std::size_t s = 0; s < expected.size(); ++s) {
         std::vector<int> turns;
-        for (const Section& section : RemoteDataManager::GetData()[s].Section)
+        for (const Section& section : RemoteDataManager::GetData(&engine)[s].Section)
             turns.push_back(section.TurnID);
         EXPECT_EQ(turns, expected[s]) << "stage " << s;
     }
@@ -175,9 +188,9 @@ TEST_F(GameManagerTest, SectionsAreNumberedAcrossStages) {
 
 TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
     SetContent({2, 2});
-    RemoteDataManager::remoteData->StatusAndroid->AdmobRatio1 = 50;
-    RemoteDataManager::remoteData->StatusAndroid->TrapAdmobRatio3 = 10;
-    RemoteDataManager::done = true;
+    RemoteDataManager::Content(engine).remoteData->StatusAndroid->AdmobRatio1 = 50;
+    RemoteDataManager::Content(engine).remoteData->StatusAndroid->TrapAdmobRatio3 = 10;
+    RemoteDataManager::Content(engine).done = true;
     AddGame()->OnMaxDebugMode = true;
     engine.RunFrame();
     const std::vector<std::string> startUp = {
@@ -232,7 +245,7 @@ TEST_F(GameManagerTest, SavedProgressIsLoadedWithTheResumePointFromThePreference
                            R"("is_review_done":true,"is_tutorial_played":false,"review_count":7,"hint_count":2}})");
     prefs->SetInt("LAST_PLAYED_STAGE", 2);
     prefs->SetInt("LAST_PLAYED_SECTION", 0);
-    RemoteDataManager::done = true;
+    RemoteDataManager::Content(engine).done = true;
     AddGame();
     engine.RunFrame();
     ASSERT_TRUE(game->LoadDone);
@@ -248,12 +261,12 @@ TEST_F(GameManagerTest, SavedProgressIsLoadedWithTheResumePointFromThePreference
 
 TEST_F(GameManagerTest, PauseAndQuitWriteBothFilesResumeDoesNot) {
     SetContent({3, 1});
-    RemoteDataManager::done = true;
+    RemoteDataManager::Content(engine).done = true;
     AddGame();
     engine.RunFrame();
     EXPECT_FALSE(std::filesystem::exists(dir / "save.json"));
 
-    engine::AppLifecycle::Pause();
+    engine.GetLifecycle().Pause();
     const auto save = engine::ReadFile(dir / "save.json");
     ASSERT_TRUE(save);
     EXPECT_EQ(engine::ReadFile(dir / "save_backup.json"), save);
@@ -261,10 +274,10 @@ TEST_F(GameManagerTest, PauseAndQuitWriteBothFilesResumeDoesNot) {
         save->starts_with(R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":true},"game_manager":)"));
 
     game->AddClearCount(0, 2);
-    engine::AppLifecycle::Resume();
+    engine.GetLifecycle().Resume();
     EXPECT_EQ(engine::ReadFile(dir / "save.json"), save);
 
-    engine::AppLifecycle::Quit();
+    engine.GetLifecycle().Quit();
     const Json written = Json::parse(*engine::ReadFile(dir / "save.json"));
     EXPECT_EQ(written["game_manager"]["level_save_data"][0]["clearLevel"], 3);
 }
@@ -272,9 +285,10 @@ TEST_F(GameManagerTest, PauseAndQuitWriteBothFilesResumeDoesNot) {
 TEST_F(GameManagerTest, SetDebugModeOpensEveryStageOnTheCallAfterTheThreshold) {
     SetContent({1, 1});
     // "data" holds three stages, the list the screens show only two: the unlock counts "data".
-    RemoteDataManager::remoteData->Data_a = RemoteDataManager::remoteData->Data;
-    RemoteDataManager::remoteData->Data.push_back(RemoteDataManager::remoteData->Data.back());
-    RemoteDataManager::done = true;
+    RemoteDataManager::Content(engine).remoteData->Data_a = RemoteDataManager::Content(engine).remoteData->Data;
+    RemoteDataManager::Content(engine).remoteData->Data.push_back(
+        RemoteDataManager::Content(engine).remoteData->Data.back());
+    RemoteDataManager::Content(engine).done = true;
     AddGame();
     engine.RunFrame();
     calls.clear();
@@ -349,14 +363,14 @@ TEST(GameManagerRectSize, FollowsTheLayoutRule) {
 }
 
 TEST_F(GameManagerTest, SingletonInstanceIsTheFirstAndNeverMadeOnDemand) {
-    EXPECT_EQ(ProbeManager::Instance(), nullptr);
+    EXPECT_EQ(ProbeManager::Instance(&engine), nullptr);
     EXPECT_TRUE(engine::Log::Contains("ProbeManagerがアタッチされているノードがありません"));
-    EXPECT_EQ(SaveManager::Instance(), saves);
+    EXPECT_EQ(SaveManager::Instance(&engine), saves);
 
     auto* first = engine.Scene().CreateChild("First")->AddComponent<ProbeManager>();
     engine::Node* secondNode = engine.Scene().CreateChild("Second");
     auto* second = secondNode->AddComponent<ProbeManager>();
-    EXPECT_EQ(ProbeManager::Instance(), first);
+    EXPECT_EQ(ProbeManager::Instance(&engine), first);
     EXPECT_EQ(first->awakenings, 1);
     EXPECT_EQ(second->awakenings, 0);
     EXPECT_FALSE(second->Enabled());
@@ -368,7 +382,7 @@ TEST_F(GameManagerTest, SingletonInstanceIsTheFirstAndNeverMadeOnDemand) {
     first->GetNode()->Destroy();
     engine.RunFrame();
     auto* third = engine.Scene().CreateChild("Third")->AddComponent<ProbeManager>();
-    EXPECT_EQ(ProbeManager::Instance(), third);
+    EXPECT_EQ(ProbeManager::Instance(&engine), third);
     EXPECT_EQ(third->awakenings, 1);
 }
 
@@ -393,7 +407,7 @@ TEST_F(GameManagerTest, LayoutFieldsAreSettable) {
 }
 
 TEST_F(GameManagerTest, DefaultHooksReachTheManagersOfTheBuild) {
-    GameManager::ResetHooks();
+    UseTheBuildsScreenServices();
     auto* ui = engine.Scene().CreateChild("UIManager")->AddComponent<UIManager>();
     AddGame();
     engine.RunFrame();

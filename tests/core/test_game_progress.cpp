@@ -48,7 +48,7 @@ TEST_F(GameProgressTest, NewSaveOpensTheResumeStageAndLocksTheRest) {
         std::vector<int> statuses;
     } cases[] = {{0, {OPEN, LOCK, LOCK, LOCK}}, {2, {CLEAR, CLEAR, OPEN, LOCK}}};
     for (const auto& c : cases) {
-        GameProgress p;
+        GameProgress p(&engine);
         p.LastCompletedLevel = c.lastCompletedLevel;
         p.CreateLevelSaveData();
         EXPECT_EQ(Statuses(p), c.statuses);
@@ -72,7 +72,7 @@ TEST_F(GameProgressTest, LevelCompletedMovesTheResumePointOnlyFromTheResumeStage
         {"the last stage", 4, false, 0, 1, 5, {CLEAR, CLEAR, OPEN, LOCK, CLEAR}},
     };
     for (const auto& c : cases) {
-        GameProgress p;
+        GameProgress p(&engine);
         p.LastCompletedLevel = 2;
         p.CreateLevelSaveData();
         p.LastCompletedSection = 1;
@@ -87,7 +87,7 @@ TEST_F(GameProgressTest, LevelCompletedMovesTheResumePointOnlyFromTheResumeStage
 
 TEST_F(GameProgressTest, GetLevelSaveDataMakesAMissingRecordAndTheSaveListsIt) {
     SetContent({1, 1, 1});
-    GameProgress p;
+    GameProgress p(&engine);
     p.CreateLevelSaveData();
     auto record = p.GetLevelSaveData(9);
     EXPECT_EQ(record->status, NONE);
@@ -105,7 +105,7 @@ TEST_F(GameProgressTest, SaveWithFewerStagesThanTheContentKeepsLoadedRecordsInSt
     SetContent({2, 2, 2, 2, 2, 2});
     prefs->SetInt("LAST_PLAYED_STAGE", 4);
     prefs->SetInt("LAST_PLAYED_SECTION", 1);
-    GameProgress p;
+    GameProgress p(&engine);
     p.SelectStageNumber = 3;
     ASSERT_TRUE(p.LoadSaveRecord(SavedRecord({CLEAR, CLEAR, CLEAR, CLEAR, OPEN})));
 
@@ -129,7 +129,7 @@ TEST_F(GameProgressTest, SaveWithFewerStagesThanTheContentKeepsLoadedRecordsInSt
 
 TEST_F(GameProgressTest, SaveWithMoreStagesThanTheContentIsKeptWhole) {
     SetContent({2, 2, 2, 2, 2, 2});
-    GameProgress p;
+    GameProgress p(&engine);
     ASSERT_TRUE(p.LoadSaveRecord(SavedRecord({CLEAR, CLEAR, CLEAR, CLEAR, CLEAR, CLEAR, OPEN})));
     EXPECT_FALSE(engine::Log::Contains("セーブデータを再作成"));
     EXPECT_EQ(p.levelSaveDataList.size(), 7u);
@@ -141,7 +141,7 @@ TEST_F(GameProgressTest, DamagedRecordFieldsReadAsDefaults) {
     SetContent({1});
     Json record = Json::parse(R"({"hint_count":"four","review_count":99999999999,"is_review_done":1,
         "level_save_data":[{"level_number":0,"stage_id":"one","status":null,"hint":7}, 5]})");
-    GameProgress p;
+    GameProgress p(&engine);
     ASSERT_TRUE(p.LoadSaveRecord(record));
     EXPECT_EQ(p.HintCount, 0);
     EXPECT_EQ(p.ReviewCount, 0);
@@ -154,7 +154,7 @@ TEST_F(GameProgressTest, DamagedRecordFieldsReadAsDefaults) {
 
 TEST_F(GameProgressTest, ClearCountsAndFirstAttempts) {
     SetContent({4, 2, 5});
-    GameProgress p;
+    GameProgress p(&engine);
     p.CreateLevelSaveData();
     p.AddClearCount(0, 4);
     p.AddClearCount(0, 2);
@@ -186,7 +186,7 @@ TEST_F(GameProgressTest, ClearCountsAndFirstAttempts) {
 
 TEST_F(GameProgressTest, PreferenceKeys) {
     SetContent({3, 3, 3, 3});
-    GameProgress p;
+    GameProgress p(&engine);
     p.LastCompletedLevel = 3;
     p.LastCompletedSection = 2;
     p.SaveLastStage();
@@ -198,23 +198,23 @@ TEST_F(GameProgressTest, PreferenceKeys) {
     EXPECT_EQ(prefs->GetInt("SOUND_SETTING"), 0);
     EXPECT_EQ(engine::Prefs(dir / "prefs.json").GetInt("LAST_PLAYED_STAGE"), 3); // on disk already
 
-    GameProgress q;
+    GameProgress q(&engine);
     q.LoadLastStage();
     q.LoadLastSection();
     EXPECT_EQ(q.LastCompletedLevel, 3);
     EXPECT_EQ(q.LastCompletedSection, 2);
     EXPECT_FALSE(q.LoadSoundSetting());
 
-    GameProgress::SetPlayStageIdAndSectionId(3, 0);
+    q.SetPlayStageIdAndSectionId(3, 0);
     EXPECT_EQ(prefs->GetInt("play_3_0"), 1);
     EXPECT_TRUE(engine::Log::Contains("SetPlayId play_3_0"));
-    EXPECT_TRUE(GameProgress::GetPlayStageIdAndSectionId(3, 0));
+    EXPECT_TRUE(q.GetPlayStageIdAndSectionId(3, 0));
     EXPECT_TRUE(engine::Log::Contains("GetPlayId play_3_0 = 1"));
-    EXPECT_FALSE(GameProgress::GetPlayStageIdAndSectionId(3, 1));
+    EXPECT_FALSE(q.GetPlayStageIdAndSectionId(3, 1));
 
     for (int s = 0; s < 3; ++s)
-        GameProgress::SetPlayStageIdAndSectionId(1, s);
-    GameProgress::DeletePlayStageIdAndSectionId(1);
+        q.SetPlayStageIdAndSectionId(1, s);
+    q.DeletePlayStageIdAndSectionId(1);
     EXPECT_FALSE(prefs->HasKey("play_1_0"));
     EXPECT_FALSE(prefs->HasKey("play_1_1"));
     EXPECT_TRUE(prefs->HasKey("play_1_2")); // the last section's marker stays

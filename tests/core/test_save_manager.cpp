@@ -25,17 +25,25 @@ public:
     [[nodiscard]] Json Save() override { return Json{{"is_music_on", music}, {"is_sound_effects_on", effects}}; }
 };
 
-/// A save manager and a game manager on a node outside the live tree: their operations without the
-/// frame loop.
+/// A save manager and a game manager in the world on an inactive node: their operations without the frame
+/// loop's lifecycle calls.
 struct Game {
-    engine::Node node{"Managers"};
     SoundRecord sound;
-    SaveManager* saves = node.AddComponent<SaveManager>();
-    GameManager* game = node.AddComponent<GameManager>();
+    engine::Node& node;
+    SaveManager* saves;
+    GameManager* game;
 
-    Game() {
+    explicit Game(engine::Engine& world)
+        : node(Inactive(world)), saves(node.AddComponent<SaveManager>()), game(node.AddComponent<GameManager>()) {
         saves->Register(sound);
         saves->Register(*game);
+    }
+    ~Game() { node.Destroy(); }
+
+    static engine::Node& Inactive(engine::Engine& world) {
+        engine::Node* node = world.Scene().CreateChild("Managers");
+        node->SetActive(false);
+        return *node;
     }
 };
 
@@ -57,7 +65,7 @@ class SaveManagerTest : public CoreTest {};
 
 TEST_F(SaveManagerTest, ThreeStageGameIsWrittenByteForByteToBothFiles) {
     SetContent({4, 2, 5});
-    Game g;
+    Game g{engine};
     g.game->CreateLevelSaveData();
     // Stage 1 played through with one hint unlocked.
     g.game->GetLevelSaveData(0)->hints = "1,0,0,0,0,0,0,0,0,0";
@@ -77,7 +85,7 @@ TEST_F(SaveManagerTest, ThreeStageGameIsWrittenByteForByteToBothFiles) {
     EXPECT_EQ(FileNames(dir.Path()), (std::vector<std::string>{"save.json", "save_backup.json"}));
 
     // The next launch gets the same records back.
-    Game next;
+    Game next{engine};
     ASSERT_TRUE(next.game->LoadSaveRecord(next.saves->LoadSave(GameManager::SAVE_ID)));
     ASSERT_EQ(next.game->levelSaveDataList.size(), 3u);
     for (int i = 0; i < 3; ++i)
@@ -110,11 +118,11 @@ TEST_F(SaveManagerTest, ReadsTheBackupWhenTheSaveCannotBeUsed) {
     for (const auto& c : cases) {
         enginetest::TempDir caseDir;
         engine::Device caseDevice(caseDir.Path());
-        engine::Services::Get().device = &caseDevice;
+        engine.GetServices().device = &caseDevice;
         if (c.saveText) caseDir.Write("save.json", *c.saveText);
         if (c.backupText) caseDir.Write("save_backup.json", *c.backupText);
 
-        Game g;
+        Game g{engine};
         auto record = g.saves->LoadSave(GameManager::SAVE_ID);
         ASSERT_EQ(record.has_value(), c.hintCount.has_value()) << c.name;
         if (c.hintCount) {
@@ -124,7 +132,7 @@ TEST_F(SaveManagerTest, ReadsTheBackupWhenTheSaveCannotBeUsed) {
         for (const auto& name : FileNames(caseDir.Path()))
             EXPECT_EQ(name.find(".broken"), std::string::npos) << c.name;
     }
-    engine::Services::Get().device = device.get();
+    engine.GetServices().device = device.get();
 }
 
 TEST_F(SaveManagerTest, UnreadableSaveAndBackupAreKeptAsideNotOverwritten) {
@@ -135,7 +143,7 @@ TEST_F(SaveManagerTest, UnreadableSaveAndBackupAreKeptAsideNotOverwritten) {
     dir.Write("save_backup.json", tornBackup);
     dir.Write("save.json.broken-1", "an earlier casualty");
 
-    Game g;
+    Game g{engine};
     EXPECT_FALSE(g.game->LoadSaveRecord(g.saves->LoadSave(GameManager::SAVE_ID))); // a fresh start
     EXPECT_FALSE(g.saves->LoadSave(g.sound));
     g.game->CreateLevelSaveData();
@@ -150,7 +158,7 @@ TEST_F(SaveManagerTest, UnreadableSaveAndBackupAreKeptAsideNotOverwritten) {
 
 TEST_F(SaveManagerTest, FullDiskLeavesThePreviousSaveInPlace) {
     SetContent({2, 2});
-    Game g;
+    Game g{engine};
     g.game->CreateLevelSaveData();
     ASSERT_TRUE(g.saves->Save());
     const std::string before = Slurp(dir / "save.json");
@@ -186,18 +194,20 @@ TEST_F(SaveManagerTest, FullDiskLeavesThePreviousSaveInPlace) {
 
 TEST_F(SaveManagerTest, ParticipantsGoneBeforeTheLastSaveKeepTheirRecord) {
     SetContent({2});
-    engine::Node node("Managers");
+    engine::Node& node = Game::Inactive(engine);
     auto* saves = node.AddComponent<SaveManager>();
     SoundRecord sound;
     saves->Register(sound);
     {
-        engine::Node gameNode("Game");
+        engine::Node& gameNode = Game::Inactive(engine);
         auto* game = gameNode.AddComponent<GameManager>();
         saves->Register(*game);
         saves->Register(*game); // once only
         game->CreateLevelSaveData();
         game->HintCount = 3;
         saves->Retire(*game); // what its OnDestroy does at shutdown
+        gameNode.Destroy();
+        engine.Scene().FlushDestroyed();
     }
     ASSERT_TRUE(saves->Save());
     const Json written = Json::parse(Slurp(dir / "save.json"));
@@ -207,7 +217,7 @@ TEST_F(SaveManagerTest, ParticipantsGoneBeforeTheLastSaveKeepTheirRecord) {
 }
 
 TEST_F(SaveManagerTest, DuplicateSaveIdIsAnErrorAndTheFirstRecordStays) {
-    engine::Node node("Managers");
+    engine::Node& node = Game::Inactive(engine);
     auto* saves = node.AddComponent<SaveManager>();
     SoundRecord first, second;
     second.music = false;
@@ -231,7 +241,7 @@ TEST_F(SaveManagerTest, KilledWhileSavingNeverLeavesATornSave) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            Game g;
+            Game g{engine};
             g.game->CreateLevelSaveData();
             for (std::int32_t generation = round * 100000;; ++generation) {
                 // Every field of a generation carries its number, so a mix of two would show.
@@ -252,7 +262,7 @@ TEST_F(SaveManagerTest, KilledWhileSavingNeverLeavesATornSave) {
                 ASSERT_TRUE(Json::parse(*text, nullptr, false).is_object()) << file << " torn in round " << round;
             }
         }
-        Game next;
+        Game next{engine};
         auto record = next.saves->LoadSave(GameManager::SAVE_ID);
         if (!record) {
             ASSERT_EQ(lastLoaded, -1) << "a save that existed was lost in round " << round;
@@ -268,7 +278,7 @@ TEST_F(SaveManagerTest, KilledWhileSavingNeverLeavesATornSave) {
     }
     EXPECT_GT(roundsWithSaves, ROUNDS / 4) << "the child rarely got to save; the test proved little";
     // Loading sweeps away the temporary files the kills left behind.
-    Game last;
+    Game last{engine};
     (void)last.saves->LoadSave(GameManager::SAVE_ID);
     for (const auto& name : FileNames(dir.Path()))
         EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;

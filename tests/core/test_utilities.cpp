@@ -183,7 +183,7 @@ TEST(Utilities, NodeHelpers) {
     parent->CreateChild("A");
     parent->CreateChild("B");
     Utilities::DestroyAllChildren(parent);
-    engine::Node::FlushDestroyed();
+    root.FlushDestroyed();
     EXPECT_EQ(parent->ChildCount(), 0u);
 
     engine::Node* hidden = root.CreateChild("Hidden");
@@ -192,7 +192,7 @@ TEST(Utilities, NodeHelpers) {
     engine::Node* shown = root.CreateChild("Shown");
     ExUtils::KillGo(shown);
     EXPECT_FALSE(shown->ActiveSelf());
-    engine::Node::FlushDestroyed();
+    root.FlushDestroyed();
     EXPECT_NE(root.Find("Hidden"), nullptr);
     EXPECT_EQ(root.Find("Shown"), nullptr);
 
@@ -204,9 +204,9 @@ TEST(Utilities, NodeHelpers) {
 }
 
 TEST(Utilities, PointerHelpersFollowTheFirstTouchThroughItsPhases) {
-    engine::Input::Reset();
-    EXPECT_TRUE(Utilities::MouseNone());
-    EXPECT_EQ(Utilities::MousePosition(), engine::Vec2{});
+    engine::Input input;
+    EXPECT_TRUE(Utilities::MouseNone(input));
+    EXPECT_EQ(Utilities::MousePosition(input), engine::Vec2{});
 
     const struct {
         const char* frame;
@@ -220,18 +220,17 @@ TEST(Utilities, PointerHelpersFollowTheFirstTouchThroughItsPhases) {
         {"after", false, engine::TouchPhase::Ended, false, false, true},
     };
     for (const auto& f : frames) {
-        if (f.inject) engine::Input::InjectPointer(f.phase, {100, 200});
-        engine::Input::BeginFrame();
-        EXPECT_EQ(Utilities::MouseDown(), f.down) << f.frame;
-        EXPECT_EQ(Utilities::MouseUp(), f.up) << f.frame;
-        EXPECT_EQ(Utilities::MouseNone(), f.none) << f.frame;
+        if (f.inject) input.InjectPointer(f.phase, {100, 200});
+        input.BeginFrame();
+        EXPECT_EQ(Utilities::MouseDown(input), f.down) << f.frame;
+        EXPECT_EQ(Utilities::MouseUp(input), f.up) << f.frame;
+        EXPECT_EQ(Utilities::MouseNone(input), f.none) << f.frame;
         if (!f.none) {
-            EXPECT_EQ(Utilities::MousePosition(), engine::Input::GetTouch(0).position) << f.frame;
+            EXPECT_EQ(Utilities::MousePosition(input), input.GetTouch(0).position) << f.frame;
         }
     }
-    EXPECT_FLOAT_EQ(Utilities::XScale(), engine::Input::ScreenSize().x / 1080.0f);
-    EXPECT_FLOAT_EQ(Utilities::YScale(), engine::Input::ScreenSize().y / 1920.0f);
-    engine::Input::Reset();
+    EXPECT_FLOAT_EQ(Utilities::XScale(input), input.ScreenSize().x / 1080.0f);
+    EXPECT_FLOAT_EQ(Utilities::YScale(input), input.ScreenSize().y / 1920.0f);
 }
 
 TEST(Utilities, CanvasAndAlphaHelpers) {

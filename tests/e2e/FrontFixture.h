@@ -17,9 +17,9 @@ class FrontTest : public GameFixture {
 protected:
     [[nodiscard]] double Now() { return E().GetClock().Time(); }
     [[nodiscard]] engine::Node* Node(const std::string& path) const { return app->Canvas()->Find(path); }
-    [[nodiscard]] static LayerManager& Layers() { return *LayerManager::Find(); }
-    [[nodiscard]] static UIManager& UI() { return *UIManager::Find(); }
-    [[nodiscard]] static GameManager& Game() { return *GameManager::Find(); }
+    [[nodiscard]] LayerManager& Layers() { return *LayerManager::Find(&E()); }
+    [[nodiscard]] UIManager& UI() { return *UIManager::Find(&E()); }
+    [[nodiscard]] GameManager& Game() { return *GameManager::Find(&E()); }
     [[nodiscard]] TopLayer& Top() const { return *Node("Layers/TopLayer")->GetComponent<TopLayer>(); }
     [[nodiscard]] float HeaderY() const { return Node("Header")->Rect().anchoredPosition.y; }
     [[nodiscard]] int Pref(const std::string& key) { return app->GetPrefs().GetInt(key, -1); }
@@ -43,7 +43,7 @@ protected:
         std::unique_ptr<engine::Component> screen = engine::ComponentRegistry::Get().Create("ProfileLayer");
         engine::ComponentRegistry::SetClassName(*screen, "PlayLayer");
         node->AttachComponent(std::move(screen));
-        LayerManager::Find()->_layers.push_back(node->Ref());
+        LayerManager::Find(&E())->_layers.push_back(node->Ref());
     }
 
     /// Boots, then runs until the top screen shows and every slide has settled.

@@ -21,7 +21,7 @@ void PlayTest::AddStandInLayer(const std::string& name) {
     std::unique_ptr<engine::Component> screen = engine::ComponentRegistry::Get().Create("StandInResultLayer");
     engine::ComponentRegistry::SetClassName(*screen, name);
     node->AttachComponent(std::move(screen));
-    LayerManager::Find()->_layers.push_back(node->Ref());
+    LayerManager::Find(&E())->_layers.push_back(node->Ref());
 }
 
 void PlayTest::BootPlayable(engine::RunOptions options) {
@@ -63,7 +63,7 @@ engine::StepResult PlayTest::TapWrong() {
 void PlayTest::NextAsTheNextScreenDoes() {
     GameManager& game = Game();
     game.AddClearCount(game.SelectStageNumber, game.CurrentSection);
-    const int sections = static_cast<int>(RemoteDataManager::GetData()[game.SelectStageNumber].Section.size());
+    const int sections = static_cast<int>(Stages()[game.SelectStageNumber].Section.size());
     if (game.CurrentSection + 1 < sections) {
         game.CurrentSection += 1;
     } else {

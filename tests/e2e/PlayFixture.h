@@ -30,9 +30,10 @@ protected:
     void RetryAsTheRetryScreenDoes();
 
     [[nodiscard]] PlayLayer& Play() const { return *Node("Layers/PlayLayer")->GetComponent<PlayLayer>(); }
-    [[nodiscard]] static const Section& Current() {
+    [[nodiscard]] const std::vector<StageData>& Stages() { return RemoteDataManager::GetData(&E()); }
+    [[nodiscard]] const Section& Current() {
         const GameManager& game = Game();
-        return RemoteDataManager::GetData()[game.SelectStageNumber].Section[game.CurrentSection];
+        return Stages()[game.SelectStageNumber].Section[game.CurrentSection];
     }
     [[nodiscard]] bool Shown(const std::string& path) const {
         engine::Node* node = Node(path);

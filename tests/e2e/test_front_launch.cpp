@@ -16,7 +16,7 @@ std::string BundledContent() {
 
 TEST_F(FrontTest, FirstLaunchShowsTheSplashUntilLoadedAndTheTopScreenTwoSecondsLater) {
     Boot();
-    ASSERT_TRUE(E().RunUntil([] { return GameManager::Find() && GameManager::Find()->LoadDone; }, 5));
+    ASSERT_TRUE(E().RunUntil([this] { return GameManager::Find(&E()) && GameManager::Find(&E())->LoadDone; }, 5));
     const double loaded = Now();
     STEP(H().ExpectLayer("SplashLayer"));
 

@@ -21,7 +21,7 @@ std::string TextAt(engine::Node* node) {
 TEST_F(PlayTest, TheFirstCasePlayedByTappingWithOneWrongTapThenTheSecondCaseOpensWithItsTitle) {
     ASSERT_NO_FATAL_FAILURE(BootPlayable());
     ASSERT_NO_FATAL_FAILURE(EnterPlay());
-    const auto& first = RemoteDataManager::GetData()[0];
+    const auto& first = Stages()[0];
     for (int section = 0; section < static_cast<int>(first.Section.size()); ++section) {
         SCOPED_TRACE(section);
         ASSERT_EQ(Game().CurrentSection, section);
@@ -96,7 +96,7 @@ TEST_F(PlayTest, StartResumesAtTheSavedPointAndASavedRecordWithStatusThreeIsLeft
     EXPECT_EQ(TextAt(Node("Layers/PlayLayer/StageText")), "CASE 3");
     EXPECT_EQ(Node("Layers/PlayLayer/Progress/2")->GetComponent<engine::Image>()->picture, Play()._progresOnImage);
     STEP(H().UntilDialog("QuestionDialog", 5));
-    STEP(H().ExpectText("explane/Text", RemoteDataManager::GetData()[2].Section[1].Question));
+    STEP(H().ExpectText("explane/Text", Stages()[2].Section[1].Question));
     EXPECT_EQ(Game().levelSaveDataList[2]->status, LevelSaveData::STATUS_NONE);
 }
 
@@ -109,5 +109,5 @@ TEST_F(PlayTest, AResumePointTheContentLacksPlaysTheFirstCase) {
     EXPECT_EQ(Game().CurrentSection, 0);
     EXPECT_TRUE(engine::Log::Contains("the content has no stage 99"));
     STEP(H().UntilDialog("QuestionDialog", 5));
-    STEP(H().ExpectText("explane/Text", RemoteDataManager::GetData()[0].Section[0].Question));
+    STEP(H().ExpectText("explane/Text", Stages()[0].Section[0].Question));
 }

@@ -37,7 +37,7 @@ TEST_F(PlayTest, StartPlaysTheTitleThenTheQuestionAndPlayGoesLiveHalfASecondAfte
     STEP(H().Wait(1));
     EXPECT_TRUE(Shown("Layers/PlayLayer/Title"));
     EXPECT_EQ(TextOf(Node("Layers/PlayLayer/StageText")), "CASE 1");
-    EXPECT_EQ(TextOf(Node("Layers/PlayLayer/Title/txt_title")), RemoteDataManager::GetData()[0].StageName);
+    EXPECT_EQ(TextOf(Node("Layers/PlayLayer/Title/txt_title")), Stages()[0].StageName);
     EXPECT_FALSE(Game().isPlaying);
 
     STEP(H().UntilDialog("QuestionDialog", 5));
@@ -68,7 +68,7 @@ TEST_F(PlayTest, MarkersAreCentredOneHundredTwentyApartWithTheCurrentSectionLit)
     // The bundled cases have two, three and four sections.
     for (const Case& c : {Case{1, 0, {-60, 60}}, Case{0, 1, {-120, 0, 120}}, Case{2, 3, {-180, -60, 60, 180}}}) {
         SCOPED_TRACE(c.stage);
-        ASSERT_EQ(RemoteDataManager::GetData()[c.stage].Section.size(), c.xs.size());
+        ASSERT_EQ(Stages()[c.stage].Section.size(), c.xs.size());
         Game().SelectStageNumber = c.stage;
         Game().SelectStageName = std::to_string(c.stage);
         Game().CurrentSection = c.section;
@@ -159,7 +159,7 @@ TEST_F(PlayTest, TheTimeLimitPausesUnderTheQuestionAndShowsTheMissScreenOnTimeUp
 
 TEST_F(PlayTest, TheReviewRequestComesWithEveryFourthQuestionUntilTheReviewIsDone) {
     ASSERT_NO_FATAL_FAILURE(BootPlayable());
-    RemoteDataManager::GetRemoteData()->Status->ReviewCount = 3;
+    RemoteDataManager::Content(E()).remoteData->Status->ReviewCount = 3;
     Game().IsReviewDone = false;
     std::vector<int> requested;
     for (int question = 1; question <= 12; ++question) {
@@ -190,7 +190,7 @@ TEST_F(PlayTest, WithoutTheEffectTheTitleCardAndTheStartCardLeadToTheQuestion) {
     ASSERT_EQ(overUI->ChildCount(), 1U);
     engine::Node* card = overUI->Child(0);
     EXPECT_EQ(TextOf(card->Find("StageText")), "CASE01");
-    EXPECT_EQ(TextOf(card->Find("Text")), RemoteDataManager::GetData()[0].StageName);
+    EXPECT_EQ(TextOf(card->Find("Text")), Stages()[0].StageName);
     EXPECT_FLOAT_EQ(Play().StageImageNode()->Rect().localScale.x, 1);
     EXPECT_FALSE(Game().isPlaying);
 

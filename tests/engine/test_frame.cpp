@@ -48,7 +48,8 @@ TEST_F(FrameOrder, OneFrameRunsItsStagesInOrder) {
         if (engine.GetClock().FrameCount() != 2) return;
         doomed->Destroy();
         p.Invoke("Show", 0, Say("scheduled"));
-        engine::To([] { return 0.0f; }, [&](float) { order.emplace_back("tween"); }, 1, 0);
+        engine::To(
+            engine.GetTweens(), [] { return 0.0f; }, [&](float) { order.emplace_back("tween"); }, 1, 0);
     };
     probe->StartRoutine("Step", EveryFrame(*this, "routine", false));
     probe->StartRoutine("Late", EveryFrame(*this, "end of frame", true));
@@ -73,7 +74,8 @@ TEST_F(FrameOrder, AScheduledCallSeesUpdateAndItsTweensRunTheSameFrame) {
         loadDone = true;
         p.Invoke("ChangeTopLayer", 0, [&] {
             order.emplace_back(loadDone ? "switch after load" : "switch before load");
-            Tweens().Sequence().AppendCallback([&] { shownInFrame = std::to_string(engine.GetClock().FrameCount()); });
+            p.Tweens().Sequence().AppendCallback(
+                [&] { shownInFrame = std::to_string(engine.GetClock().FrameCount()); });
         });
     };
     Frames(3);
@@ -135,20 +137,58 @@ TEST_F(FrameOrder, RunFrameInsideAFrameIsRefused) {
     EXPECT_TRUE(Log::Contains("RunFrame called from inside a frame", from));
 }
 
-TEST(EngineCurrent, IsTheNewestLiveEngine) {
-    EXPECT_EQ(Engine::Current(), nullptr);
-    {
-        Engine outer;
-        EXPECT_EQ(Engine::Current(), &outer);
-        {
-            Engine inner;
-            EXPECT_EQ(Engine::Current(), &inner);
+TEST(EngineWorld, ANodeReachesItsOwnWorldThroughTheTree) {
+    Engine outer;
+    Engine inner;
+    Node* top = outer.Scene().CreateChild("Canvas")->CreateChild("TopLayer");
+    EXPECT_EQ(outer.Scene().Name(), "");
+    EXPECT_EQ(top->Path(), "Canvas/TopLayer");
+    EXPECT_EQ(top->GetWorld(), &outer);
+    EXPECT_EQ(inner.Scene().CreateChild("Canvas")->GetWorld(), &inner);
+    Node detached("Template");
+    EXPECT_EQ(detached.CreateChild("Child")->GetWorld(), nullptr);
+}
+
+// Two worlds with tweens, routines and scheduled calls pending in both, destroyed in either order: each
+// tears down only what is its own (the sanitizer run checks that nothing reaches a freed world).
+TEST(EngineWorld, TwoWorldsWithWorkPendingGoInAnyOrder) {
+    struct Busy : engine::Component {
+        int* ticks = nullptr;
+        void Start() override {
+            Invoke("Later", 5, [this] { ++*ticks; });
+            Tweens().Sequence().AppendInterval(5).AppendCallback([this] { ++*ticks; }).SetTarget(*GetNode());
+            ScaleTo(GetNode(), 2, 5);
+            StartRoutine("Wait", [](int* t) -> Routine {
+                co_await engine::WaitForSeconds(5);
+                ++*t;
+            }(ticks));
         }
-        EXPECT_EQ(Engine::Current(), &outer);
-        EXPECT_EQ(outer.Scene().Name(), "");
-        EXPECT_EQ(outer.Scene().CreateChild("Canvas")->CreateChild("TopLayer")->Path(), "Canvas/TopLayer");
+        void OnDestroy() override {
+            CancelInvoke();
+            Tweens().KillTweensOf(*GetNode());
+        }
+    };
+    for (bool creationOrder : {true, false}) {
+        SCOPED_TRACE(creationOrder ? "in creation order" : "in reverse");
+        int ticks = 0;
+        auto first = std::make_unique<Engine>();
+        auto second = std::make_unique<Engine>();
+        for (Engine* world : {first.get(), second.get()}) {
+            world->Scene().CreateChild("Busy")->AddComponent<Busy>()->ticks = &ticks;
+            world->RunFor(1);
+            EXPECT_EQ(world->GetTweens().ActiveCount(), 2u);
+        }
+        if (creationOrder) {
+            first.reset();
+            second->RunFor(1);
+            second.reset();
+        } else {
+            second.reset();
+            first->RunFor(1);
+            first.reset();
+        }
+        EXPECT_EQ(ticks, 0) << "nothing pending fired while its world went";
     }
-    EXPECT_EQ(Engine::Current(), nullptr);
 }
 
 TEST(EngineShutdown, ComponentsMayCancelAndScheduleWhileTheSceneGoes) {

@@ -21,16 +21,12 @@ protected:
 
     void SetUp() override {
         engine::Log::Clear();
-        engine::Services::Get() = {};
-        engine::Services::Get().assets = &assets;
-        engine::Services::Get().audio = &audio;
+        eng->GetServices().assets = &assets;
+        eng->GetServices().audio = &audio;
         canvas = eng->Scene().CreateChild("Canvas");
         canvas->SetSize({750, 1334});
     }
-    void TearDown() override {
-        eng.reset();
-        engine::Services::Get() = {};
-    }
+    void TearDown() override { eng.reset(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             eng->RunFrame();

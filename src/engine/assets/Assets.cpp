@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 std::uint64_t NextPictureId() {
+    // Ids unique across every world of the process (texture caches key on them); no run state.
     static std::atomic<std::uint64_t> next{1};
     return next.fetch_add(1);
 }

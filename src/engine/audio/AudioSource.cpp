@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 
 using engine::AudioSource;
@@ -14,29 +14,34 @@ COMPONENT_CLASS(AudioSource, b) {
 
 namespace engine {
 
+Audio* AudioSource::WorldAudio() const {
+    Engine* world = GetWorld();
+    return world ? world->GetServices().audio : nullptr;
+}
+
 void AudioSource::Play(float delaySeconds) {
     Stop();
-    Audio* audio = Services::Get().audio;
+    Audio* audio = WorldAudio();
     if (!audio) return;
     _id = delaySeconds > 0 ? audio->PlayDelayed(clip, delaySeconds, volume, loop) : audio->Play(clip, volume, loop);
 }
 
 void AudioSource::Stop() {
     if (_id < 0) return;
-    if (Audio* audio = Services::Get().audio) audio->Stop(_id);
+    if (Audio* audio = WorldAudio()) audio->Stop(_id);
     _id = -1;
 }
 
 void AudioSource::Pause() {
-    if (Audio* audio = Services::Get().audio; audio && _id >= 0) audio->Pause(_id);
+    if (Audio* audio = WorldAudio(); audio && _id >= 0) audio->Pause(_id);
 }
 
 void AudioSource::UnPause() {
-    if (Audio* audio = Services::Get().audio; audio && _id >= 0) audio->Resume(_id);
+    if (Audio* audio = WorldAudio(); audio && _id >= 0) audio->Resume(_id);
 }
 
 bool AudioSource::IsPlaying() const {
-    Audio* audio = Services::Get().audio;
+    Audio* audio = WorldAudio();
     return audio && _id >= 0 && audio->IsPlaying(_id);
 }
 

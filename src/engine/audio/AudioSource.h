@@ -26,6 +26,7 @@ public:
     void OnDestroy() override { Stop(); }
 
 private:
+    [[nodiscard]] class Audio* WorldAudio() const;
     int _id = -1;
 };
 

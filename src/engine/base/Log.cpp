@@ -16,6 +16,7 @@ struct Sink {
 };
 
 Sink& TheSink() {
+    // The one sink of the process: log lines of every world go to standard error in the order written.
     static Sink sink;
     return sink;
 }

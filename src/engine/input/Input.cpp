@@ -30,7 +30,9 @@ struct QueuedEvent {
     PointerSample sample;
 };
 
-struct State {
+} // namespace
+
+struct InputState {
     ScreenMapping mapping = DefaultMapping();
     std::deque<QueuedEvent> queue;
     std::vector<PointerSample> frameSamples;
@@ -51,23 +53,22 @@ struct State {
     std::function<void()> fullscreenToggle;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+namespace {
 
-void QueuePointer(PointerSample::Action action, Vec2 window, Vec2 canvas, float scroll = 0) {
+using State = InputState;
+
+void QueuePointer(State& st, PointerSample::Action action, Vec2 window, Vec2 canvas, float scroll = 0) {
     QueuedEvent e;
     e.sample = {action, window, canvas, scroll};
-    S().queue.push_back(e);
+    st.queue.push_back(e);
 }
 
-void QueueWindowPoint(PointerSample::Action action, Vec2 window, float scroll = 0) {
-    QueuePointer(action, window, S().mapping.windowToCanvas(window), scroll);
+void QueueWindowPoint(State& st, PointerSample::Action action, Vec2 window, float scroll = 0) {
+    QueuePointer(st, action, window, st.mapping.windowToCanvas(window), scroll);
 }
 
-void QueueCanvasPoint(PointerSample::Action action, Vec2 canvas, float scroll = 0) {
-    QueuePointer(action, S().mapping.canvasToWindow(canvas), canvas, scroll);
+void QueueCanvasPoint(State& st, PointerSample::Action action, Vec2 canvas, float scroll = 0) {
+    QueuePointer(st, action, st.mapping.canvasToWindow(canvas), canvas, scroll);
 }
 
 bool IsEdge(const QueuedEvent& e) {
@@ -75,12 +76,11 @@ bool IsEdge(const QueuedEvent& e) {
     return !e.back && (e.sample.action == A::Down || e.sample.action == A::Up || e.sample.action == A::Cancel);
 }
 
-Vec2 WindowToScreen(Vec2 window) { return {window.x, S().mapping.windowSize().y - window.y}; }
+Vec2 WindowToScreen(const State& st, Vec2 window) { return {window.x, st.mapping.windowSize().y - window.y}; }
 
 // Applies one pointer sample; returns false when it changes nothing (a release without a press) and
 // should not reach the dispatcher.
-bool ApplyPointer(const PointerSample& p) {
-    State& s = S();
+bool ApplyPointer(State& s, const PointerSample& p) {
     using A = PointerSample::Action;
     if (p.action == A::Down && s.held) return false;
     if ((p.action == A::Up || p.action == A::Cancel) && !s.held) return false;
@@ -115,62 +115,66 @@ bool ApplyPointer(const PointerSample& p) {
 
 } // namespace
 
-int Input::TouchCount() { return S().touchVisible ? 1 : 0; }
+Input::Input() : _s(std::make_unique<InputState>()) {}
 
-Touch Input::GetTouch(int index) {
-    const State& s = S();
+Input::~Input() = default;
+
+int Input::TouchCount() const { return (*_s).touchVisible ? 1 : 0; }
+
+Touch Input::GetTouch(int index) const {
+    const State& s = (*_s);
     if (index != 0 || !s.touchVisible) return {};
     Touch t;
-    t.position = WindowToScreen(s.window);
+    t.position = WindowToScreen(*_s, s.window);
     t.canvasPosition = s.canvas;
-    Vec2 start = WindowToScreen(s.windowAtFrameStart);
+    Vec2 start = WindowToScreen(*_s, s.windowAtFrameStart);
     t.deltaPosition = t.position - start;
     t.phase = s.phase;
     return t;
 }
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && S().down; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && S().up; }
-bool Input::GetMouseButtonHeld(int button) { return button == 0 && S().held; }
-Vec2 Input::MousePosition() { return WindowToScreen(S().window); }
-Vec2 Input::MouseCanvasPosition() { return S().canvas; }
-float Input::MouseScrollDelta() { return S().scroll; }
+bool Input::GetMouseButtonDown(int button) const { return button == 0 && (*_s).down; }
+bool Input::GetMouseButtonUp(int button) const { return button == 0 && (*_s).up; }
+bool Input::GetMouseButtonHeld(int button) const { return button == 0 && (*_s).held; }
+Vec2 Input::MousePosition() const { return WindowToScreen(*_s, (*_s).window); }
+Vec2 Input::MouseCanvasPosition() const { return (*_s).canvas; }
+float Input::MouseScrollDelta() const { return (*_s).scroll; }
 
-bool Input::GetKeyDownBack() { return S().backDown; }
-Listeners<>& Input::BackListeners() { return S().backListeners; }
-void Input::SetFullscreenToggle(std::function<void()> toggle) { S().fullscreenToggle = std::move(toggle); }
+bool Input::GetKeyDownBack() const { return (*_s).backDown; }
+Listeners<>& Input::BackListeners() { return (*_s).backListeners; }
+void Input::SetFullscreenToggle(std::function<void()> toggle) { (*_s).fullscreenToggle = std::move(toggle); }
 
 void Input::SetScreenMapping(ScreenMapping mapping) {
     if (!mapping.windowToCanvas || !mapping.canvasToWindow || !mapping.windowSize) {
         ResetScreenMapping();
         return;
     }
-    S().mapping = std::move(mapping);
+    (*_s).mapping = std::move(mapping);
 }
-void Input::ResetScreenMapping() { S().mapping = DefaultMapping(); }
+void Input::ResetScreenMapping() { (*_s).mapping = DefaultMapping(); }
 
-Vec2 Input::CanvasToScreen(Vec2 canvas) { return WindowToScreen(S().mapping.canvasToWindow(canvas)); }
+Vec2 Input::CanvasToScreen(Vec2 canvas) const { return WindowToScreen(*_s, (*_s).mapping.canvasToWindow(canvas)); }
 
-Vec2 Input::ScreenToCanvas(Vec2 screen) {
-    return S().mapping.windowToCanvas({screen.x, S().mapping.windowSize().y - screen.y});
+Vec2 Input::ScreenToCanvas(Vec2 screen) const {
+    return (*_s).mapping.windowToCanvas({screen.x, (*_s).mapping.windowSize().y - screen.y});
 }
 
-Vec2 Input::ScreenSize() { return S().mapping.windowSize(); }
+Vec2 Input::ScreenSize() const { return (*_s).mapping.windowSize(); }
 
 void Input::InjectPointer(TouchPhase phase, Vec2 canvasPoint) {
     using A = PointerSample::Action;
     switch (phase) {
     case TouchPhase::Began:
-        QueueCanvasPoint(A::Down, canvasPoint);
+        QueueCanvasPoint(*_s, A::Down, canvasPoint);
         break;
     case TouchPhase::Moved:
-        QueueCanvasPoint(A::Move, canvasPoint);
+        QueueCanvasPoint(*_s, A::Move, canvasPoint);
         break;
     case TouchPhase::Ended:
-        QueueCanvasPoint(A::Up, canvasPoint);
+        QueueCanvasPoint(*_s, A::Up, canvasPoint);
         break;
     case TouchPhase::Canceled:
-        QueueCanvasPoint(A::Cancel, canvasPoint);
+        QueueCanvasPoint(*_s, A::Cancel, canvasPoint);
         break;
     case TouchPhase::Stationary:
         break;
@@ -178,43 +182,43 @@ void Input::InjectPointer(TouchPhase phase, Vec2 canvasPoint) {
 }
 
 void Input::InjectScroll(Vec2 canvasPoint, float steps) {
-    QueueCanvasPoint(PointerSample::Action::Scroll, canvasPoint, steps);
+    QueueCanvasPoint(*_s, PointerSample::Action::Scroll, canvasPoint, steps);
 }
 
 void Input::InjectBack() {
     QueuedEvent e;
     e.back = true;
-    S().queue.push_back(e);
+    (*_s).queue.push_back(e);
 }
 
-void Input::PointerLeft() { QueuePointer(PointerSample::Action::Leave, S().window, S().canvas); }
+void Input::PointerLeft() { QueuePointer(*_s, PointerSample::Action::Leave, (*_s).window, (*_s).canvas); }
 
-void Input::CancelPointer() { QueuePointer(PointerSample::Action::Cancel, S().window, S().canvas); }
+void Input::CancelPointer() { QueuePointer(*_s, PointerSample::Action::Cancel, (*_s).window, (*_s).canvas); }
 
 bool Input::HandleSdlEvent(const SDL_Event& event) {
     using A = PointerSample::Action;
     auto at = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
     switch (event.type) {
     case SDL_MOUSEMOTION:
-        QueueWindowPoint(A::Move, at(event.motion.x, event.motion.y));
+        QueueWindowPoint(*_s, A::Move, at(event.motion.x, event.motion.y));
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) return true;
-        QueueWindowPoint(event.type == SDL_MOUSEBUTTONDOWN ? A::Down : A::Up, at(event.button.x, event.button.y));
+        QueueWindowPoint(*_s, event.type == SDL_MOUSEBUTTONDOWN ? A::Down : A::Up, at(event.button.x, event.button.y));
         return true;
     case SDL_MOUSEWHEEL: {
         float steps = event.wheel.preciseY != 0 ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
         if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
-        QueueWindowPoint(A::Scroll, S().window, steps);
+        QueueWindowPoint(*_s, A::Scroll, (*_s).window, steps);
         return true;
     }
     case SDL_KEYDOWN:
         if (event.key.repeat) return true;
         if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
             InjectBack();
-        } else if (event.key.keysym.sym == SDLK_F11 && S().fullscreenToggle) {
-            S().fullscreenToggle();
+        } else if (event.key.keysym.sym == SDLK_F11 && (*_s).fullscreenToggle) {
+            (*_s).fullscreenToggle();
         }
         return true;
     default:
@@ -223,7 +227,7 @@ bool Input::HandleSdlEvent(const SDL_Event& event) {
 }
 
 void Input::BeginFrame() {
-    State& s = S();
+    State& s = (*_s);
     s.down = s.up = s.backDown = false;
     s.scroll = 0;
     s.frameSamples.clear();
@@ -237,7 +241,7 @@ void Input::BeginFrame() {
         if ((IsEdge(e) && edge) || (e.back && s.backDown)) break;
         if (e.back) {
             s.backDown = true;
-        } else if (ApplyPointer(e.sample)) {
+        } else if (ApplyPointer(s, e.sample)) {
             edge = edge || IsEdge(e);
             s.frameSamples.push_back(e.sample);
         }
@@ -249,10 +253,10 @@ void Input::BeginFrame() {
     if (s.backDown) s.backListeners.Notify();
 }
 
-const std::vector<PointerSample>& Input::FrameSamples() { return S().frameSamples; }
+const std::vector<PointerSample>& Input::FrameSamples() const { return (*_s).frameSamples; }
 
-bool Input::HasPending() { return !S().queue.empty(); }
+bool Input::HasPending() const { return !(*_s).queue.empty(); }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() { *_s = State{}; }
 
 } // namespace engine

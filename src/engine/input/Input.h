@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -45,63 +46,69 @@ struct ScreenMapping {
 /// frame and Ended on the next, as a finger would be.
 class Input {
 public:
-    Input() = delete;
+    Input();
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
 
     // --- the first touch ---
     /// 1 while the pointer is down, and on the frame it was released; 0 otherwise.
-    [[nodiscard]] static int TouchCount();
+    [[nodiscard]] int TouchCount() const;
     /// The touch at index (only 0 exists); a default Touch when there is none.
-    [[nodiscard]] static Touch GetTouch(int index);
+    [[nodiscard]] Touch GetTouch(int index) const;
 
     // --- mouse; button 0 is the primary button, the only one tracked ---
-    [[nodiscard]] static bool GetMouseButtonDown(int button);
-    [[nodiscard]] static bool GetMouseButtonUp(int button);
-    [[nodiscard]] static bool GetMouseButtonHeld(int button);
+    [[nodiscard]] bool GetMouseButtonDown(int button) const;
+    [[nodiscard]] bool GetMouseButtonUp(int button) const;
+    [[nodiscard]] bool GetMouseButtonHeld(int button) const;
     /// Screen pixels, origin at the bottom left, y up.
-    [[nodiscard]] static Vec2 MousePosition();
-    [[nodiscard]] static Vec2 MouseCanvasPosition();
+    [[nodiscard]] Vec2 MousePosition() const;
+    [[nodiscard]] Vec2 MouseCanvasPosition() const;
     /// Wheel steps this frame, positive up.
-    [[nodiscard]] static float MouseScrollDelta();
+    [[nodiscard]] float MouseScrollDelta() const;
 
     // --- back key (Escape on the desktop) ---
     /// True on the one frame the back key went down.
-    [[nodiscard]] static bool GetKeyDownBack();
+    [[nodiscard]] bool GetKeyDownBack() const;
     /// Called from the input stage on every back press.
-    static Listeners<>& BackListeners();
+    Listeners<>& BackListeners();
 
     /// Called when F11 is pressed; the window installs its fullscreen toggle here.
-    static void SetFullscreenToggle(std::function<void()> toggle);
+    void SetFullscreenToggle(std::function<void()> toggle);
 
     // --- coordinates ---
-    static void SetScreenMapping(ScreenMapping mapping);
+    void SetScreenMapping(ScreenMapping mapping);
     /// Restores the default headless mapping.
-    static void ResetScreenMapping();
-    [[nodiscard]] static Vec2 CanvasToScreen(Vec2 canvas);
-    [[nodiscard]] static Vec2 ScreenToCanvas(Vec2 screen);
-    [[nodiscard]] static Vec2 ScreenSize();
+    void ResetScreenMapping();
+    [[nodiscard]] Vec2 CanvasToScreen(Vec2 canvas) const;
+    [[nodiscard]] Vec2 ScreenToCanvas(Vec2 screen) const;
+    [[nodiscard]] Vec2 ScreenSize() const;
 
     // --- feeding ---
     /// Synthetic pointer input at a canvas point, queued exactly like the mouse: Began presses, Moved
     /// moves, Ended releases, Canceled aborts the press; Stationary queues nothing.
-    static void InjectPointer(TouchPhase phase, Vec2 canvasPoint);
-    static void InjectScroll(Vec2 canvasPoint, float steps);
-    static void InjectBack();
+    void InjectPointer(TouchPhase phase, Vec2 canvasPoint);
+    void InjectScroll(Vec2 canvasPoint, float steps);
+    void InjectBack();
     /// Translates a mouse, wheel or key event; returns false for events it does not handle.
-    static bool HandleSdlEvent(const SDL_Event& event);
+    bool HandleSdlEvent(const SDL_Event& event);
     /// The pointer left the window (hover ends).
-    static void PointerLeft();
+    void PointerLeft();
     /// Aborts a held press (focus loss): the touch ends as Canceled.
-    static void CancelPointer();
+    void CancelPointer();
 
     // --- frame ---
     /// Applies the queued input for a new frame and calls the back listeners.
-    static void BeginFrame();
+    void BeginFrame();
     /// Pointer samples applied by the last BeginFrame, in order.
-    [[nodiscard]] static const std::vector<PointerSample>& FrameSamples();
+    [[nodiscard]] const std::vector<PointerSample>& FrameSamples() const;
     /// True while input is still queued for later frames.
-    [[nodiscard]] static bool HasPending();
+    [[nodiscard]] bool HasPending() const;
     /// Forgets all state, queued input, listeners and hooks (tests, a new run).
-    static void Reset();
+    void Reset();
+
+private:
+    std::unique_ptr<struct InputState> _s;
 };
 
 } // namespace engine

@@ -24,8 +24,8 @@ public:
 
     /// Delivers the samples to the tree under root, then refreshes hover for the tree as it is now.
     void Process(Node* root, const std::vector<PointerSample>& samples);
-    /// Process(root, Input::FrameSamples()): the engine's input stage after Input::BeginFrame.
-    void ProcessFrame(Node* root) { Process(root, Input::FrameSamples()); }
+    /// Process(root, input.FrameSamples()): the engine's input stage after Input::BeginFrame.
+    void ProcessFrame(Node* root, const Input& input) { Process(root, input.FrameSamples()); }
     /// Forgets the press and hover state without sending events.
     void Reset();
 

@@ -6,30 +6,14 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
-namespace {
 
-struct State {
-    bool paused = false;
-    bool quit = false;
-    WeakRef<Node> scene;
-    bool sceneSet = false;
-    Listeners<bool> pauseListeners;
-    Listeners<> quitListeners;
-};
-
-State& S() {
-    static State state;
-    return state;
-}
-
-Node* SceneRoot() {
-    if (S().sceneSet) return S().scene.Get();
-    Engine* engine = Engine::Current();
-    return engine ? engine->SceneOrNull() : nullptr;
+Node* AppLifecycle::SceneRoot() const {
+    if (_sceneSet) return _scene.Get();
+    return _world.SceneOrNull();
 }
 
 // Handlers are collected first and held weakly: a handler may destroy or deactivate others.
-template <class F> void NotifyScene(F call) {
+template <class F> void AppLifecycle::NotifyScene(F call) {
     Node* root = SceneRoot();
     if (!root) return;
     std::vector<IApplicationPauseHandler*> found;
@@ -44,43 +28,41 @@ template <class F> void NotifyScene(F call) {
     }
 }
 
-} // namespace
-
 void AppLifecycle::Pause() {
-    if (S().paused || S().quit) return;
-    S().paused = true;
+    if (_paused || _quit) return;
+    _paused = true;
     Log::Info("app paused");
-    Input::CancelPointer();
+    _world.GetInput().CancelPointer();
     NotifyScene([](IApplicationPauseHandler& h) { h.OnApplicationPause(true); });
-    S().pauseListeners.Notify(true);
+    _pauseListeners.Notify(true);
 }
 
 void AppLifecycle::Resume() {
-    if (!S().paused || S().quit) return;
-    S().paused = false;
+    if (!_paused || _quit) return;
+    _paused = false;
     Log::Info("app resumed");
     NotifyScene([](IApplicationPauseHandler& h) { h.OnApplicationPause(false); });
-    S().pauseListeners.Notify(false);
+    _pauseListeners.Notify(false);
 }
 
 void AppLifecycle::Quit() {
-    if (S().quit) return;
-    S().quit = true;
+    if (_quit) return;
+    _quit = true;
     Log::Info("app quitting");
     NotifyScene([](IApplicationPauseHandler& h) { h.OnApplicationQuit(); });
-    S().quitListeners.Notify();
+    _quitListeners.Notify();
 }
-
-bool AppLifecycle::IsPaused() { return S().paused; }
-bool AppLifecycle::QuitRequested() { return S().quit; }
-Listeners<bool>& AppLifecycle::PauseListeners() { return S().pauseListeners; }
-Listeners<>& AppLifecycle::QuitListeners() { return S().quitListeners; }
 
 void AppLifecycle::SetScene(Node* root) {
-    S().scene = root ? root->Ref() : WeakRef<Node>{};
-    S().sceneSet = root != nullptr;
+    _scene = root ? root->Ref() : WeakRef<Node>{};
+    _sceneSet = root != nullptr;
 }
 
-void AppLifecycle::Reset() { S() = State{}; }
+void AppLifecycle::Reset() {
+    _paused = _quit = _sceneSet = false;
+    _scene = {};
+    _pauseListeners.Clear();
+    _quitListeners.Clear();
+}
 
 } // namespace engine

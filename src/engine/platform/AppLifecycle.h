@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Engine;
 class Node;
 
 /// Implemented by components that react to the app going to the background and coming back, and to
@@ -23,24 +24,36 @@ public:
 /// Pausing cancels a held touch.
 class AppLifecycle {
 public:
-    AppLifecycle() = delete;
+    /// The lifecycle of one world: its scene's handlers are called, its input's held touch is cancelled.
+    explicit AppLifecycle(Engine& world) : _world(world) {}
+    AppLifecycle(const AppLifecycle&) = delete;
+    AppLifecycle& operator=(const AppLifecycle&) = delete;
 
-    static void Pause();
-    static void Resume();
+    void Pause();
+    void Resume();
     /// Calls the quit handlers once and raises QuitRequested; the main loop ends the run.
-    static void Quit();
-
-    [[nodiscard]] static bool IsPaused();
-    [[nodiscard]] static bool QuitRequested();
-
+    void Quit();
+    [[nodiscard]] bool IsPaused() const { return _paused; }
+    [[nodiscard]] bool QuitRequested() const { return _quit; }
     /// Callbacks after the scene's handlers: true on pause, false on resume.
-    static Listeners<bool>& PauseListeners();
-    static Listeners<>& QuitListeners();
+    Listeners<bool>& PauseListeners() { return _pauseListeners; }
+    Listeners<>& QuitListeners() { return _quitListeners; }
+    /// The tree whose components are called; the world's scene when not set.
+    void SetScene(Node* root);
+    /// Forgets state and listeners (a new run in the same world).
+    void Reset();
 
-    /// The tree whose components are called; the current engine's scene when not set.
-    static void SetScene(Node* root);
-    /// Forgets state and listeners (tests, a new run).
-    static void Reset();
+private:
+    Engine& _world;
+    bool _paused = false;
+    bool _quit = false;
+    WeakRef<Node> _scene;
+    bool _sceneSet = false;
+    Listeners<bool> _pauseListeners;
+    Listeners<> _quitListeners;
+
+    [[nodiscard]] Node* SceneRoot() const;
+    template <class F> void NotifyScene(F call);
 };
 
 } // namespace engine

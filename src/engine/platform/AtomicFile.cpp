@@ -29,6 +29,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 std::filesystem::path TempPathFor(const std::filesystem::path& path) {
+    // Unique names across every world of the process; holds no run state.
     static std::atomic<unsigned> counter{0};
     std::string name =
         path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));

@@ -20,6 +20,7 @@ constexpr const char* ALLOWED_PROTOCOLS = "http,https,file";
 constexpr const char* ALLOWED_REDIRECT_PROTOCOLS = "http,https";
 
 void GlobalInit() {
+    // Process-wide by libcurl's own rule: its global init runs once per process, whatever the worlds.
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }

@@ -64,48 +64,50 @@ void Platform::PumpEvents() {
 }
 
 std::function<void()> Platform::InputStage(Engine& engine, PointerDispatcher& dispatcher) {
+    _world = &engine;
     return [this, &engine, &dispatcher] {
         PumpEvents();
-        Input::BeginFrame();
-        dispatcher.ProcessFrame(&engine.Scene());
+        engine.GetInput().BeginFrame();
+        dispatcher.ProcessFrame(&engine.Scene(), engine.GetInput());
     };
 }
 
 void Platform::HandleEvent(const SDL_Event& event) {
     if (_hook && _hook(event)) return;
+    if (!_world) return;
     switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
-        AppLifecycle::Quit();
+        _world->GetLifecycle().Quit();
         return;
     case SDL_APP_WILLENTERBACKGROUND:
-        AppLifecycle::Pause();
+        _world->GetLifecycle().Pause();
         return;
     case SDL_APP_DIDENTERFOREGROUND:
-        AppLifecycle::Resume();
+        _world->GetLifecycle().Resume();
         return;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
-            AppLifecycle::Pause();
+            _world->GetLifecycle().Pause();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
-            AppLifecycle::Resume();
+            _world->GetLifecycle().Resume();
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            AppLifecycle::Quit();
+            _world->GetLifecycle().Quit();
             break;
         case SDL_WINDOWEVENT_LEAVE:
-            Input::PointerLeft();
+            _world->GetInput().PointerLeft();
             break;
         default:
             break;
         }
         return;
     default:
-        Input::HandleSdlEvent(event);
+        _world->GetInput().HandleSdlEvent(event);
         return;
     }
 }

@@ -46,8 +46,11 @@ public:
     /// The engine's input stage: pump the events (when started), apply the frame's input, dispatch the
     /// pointer events to the engine's scene. Install it with Engine::SetInputStage.
     [[nodiscard]] std::function<void()> InputStage(Engine& engine, PointerDispatcher& dispatcher);
+    /// The world whose input and lifecycle the events go to (InputStage sets it); events without one are dropped.
+    void SetWorld(Engine* world) { _world = world; }
 
 private:
+    Engine* _world = nullptr;
     bool _headless = false;
     bool _started = false;
     std::string _error;

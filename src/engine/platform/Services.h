@@ -8,16 +8,14 @@ class Device;
 class Http;
 class Prefs;
 
-/// The platform services of the running game, set up by the app (or a test harness) before the scene
-/// starts. The game reaches them here the way a game engine's static services are reached.
+/// The platform services of one world, set up by the app (or a test harness) before the scene starts and
+/// reached through the world (Engine::GetServices). A service that is not set is absent: callers check.
 struct Services {
     Assets* assets = nullptr;
     Audio* audio = nullptr;
     Device* device = nullptr;
     Http* http = nullptr;
     Prefs* prefs = nullptr;
-
-    static Services& Get();
 };
 
 } // namespace engine

@@ -26,9 +26,9 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 
 Window::Window(WindowOptions options) : _options(std::move(options)) {}
 
 Window::~Window() {
-    if (_inputConnected) {
-        Input::ResetScreenMapping();
-        Input::SetFullscreenToggle(nullptr);
+    if (Input* input = _input) {
+        input->ResetScreenMapping();
+        input->SetFullscreenToggle(nullptr);
     }
     // Textures go before the renderers that made them.
     _windowDraw.reset();
@@ -138,14 +138,14 @@ Vec2 Window::WindowSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void Window::ConnectInput() {
+void Window::ConnectInput(Input& input) {
     ScreenMapping mapping;
     mapping.windowToCanvas = [this](Vec2 p) { return WindowToCanvas(p.x, p.y); };
     mapping.canvasToWindow = [this](Vec2 c) { return CanvasToWindow(c); };
     mapping.windowSize = [this] { return WindowSize(); };
-    Input::SetScreenMapping(std::move(mapping));
-    Input::SetFullscreenToggle([this] { ToggleFullscreen(); });
-    _inputConnected = true;
+    input.SetScreenMapping(std::move(mapping));
+    input.SetFullscreenToggle([this] { ToggleFullscreen(); });
+    _input = &input;
 }
 
 const SDL_Surface* Window::RenderToSurface() {

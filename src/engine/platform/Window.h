@@ -14,6 +14,8 @@ struct SDL_Window;
 
 namespace engine {
 
+class Input;
+
 class Node;
 class Picture;
 
@@ -61,7 +63,7 @@ public:
     /// Where the canvas sits in the renderer's output pixels.
     [[nodiscard]] CanvasPlacement Placement() const;
     /// Routes Input's coordinate mapping and its F11 toggle through this window (undone when it closes).
-    void ConnectInput();
+    void ConnectInput(Input& input);
 
     /// The scene drawn offscreen at the design size (750 x 1334, RGBA32) by the software renderer; the
     /// surface stays valid until the next call or the window's end. Null (logged) when it cannot be made.
@@ -86,7 +88,7 @@ private:
     SDL_Surface* _offscreen = nullptr;
     SDL_Renderer* _offscreenRenderer = nullptr;
     std::unique_ptr<Renderer> _offscreenDraw;
-    bool _inputConnected = false;
+    Input* _input = nullptr; // connected: its mapping is this window's until the window goes
 
     void Draw(SDL_Renderer* target, Renderer& draw, const CanvasPlacement& placement);
     [[nodiscard]] float PixelsPerPoint() const;

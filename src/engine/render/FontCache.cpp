@@ -44,6 +44,7 @@ float FontFace::Advance(char32_t c) const {
 }
 
 FontCache& FontCache::Get() {
+    // The fonts found through fontconfig: the same files for every world, opened once per process.
     static FontCache cache;
     return cache;
 }

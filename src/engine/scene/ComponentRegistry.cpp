@@ -8,6 +8,8 @@
 namespace engine {
 
 ComponentRegistry& ComponentRegistry::Get() {
+    // The table of component classes, filled by static registration before main and only read after:
+    // a type table like the language's own, not run state.
     static ComponentRegistry registry;
     return registry;
 }

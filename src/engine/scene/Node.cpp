@@ -5,25 +5,49 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
-namespace {
 
-std::vector<WeakRef<Node>>& DestroyQueue() {
-    static std::vector<WeakRef<Node>> queue;
-    return queue;
+/// What a tree keeps at its root: nodes and components wait here for the end of the frame.
+struct TreeState {
+    Engine* world = nullptr;
+    std::vector<WeakRef<Node>> destroyQueue;
+    std::vector<std::unique_ptr<Component>> removed;
+    std::size_t lastPassSize = 0;
+    std::unique_ptr<TweenManager> detachedTweens;
+};
+
+TreeState& Node::Tree() {
+    Node* root = Root();
+    if (!root->_tree) root->_tree = std::make_unique<TreeState>();
+    return *root->_tree;
 }
 
-std::vector<std::unique_ptr<Component>>& RemovedComponents() {
-    static std::vector<std::unique_ptr<Component>> removed;
-    return removed;
+Engine* Node::GetWorld() const {
+    const Node* n = this;
+    while (n->_parent)
+        n = n->_parent;
+    return n->_tree ? n->_tree->world : nullptr;
 }
 
-} // namespace
+TweenManager& Node::DetachedTweens() {
+    TreeState& tree = Tree();
+    if (!tree.detachedTweens) tree.detachedTweens = std::make_unique<TweenManager>(nullptr);
+    return *tree.detachedTweens;
+}
 
 Node::Node(std::string name) : _name(std::move(name)) {}
 
 Node::~Node() {
+    // Orphans this root was to free would be lost otherwise; the rest of its queue dies with the tree below.
+    if (_tree) {
+        for (const WeakRef<Node>& ref : _tree->destroyQueue) {
+            Node* n = ref.Get();
+            if (n && n != this && n->_orphaned && !n->_parent) delete n;
+        }
+        _tree->destroyQueue.clear();
+    }
     // Components see OnDisable/OnDestroy while the subtree still exists; then children go, last to first.
     for (auto& c : _components)
         c->Teardown();
@@ -70,15 +94,16 @@ void Node::SetParent(Node* parent) {
     for (Node* p = parent; p; p = p->_parent) {
         if (p == this) return; // would make a cycle
     }
+    Node& oldRoot = *Root();
     std::unique_ptr<Node> self = DetachFromParent();
     if (!self) return; // a root cannot be moved by itself: its owner holds it
     if (parent) {
         parent->AddChild(std::move(self));
     } else {
-        // Nobody would own it: keep it out of the tree but alive until the end of the frame.
+        // Nobody would own it: keep it out of the tree but alive until the end of its old tree's frame.
         _orphaned = true;
         RefreshHierarchy();
-        self.release()->Destroy();
+        self.release()->QueueDestroy(oldRoot);
     }
 }
 
@@ -145,7 +170,8 @@ std::string Node::Path() const {
     return path;
 }
 
-void Node::MakeWorldRoot() {
+void Node::MakeWorldRoot(Engine* world) {
+    Tree().world = world;
     _worldRoot = true;
     RefreshHierarchy();
 }
@@ -203,11 +229,11 @@ void Node::UpdateTree() {
     if (!_live || !_activeInHierarchy) return;
     // Nodes and components are freed only at the end of the frame (FlushDestroyed), so plain pointers
     // stay valid for the whole pass; one removed meanwhile is torn down and skipped.
-    static std::size_t lastPassSize = 0;
+    TreeState& tree = Tree();
     std::vector<Component*> pass;
-    pass.reserve(lastPassSize);
+    pass.reserve(tree.lastPassSize);
     CollectUpdatable(pass);
-    lastPassSize = pass.size();
+    tree.lastPassSize = pass.size();
     // Every Start of the pass runs before the first Update, so an Update may rely on its peers having started.
     for (Component* c : pass)
         c->RunStartIfNeeded();
@@ -216,18 +242,21 @@ void Node::UpdateTree() {
     }
 }
 
-void Node::Destroy() {
+void Node::Destroy() { QueueDestroy(*Root()); }
+
+void Node::QueueDestroy(Node& queueRoot) {
     if (_pendingDestroy) return;
     _pendingDestroy = true;
-    DestroyQueue().push_back(Ref());
+    queueRoot.Tree().destroyQueue.push_back(Ref());
     RefreshHierarchy(); // the subtree leaves the live tree now: disabled, no more updates
 }
 
 void Node::FlushDestroyed() {
+    if (!_tree) return;
     // Destruction callbacks may mark more nodes; keep going until the queue is empty.
-    while (!DestroyQueue().empty()) {
+    while (!_tree->destroyQueue.empty()) {
         std::vector<WeakRef<Node>> batch;
-        batch.swap(DestroyQueue());
+        batch.swap(_tree->destroyQueue);
         for (const WeakRef<Node>& ref : batch) {
             Node* n = ref.Get();
             if (!n) continue;
@@ -240,7 +269,7 @@ void Node::FlushDestroyed() {
             // A root owned elsewhere stays allocated; it has already left the live tree.
         }
     }
-    RemovedComponents().clear();
+    _tree->removed.clear();
 }
 
 Component* Node::AttachComponent(std::unique_ptr<Component> component) {
@@ -261,7 +290,7 @@ void Node::RemoveComponent(Component* component) {
     owned->Teardown();
     // Freed with the nodes at the end of the frame: the update pass and callers up the stack may still
     // hold it (a component that removes itself in its own Update).
-    RemovedComponents().push_back(std::move(owned));
+    Tree().removed.push_back(std::move(owned));
 }
 
 Component* Node::GetComponent(std::string_view className) const {

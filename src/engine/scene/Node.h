@@ -13,6 +13,10 @@
 
 namespace engine {
 
+class Engine;
+class TweenManager;
+struct TreeState;
+
 /// A node of the scene tree: a name, owned children in order, owned components, an active flag and a
 /// rect transform. A tree is "live" when its root was made a world root (the engine's scene root);
 /// components of detached trees (templates) never receive lifecycle calls until they join a live tree.
@@ -51,8 +55,14 @@ public:
     [[nodiscard]] Node* FindDeep(std::string_view name) const;
     /// Path from the root, "Canvas/TopLayer/btn_start"; used in error messages.
     [[nodiscard]] std::string Path() const;
-    /// Marks this node as the root of the live tree: its components start receiving lifecycle calls.
-    void MakeWorldRoot();
+    /// Marks this node as the root of the live tree of `world`: its components start receiving lifecycle
+    /// calls. A test may make a world root without an engine (world null): nothing is scheduled then.
+    void MakeWorldRoot(Engine* world = nullptr);
+    /// The world this node's tree belongs to (through its root), or null for a detached tree or a root
+    /// made without an engine.
+    [[nodiscard]] Engine* GetWorld() const;
+    /// Tweens made for a tree outside any world go here and never play.
+    [[nodiscard]] TweenManager& DetachedTweens();
     [[nodiscard]] bool IsLive() const { return _live; }
     /// One update pass over this live subtree, in tree order: Start for every active and enabled component
     /// that has not started yet, then Update for each of them. Components that appear during the pass
@@ -68,8 +78,9 @@ public:
     /// Marks this node (and so its subtree) for destruction at the end of the frame.
     void Destroy();
     [[nodiscard]] bool IsPendingDestroy() const { return _pendingDestroy; }
-    /// Destroys every node marked since the last call; the frame loop runs it once per frame.
-    static void FlushDestroyed();
+    /// Destroys every node of this tree marked since the last call (call it on the root); the frame loop
+    /// runs it once per frame on the scene.
+    void FlushDestroyed();
 
     // --- components ---
     template <class T, class... Args> T* AddComponent(Args&&... args) {
@@ -149,6 +160,10 @@ private:
     bool _pendingDestroy = false;
     bool _orphaned = false; // released by SetParent(nullptr); freed by FlushDestroyed
     LifeToken<Node> _life{this};
+    std::unique_ptr<TreeState> _tree; // kept by a root: its destroy queue, its world
+
+    [[nodiscard]] TreeState& Tree();
+    void QueueDestroy(Node& queueRoot);
 
     // Recomputes activity and liveness here and below, then fires the lifecycle calls that changed; the
     // flags of the whole subtree are settled before any callback runs, so callbacks see a consistent tree.

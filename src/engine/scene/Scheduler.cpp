@@ -131,7 +131,7 @@ void Scheduler::RunDue() {
 namespace {
 
 Scheduler* SchedulerFor(const Component& c, std::string_view method, const char* what) {
-    if (Engine* engine = Engine::Current()) return &engine->GetScheduler();
+    if (Engine* engine = c.GetWorld()) return &engine->GetScheduler();
     const Node* node = c.GetNode();
     Log::Warning(std::string(what) + "(\"" + std::string(method) + "\") on " +
                  (node ? node->Path() : std::string("a component without a node")) + ": no engine is running");
@@ -145,15 +145,15 @@ void Component::Invoke(const std::string& method, float delaySeconds, std::funct
 }
 
 void Component::CancelInvoke(const std::string& method) {
-    if (Engine* engine = Engine::Current()) engine->GetScheduler().CancelInvoke(*this, method);
+    if (Engine* engine = GetWorld()) engine->GetScheduler().CancelInvoke(*this, method);
 }
 
 void Component::CancelInvoke() {
-    if (Engine* engine = Engine::Current()) engine->GetScheduler().CancelInvoke(*this);
+    if (Engine* engine = GetWorld()) engine->GetScheduler().CancelInvoke(*this);
 }
 
 bool Component::IsInvoking(const std::string& method) const {
-    Engine* engine = Engine::Current();
+    Engine* engine = GetWorld();
     return engine && engine->GetScheduler().IsInvoking(*this, method);
 }
 

@@ -20,7 +20,7 @@ std::string TypeName(std::type_index type) {
 
 void DestroySoon(engine::Component& component) {
     component.SetEnabled(false);
-    engine::Engine* running = engine::Engine::Current();
+    engine::Engine* running = component.GetWorld();
     if (!running) return; // no frame loop to run the removal: it stays disabled
     running->GetScheduler().Invoke("DestroyDuplicate", 0, [ref = component.Ref()] {
         engine::Component* duplicate = ref.Get();
@@ -28,9 +28,10 @@ void DestroySoon(engine::Component& component) {
     });
 }
 
-engine::Node* Scene() {
-    engine::Engine* running = engine::Engine::Current();
-    return running ? running->SceneOrNull() : nullptr;
+engine::Node* Scene(engine::Engine* world) { return world ? world->SceneOrNull() : nullptr; }
+
+engine::WeakRef<engine::Component>* Slot(engine::Engine* world, std::type_index type) {
+    return world ? &world->SingletonSlot(type) : nullptr;
 }
 
 } // namespace singleton_detail

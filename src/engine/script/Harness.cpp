@@ -97,7 +97,7 @@ Harness::Harness(Engine& engine, ScriptHost* host) : _engine(engine), _host(host
 
 StepResult Harness::Wait(double seconds) {
     // Closing the window ends a wait early; the runner then stops.
-    _engine.RunUntil([] { return AppLifecycle::QuitRequested(); }, seconds);
+    _engine.RunUntil([this] { return _engine.GetLifecycle().QuitRequested(); }, seconds);
     return StepResult::Ok();
 }
 
@@ -158,8 +158,8 @@ StepResult Harness::Release(const std::string& path) {
     const std::string cmd = "release " + path;
     Node* node = nullptr;
     if (StepResult r = NodeAt(cmd, path, node); !r) return r;
-    if (!Input::GetMouseButtonHeld(0)) return StepResult::Fail(cmd + ": nothing is pressed");
-    Input::InjectPointer(TouchPhase::Ended, CenterOf(*node));
+    if (!_engine.GetInput().GetMouseButtonHeld(0)) return StepResult::Fail(cmd + ": nothing is pressed");
+    _engine.GetInput().InjectPointer(TouchPhase::Ended, CenterOf(*node));
     return Settle(cmd);
 }
 
@@ -181,32 +181,33 @@ StepResult Harness::Drag(Vec2 from, Vec2 to, double seconds) {
     double step = _engine.GetClock().VirtualFrameSeconds();
     int frames = std::max(1, static_cast<int>(std::lround(seconds / step)));
     for (int i = 1; i <= frames; ++i) {
-        Input::InjectPointer(TouchPhase::Moved, Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+        _engine.GetInput().InjectPointer(TouchPhase::Moved,
+                                         Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
         if (StepResult r = Settle(cmd); !r) return r;
     }
-    Input::InjectPointer(TouchPhase::Ended, to);
+    _engine.GetInput().InjectPointer(TouchPhase::Ended, to);
     return Settle(cmd);
 }
 
 StepResult Harness::KeyBack() {
-    Input::InjectBack();
+    _engine.GetInput().InjectBack();
     return Settle("key back");
 }
 
 // --- lifecycle ---
 
 StepResult Harness::Pause() {
-    AppLifecycle::Pause();
+    _engine.GetLifecycle().Pause();
     return StepResult::Ok();
 }
 
 StepResult Harness::Resume() {
-    AppLifecycle::Resume();
+    _engine.GetLifecycle().Resume();
     return StepResult::Ok();
 }
 
 StepResult Harness::Quit() {
-    AppLifecycle::Quit();
+    _engine.GetLifecycle().Quit();
     return StepResult::Ok();
 }
 
@@ -283,7 +284,7 @@ StepResult Harness::Dump(const std::filesystem::path& file) {
         dump["game"] = _host->GameState();
     }
     nlohmann::json prefs = nlohmann::json::object();
-    if (const Prefs* p = Services::Get().prefs) {
+    if (const Prefs* p = _engine.GetServices().prefs) {
         for (const auto& [key, value] : p->All())
             prefs[key] = value;
     }
@@ -341,9 +342,9 @@ StepResult Harness::OnNode(const std::string& command, const std::string& path, 
 }
 
 StepResult Harness::PressAt(const std::string& command, Vec2 at, bool release) {
-    Input::InjectPointer(TouchPhase::Moved, at); // hover first, as a mouse arrives
-    Input::InjectPointer(TouchPhase::Began, at);
-    if (release) Input::InjectPointer(TouchPhase::Ended, at);
+    _engine.GetInput().InjectPointer(TouchPhase::Moved, at); // hover first, as a mouse arrives
+    _engine.GetInput().InjectPointer(TouchPhase::Began, at);
+    if (release) _engine.GetInput().InjectPointer(TouchPhase::Ended, at);
     return Settle(command);
 }
 
@@ -353,11 +354,11 @@ StepResult Harness::RunUntil(const std::string& command, const std::function<boo
     _engine.RunUntil(
         [&] {
             held = done();
-            return held || AppLifecycle::QuitRequested();
+            return held || _engine.GetLifecycle().QuitRequested();
         },
         seconds);
     if (held) return StepResult::Ok();
-    if (AppLifecycle::QuitRequested()) return StepResult::Fail(command + ": the app quit first");
+    if (_engine.GetLifecycle().QuitRequested()) return StepResult::Fail(command + ": the app quit first");
     return StepResult::Fail(command + ": " + timedOut());
 }
 
@@ -367,9 +368,9 @@ StepResult Harness::RequireHost(const std::string& command) const {
 }
 
 StepResult Harness::Settle(const std::string& command) {
-    for (int i = 0; i < MAX_SETTLE_FRAMES && Input::HasPending(); ++i)
+    for (int i = 0; i < MAX_SETTLE_FRAMES && _engine.GetInput().HasPending(); ++i)
         _engine.RunFrame();
-    if (!Input::HasPending()) return StepResult::Ok();
+    if (!_engine.GetInput().HasPending()) return StepResult::Ok();
     return StepResult::Fail(command + ": the input was never taken (no input stage runs)");
 }
 

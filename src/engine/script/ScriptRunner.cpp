@@ -24,7 +24,7 @@ StepResult ScriptRunner::Run(const Script& script) {
     for (const ScriptCommand& command : script.Commands()) {
         StepResult r = Execute(command);
         if (!r) return StepResult::Fail(script.Where(command.line, r.message));
-        if (_quit || AppLifecycle::QuitRequested()) break;
+        if (_quit || _harness.GetEngine().GetLifecycle().QuitRequested()) break;
     }
     return StepResult::Ok();
 }
@@ -39,16 +39,17 @@ int ScriptRunner::RunFile(const std::filesystem::path& file) {
 int ScriptRunner::RunSession(const RunOptions& options, Harness& harness) {
     int code = 0;
     Engine& engine = harness.GetEngine();
+    AppLifecycle& lifecycle = engine.GetLifecycle();
     if (!options.script.empty()) {
         ScriptRunner runner(harness);
         code = runner.RunFile(options.script);
     } else if (options.frames) {
-        for (int i = 0; i < *options.frames && !AppLifecycle::QuitRequested(); ++i)
+        for (int i = 0; i < *options.frames && !lifecycle.QuitRequested(); ++i)
             engine.RunFrame();
     } else if (options.seconds) {
-        engine.RunUntil([] { return AppLifecycle::QuitRequested(); }, *options.seconds);
+        engine.RunUntil([&lifecycle] { return lifecycle.QuitRequested(); }, *options.seconds);
     } else {
-        while (!AppLifecycle::QuitRequested())
+        while (!lifecycle.QuitRequested())
             engine.RunFrame();
     }
     if (!options.screenshot.empty()) {
@@ -57,7 +58,7 @@ int ScriptRunner::RunSession(const RunOptions& options, Harness& harness) {
             code = 1;
         }
     }
-    AppLifecycle::Quit(); // the shutdown handlers run once, however the run ended
+    lifecycle.Quit(); // the shutdown handlers run once, however the run ended
     return code;
 }
 

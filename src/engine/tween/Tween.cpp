@@ -185,17 +185,11 @@ Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> fn) {
     return Place("InsertCallback", step, 2, Clock::Seconds(atSeconds));
 }
 
-// --- the current engine's tweens ---
+// --- a tree's tweens ---
 
-TweenManager& Tweens() {
-    if (Engine* engine = Engine::Current()) return engine->GetTweens();
-    static TweenManager detached(nullptr);
-    static bool warned = false;
-    if (!warned) {
-        warned = true;
-        Log::Error("Tweens: no engine is running; tweens made now never play");
-    }
-    return detached;
+TweenManager& Tweens(Node& node) {
+    if (Engine* world = node.GetWorld()) return world->GetTweens();
+    return node.DetachedTweens();
 }
 
 // --- factories ---
@@ -203,7 +197,7 @@ TweenManager& Tweens() {
 namespace {
 
 template <class T>
-Tween MakeValue(const WeakRef<Node>& target, bool hasTarget, std::function<T()> getter,
+Tween MakeValue(TweenManager& tweens, const WeakRef<Node>& target, bool hasTarget, std::function<T()> getter,
                 std::function<void(const T&)> setter, T endValue, float duration) {
     auto core = std::make_unique<detail::ValueCore<T>>();
     core->duration = Clock::Seconds(duration);
@@ -212,7 +206,7 @@ Tween MakeValue(const WeakRef<Node>& target, bool hasTarget, std::function<T()> 
     core->getter = std::move(getter);
     core->setter = std::move(setter);
     core->endValue = endValue;
-    return Tweens().Adopt(std::move(core));
+    return tweens.Adopt(std::move(core));
 }
 
 // Node tweens capture the node itself: a core never calls its functions once its target is gone.
@@ -223,8 +217,8 @@ Tween MakeNodeTween(const char* what, Node* node, Get get, Set set, T endValue, 
         return {};
     }
     return MakeValue<T>(
-        node->Ref(), true, [node, get] { return get(*node); }, [node, set](const T& v) { set(*node, v); }, endValue,
-        duration);
+        Tweens(*node), node->Ref(), true, [node, get] { return get(*node); },
+        [node, set](const T& v) { set(*node, v); }, endValue, duration);
 }
 
 // A tween of one field of the node's rect transform, reached through `field`.
@@ -241,7 +235,7 @@ Tween MakeTargeted(const char* what, const WeakRef<Node>& target, Get getter, Se
         Log::Warning(std::string(what) + ": the target node is gone; no tween made");
         return {};
     }
-    return MakeValue<T>(target, true, std::move(getter), std::move(setter), endValue, duration);
+    return MakeValue<T>(Tweens(*target.Get()), target, true, std::move(getter), std::move(setter), endValue, duration);
 }
 
 } // namespace
@@ -295,7 +289,7 @@ Tween ShakePosition(Node* node, float duration, float strength, int vibrato, flo
         Log::Warning("ShakePosition: no node; no tween made");
         return {};
     }
-    TweenManager& tweens = Tweens();
+    TweenManager& tweens = Tweens(*node);
     auto core = std::make_unique<detail::ShakeCore>();
     core->duration = Clock::Seconds(duration);
     core->ease = Ease::Linear;
@@ -310,8 +304,9 @@ Tween ShakePosition(Node* node, float duration, float strength, int vibrato, flo
     return tweens.Adopt(std::move(core));
 }
 
-Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration) {
-    return MakeValue<float>({}, false, std::move(getter), std::move(setter), endValue, duration);
+Tween To(TweenManager& tweens, std::function<float()> getter, std::function<void(float)> setter, float endValue,
+         float duration) {
+    return MakeValue<float>(tweens, {}, false, std::move(getter), std::move(setter), endValue, duration);
 }
 
 Tween To(const WeakRef<Node>& target, std::function<float()> getter, std::function<void(float)> setter, float endValue,

@@ -12,7 +12,7 @@
 // The tween library: the game's only animation system.
 //
 //   ScaleTo(plate, 1.2f, 0.5f).SetEase(Ease::OutBack);
-//   Tweens().Sequence()
+//   Tweens().Sequence()           // inside a component: its world's tweens
 //       .Append(ScaleTo(node, 1.2f, 0.5f))
 //       .AppendInterval(1)
 //       .AppendCallback([this] { ShowQuestion(); })
@@ -185,8 +185,9 @@ private:
     Sequence& Place(const char* what, const TweenRef& tween, int mode, double at);
 };
 
-/// The current engine's tweens (a detached manager that never runs, with an error, when no engine runs).
-[[nodiscard]] TweenManager& Tweens();
+/// The tweens of the node's world (inside a component, its own Tweens() says the same); a tree outside any
+/// world gets a manager that never runs.
+[[nodiscard]] TweenManager& Tweens(Node& node);
 
 // --- node tweens (nothing is made, with a warning, for a null node) ---
 
@@ -211,9 +212,10 @@ Tween ShakePosition(Node* node, float duration, float strength = 1, int vibrato 
 
 // --- value tweens through a getter and a setter ---
 
-/// A plain number through its getter and setter. Without a target it lives until it ends; the functions must
-/// stay valid.
-Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
+/// A plain number through its getter and setter, run by `tweens`. Without a target it lives until it ends;
+/// the functions must stay valid.
+Tween To(TweenManager& tweens, std::function<float()> getter, std::function<void(float)> setter, float endValue,
+         float duration);
 /// The same, dying with `target` (the functions may then refer to the target's components).
 Tween To(const WeakRef<Node>& target, std::function<float()> getter, std::function<void(float)> setter, float endValue,
          float duration);
@@ -229,5 +231,5 @@ Tween ColorTo(const WeakRef<Node>& target, std::function<Color()> getColor, std:
 
 } // namespace engine
 
-// Tweens() returns the manager: call sites include this header alone.
+// Tweens(node) returns the manager: call sites include this header alone.
 #include "engine/tween/TweenManager.h"

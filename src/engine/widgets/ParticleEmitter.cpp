@@ -82,7 +82,7 @@ void ParticleEmitter::SetMaterialColor(std::string_view name, Color c) {
 }
 
 void ParticleEmitter::Update() {
-    Engine* engine = Engine::Current();
+    Engine* engine = GetWorld();
     Update(engine ? engine->GetClock().DeltaTime() : 0.0f);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/widgets/PictureBinding.h"
 
+#include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -17,7 +17,8 @@ const std::shared_ptr<const Picture>& PictureBinding::Resolve(const PictureRef& 
     _loadedPath = ref.path;
     _picture.reset();
     if (ref.path.empty()) return _picture;
-    if (Assets* assets = Services::Get().assets) {
+    Engine* world = owner ? owner->GetWorld() : nullptr;
+    if (Assets* assets = world ? world->GetServices().assets : nullptr) {
         _picture = assets->LoadPicture(ref.path);
     } else {
         Log::Warning((owner ? owner->Path() : std::string("a widget")) + ": no asset loader for picture \"" + ref.path +

@@ -162,7 +162,7 @@ void ScrollView::SetNormalizedPosition(int axis, float value) {
 }
 
 void ScrollView::Update() {
-    Engine* engine = Engine::Current();
+    Engine* engine = GetWorld();
     Update(engine ? engine->GetClock().DeltaTime() : 0.0f);
 }
 

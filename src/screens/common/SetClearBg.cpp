@@ -11,8 +11,8 @@ COMPONENT_CLASS(SetClearBg, b) {
 }
 
 void SetClearBg::OnEnable() {
-    const GameManager* game = GameManager::Find();
-    const auto& stages = RemoteDataManager::GetData();
+    const GameManager* game = GameManager::Find(*this);
+    const auto& stages = RemoteDataManager::GetData(GetWorld());
     if (!game || game->SelectStageNumber < 0 || game->SelectStageNumber >= static_cast<int>(stages.size())) return;
     const auto sections = static_cast<int>(stages[game->SelectStageNumber].Section.size());
     engine::Node* target = _bg.Get() ? _bg.Get() : GetNode();

@@ -72,8 +72,8 @@ void OpeningLayer::Start() {
 }
 
 void OpeningLayer::StartPlaytap() {
-    if (GameManager* game = GameManager::Instance()) game->isPlaying = false;
-    if (UIManager* ui = UIManager::Instance()) {
+    if (GameManager* game = GameManager::Instance(*this)) game->isPlaying = false;
+    if (UIManager* ui = UIManager::Instance(*this)) {
         ui->DialogDispTime = 0.5f;
         if (engine::Image* over = ui->OverFadeImage()) over->SetEnabled(true);
     }
@@ -116,7 +116,7 @@ void OpeningLayer::StartStartup() {
     auto setColor = [pictureRef](engine::Color color) {
         if (auto* image = static_cast<engine::Image*>(pictureRef.Get())) image->SetColor(color);
     };
-    engine::Tweens()
+    Tweens()
         .Sequence()
         .Insert(0, engine::FadeTo(fade, 1, COVER_IN_SECONDS))
         .InsertCallback(shown, [setColor] { setColor(SHOWN); })
@@ -152,4 +152,4 @@ void OpeningLayer::OnClickClose() {
     SetLayer();
 }
 
-void OpeningLayer::SetLayer() { front::SetLayer("PlayLayer"); }
+void OpeningLayer::SetLayer() { front::SetLayer(*this, "PlayLayer"); }

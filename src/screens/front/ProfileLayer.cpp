@@ -16,10 +16,10 @@ COMPONENT_CLASS(ProfileLayer, b) {
 
 void ProfileLayer::OnInitialize() {
     // Without a handler of its own the header's back button would run the last screen's, or nothing.
-    if (UIManager* ui = UIManager::Instance()) ui->SetCallbackBtnBack([this] { OnPointerBtnBack(); });
+    if (UIManager* ui = UIManager::Instance(*this)) ui->SetCallbackBtnBack([this] { OnPointerBtnBack(); });
 }
 
 void ProfileLayer::OnPointerBtnBack() {
-    front::PlaySound("btn_click");
-    if (LayerManager* layers = LayerManager::Instance()) layers->BackLayer();
+    front::PlaySound(*this, "btn_click");
+    if (LayerManager* layers = LayerManager::Instance(*this)) layers->BackLayer();
 }

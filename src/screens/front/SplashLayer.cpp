@@ -11,12 +11,12 @@ COMPONENT_CLASS(SplashLayer, b) {
 
 void SplashLayer::Update() {
     if (_isloaded) return;
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Find(*this);
     if (!game || !game->LoadDone) return;
     _isloaded = true;
     Invoke("ChangeTopLayer", SEND_DELAY_SECONDS, [this] { ChangeTopLayer(); });
 }
 
 void SplashLayer::ChangeTopLayer() {
-    if (LayerManager* layers = LayerManager::Instance()) layers->ChangeLayer(_sendLayerName, true);
+    if (LayerManager* layers = LayerManager::Instance(*this)) layers->ChangeLayer(_sendLayerName, true);
 }

@@ -44,7 +44,7 @@ void TopLayer::OnCreate() {
 }
 
 void TopLayer::OnInitialize() {
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Instance(*this);
     if (game) {
         game->CheckNetwork();
         game->ShowBanner();
@@ -52,24 +52,24 @@ void TopLayer::OnInitialize() {
     }
     if (_isOpening == IsOpening::Startup) {
         StartRoutine("DelayMethod", DelayMethod(STARTUP_OPENING_DELAY, [this] {
-                         const GameManager* g = GameManager::Find();
+                         const GameManager* g = GameManager::Find(*this);
                          if (g && g->IsFirstOpen) ShowOpening();
                      }));
     }
 }
 
 void TopLayer::CheckSound() {
-    if (GameManager* game = GameManager::Instance()) SetIsBGM(game->LoadSoundSetting());
+    if (GameManager* game = GameManager::Instance(*this)) SetIsBGM(game->LoadSoundSetting());
 }
 
 void TopLayer::SetIsBGM(bool value) {
-    if (SoundManager* sound = SoundManager::Instance()) {
+    if (SoundManager* sound = SoundManager::Instance(*this)) {
         sound->SetSoundTypeOnOff(SoundManager::SoundType::Music, value);
         sound->SetSoundTypeOnOff(SoundManager::SoundType::SoundEffect, value);
     }
-    if (GameManager* game = GameManager::Instance()) game->IsBGM = value;
+    if (GameManager* game = GameManager::Instance(*this)) game->IsBGM = value;
     ShowMusicPicture(value);
-    if (SoundManager* sound = SoundManager::Instance()) {
+    if (SoundManager* sound = SoundManager::Instance(*this)) {
         if (value)
             sound->Play("bgk_music");
         else
@@ -88,7 +88,7 @@ engine::Routine TopLayer::DelayMethod(float waitTime, std::function<void()> acti
 }
 
 void TopLayer::ShowOpening() {
-    if (GameManager* game = GameManager::Instance(); game && game->IsFirstOpen) {
+    if (GameManager* game = GameManager::Instance(*this); game && game->IsFirstOpen) {
         game->IsFirstOpen = false;
         [[maybe_unused]] const Utilities::JsonValue record = game->Save();
     }
@@ -107,39 +107,40 @@ void TopLayer::ShowOpening() {
 }
 
 void TopLayer::OnPointerUpBtnStart() {
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Instance(*this);
     if (!game || !game->LoadDone) return;
-    front::PlaySound("btn_click");
+    front::PlaySound(*this, "btn_click");
     game->SelectStageNumber = game->LastCompletedLevel;
     game->CurrentSection = game->LastCompletedSection;
     game->SelectStageName = std::to_string(game->LastCompletedLevel);
     Log::Info("Data Check");
-    engine::Tweens()
+    Tweens()
         .Sequence()
-        .AppendCallback([] {
-            if (LayerManager* layers = LayerManager::Instance()) layers->PreInitialize("PlayLayer");
+        .AppendCallback([world = GetWorld()] {
+            if (LayerManager* layers = LayerManager::Instance(world)) layers->PreInitialize("PlayLayer");
         })
         .AppendInterval(PLAY_PREPARE_SECONDS)
         .AppendCallback([this] {
-            GameManager* g = GameManager::Instance();
+            GameManager* g = GameManager::Instance(*this);
             if (!g) return;
             g->IsRetry = false;
             if (_isOpening == IsOpening::Playtap && g->IsFirstOpen)
                 ShowOpening();
             else
-                front::SetLayer("PlayLayer");
+                front::SetLayer(*this, "PlayLayer");
         })
         .SetTarget(*GetNode());
 }
 
 void TopLayer::OnPointerBtnI() {
-    front::PlaySound("btn_click");
-    if (std::optional<EditorSettingData> settings = EditorSettingData::Load()) front::OpenURL(settings->PRIVACY_POLICY);
+    front::PlaySound(*this, "btn_click");
+    if (std::optional<EditorSettingData> settings = EditorSettingData::Load(GetServices().assets))
+        front::OpenURL(*this, settings->PRIVACY_POLICY);
     Log::Info("OpenURL");
 }
 
 void TopLayer::OnPointerBtnBGM() {
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Instance(*this);
     if (!game) return;
     game->IsBGM = !game->IsBGM;
     SetIsBGM(game->IsBGM);
@@ -148,23 +149,23 @@ void TopLayer::OnPointerBtnBGM() {
 }
 
 void TopLayer::OnPointerBtnReview() {
-    front::PlaySound("btn_click");
+    front::PlaySound(*this, "btn_click");
     Log::Info("レビューボタンが押された時の処理.");
-    front::OpenURL(RemoteDataManager::GetStatus().ShareLink);
+    front::OpenURL(*this, RemoteDataManager::GetStatus(GetWorld()).ShareLink);
 }
 
 void TopLayer::OnPointerBtnList() {
-    if (!front::LoadDone()) return;
-    front::PlaySound("btn_click");
-    front::SetLayer("StageSelectLayer");
+    if (!front::LoadDone(*this)) return;
+    front::PlaySound(*this, "btn_click");
+    front::SetLayer(*this, "StageSelectLayer");
 }
 
 void TopLayer::OnPointerBtnOpening() {
-    if (front::LoadDone()) ShowOpening();
+    if (front::LoadDone(*this)) ShowOpening();
 }
 
 void TopLayer::OnPointerBtnProfile() {
-    if (!front::LoadDone()) return;
-    front::PlaySound("btn_click");
-    front::SetLayer("ProfileLayer");
+    if (!front::LoadDone(*this)) return;
+    front::PlaySound(*this, "btn_click");
+    front::SetLayer(*this, "ProfileLayer");
 }

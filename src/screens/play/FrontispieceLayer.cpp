@@ -14,7 +14,7 @@ COMPONENT_CLASS(FrontispieceLayer, b) {
         .Method("ShowStartDialog", &FrontispieceLayer::ShowStartDialog);
 }
 
-void FrontispieceLayer::Awake() { PlayDialogKit::PauseUnderOverlay(); }
+void FrontispieceLayer::Awake() { PlayDialogKit::PauseUnderOverlay(*this); }
 
 void FrontispieceLayer::SetImage(int num) {
     if (num < 0 || num >= static_cast<int>(frontispieceSprite.size())) {
@@ -28,7 +28,7 @@ void FrontispieceLayer::Close() {
     if (_closed) return;
     _closed = true;
     GetNode()->SetActive(false);
-    if (IPlayScreen* play = IPlayScreen::Find())
+    if (IPlayScreen* play = IPlayScreen::Find(*this))
         play->ShowQuestion();
     else
         engine::Log::Warning("FrontispieceLayer: no play screen registered as PlayLayer");
@@ -38,6 +38,6 @@ void FrontispieceLayer::Close() {
 void FrontispieceLayer::ShowStartDialog() {
     if (_closed) return;
     _closed = true;
-    if (UIManager* ui = UIManager::Instance()) ui->ShowDialog("StartDialog");
+    if (UIManager* ui = UIManager::Instance(*this)) ui->ShowDialog("StartDialog");
     GetNode()->Destroy();
 }

@@ -8,6 +8,7 @@
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
 #include "dialogs/IReviewRequest.h"
+#include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
@@ -73,8 +74,8 @@ constexpr engine::Vec3 TITLE_SCALE{2, 2, 1};
 constexpr engine::Vec3 PLAIN_SCALE{1, 1, 1};
 constexpr float OVER_FADE_AFTER_TITLE = 0.8f;
 
-void PlaySound(const std::string& id) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play(id);
+void PlaySound(const engine::Component& from, const std::string& id) {
+    if (SoundManager* sound = SoundManager::Instance(from)) sound->Play(id);
 }
 
 template <class T> engine::WeakRef<engine::Component> WidgetAt(engine::Node& owner, const char* path) {
@@ -100,7 +101,7 @@ void SetShown(engine::Component* widget, bool shown) {
 void PlayLayer::OnCreate() {
     _copyIsTitle = _isTitle;
     _copyIsFadeStageImage = _isFadeStageImage;
-    if (GameManager* game = GameManager::Instance()) {
+    if (GameManager* game = GameManager::Instance(*this)) {
         game->IsRetry = false;
         game->IsNext = false;
         isDebugMode = game->isDebugMode;
@@ -158,7 +159,7 @@ void PlayLayer::OnPreInitialize() {
 }
 
 void PlayLayer::OnInitialize() {
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Instance(*this);
     if (!game) return;
     game->CheckNetwork();
     game->HideRectangle();
@@ -193,12 +194,12 @@ void PlayLayer::OnInitialize() {
     if (auto* text = As<engine::Text>(_clearText))
         text->SetText(std::to_string(game->GetAllClearCount()) + "/" + std::to_string(game->GetAllStageCount()));
 
-    const LayerManager* layers = LayerManager::Find();
+    const LayerManager* layers = LayerManager::Find(*this);
     const std::string previous = layers ? layers->PrevLayerName() : std::string();
     if (previous == STAGE_SELECT || previous == "TopLayer") ShowTitle();
 
-    if (UIManager* ui = UIManager::Instance()) ui->SetCallbackBtnBack([this] { OnPointerClickBtnBack(); });
-    if (ModelManager* model = ModelManager::Find()) {
+    if (UIManager* ui = UIManager::Instance(*this)) ui->SetCallbackBtnBack([this] { OnPointerClickBtnBack(); });
+    if (ModelManager* model = ModelManager::Find(*this)) {
         model->AddGestureCallback(ModelManager::FlickDirection::Right, [this] { FlickRightCallback(); });
         model->AddGestureCallback(ModelManager::FlickDirection::Left, [this] { FlickLeftCallback(); });
     }
@@ -233,8 +234,8 @@ void PlayLayer::OnDisable() {
 }
 
 const StageData* PlayLayer::SelectedStage() {
-    GameManager& game = *GameManager::Find();
-    std::vector<StageData>& stages = RemoteDataManager::GetData();
+    GameManager& game = *GameManager::Find(*this);
+    const std::vector<StageData>& stages = RemoteDataManager::GetData(GetWorld());
     if (stages.empty() || stages.front().Section.empty()) {
         Log::Error("PlayLayer: the content has no stage to play");
         return nullptr;
@@ -264,7 +265,7 @@ engine::Image* PlayLayer::StageImage() const { return As<engine::Image>(_stageIm
 void PlayLayer::SetStageImage(const StageData& stage) {
     engine::Image* image = StageImage();
     if (!image) return;
-    const int k = GameManager::Find()->CurrentSection;
+    const int k = GameManager::Find(*this)->CurrentSection;
     const Section& section = stage.Section[k];
     // The stage's own picture is the one for every section only when the sections have none: in a
     // document that gives both, the stage picture is the one of the stage lists.
@@ -308,13 +309,13 @@ void PlayLayer::MeasureStageImage() {
 }
 
 void PlayLayer::FadeStageImage() {
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Find(*this);
     if (!_isFadeStageImage || !game || game->CurrentSection == 0) return;
     engine::FadeTo(StageImage(), 1, FADE_STAGE_IMAGE_SECONDS);
 }
 
 void PlayLayer::SetProgress(int sections) {
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Find(*this);
     float x = static_cast<float>(sections - 1) * -(MARKER_SPACING / 2);
     for (std::size_t i = 0; i < _progressList.size(); ++i) {
         engine::Node* marker = _progressList[i].Get();
@@ -344,7 +345,7 @@ engine::Node* PlayLayer::OverUI() const {
 }
 
 void PlayLayer::ShowTitle() {
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Find(*this);
     const StageData* selected = SelectedStage();
     if (!game || !selected) return;
     const StageData& stage = *selected;
@@ -352,7 +353,7 @@ void PlayLayer::ShowTitle() {
         if (auto* text = As<engine::Text>(_titleText)) text->SetText(stage.StageName);
         if (engine::Image* image = StageImage()) image->SetMaterialFloat("_EffectAmount", 1);
         SetShown(_touchBlock.Get(), true);
-        const LayerManager* layers = LayerManager::Find();
+        const LayerManager* layers = LayerManager::Find(*this);
         const bool fromTop = layers && layers->PrevLayerName() == "TopLayer";
         RunEffectTitle(fromTop || currentSectionData.SectionID == 1);
         return;
@@ -397,7 +398,7 @@ void PlayLayer::ShowTitleCard(const StageData& stage) {
         return;
     }
     if (auto* card = copy->GetComponent<PlayTitleLayer>())
-        card->SetText(GameManager::Find()->SelectStageNumber + 1, stage.StageName);
+        card->SetText(GameManager::Find(*this)->SelectStageNumber + 1, stage.StageName);
 }
 
 void PlayLayer::RunEffectTitle(bool full) {
@@ -414,7 +415,7 @@ void PlayLayer::RunEffectTitle(bool full) {
                 widget->GetNode()->Ref(), [widget] { return widget->GetMaterialFloat("_EffectAmount"); },
                 [widget](float v) { widget->SetMaterialFloat("_EffectAmount", v); }, 0, step);
         }
-        UIManager* ui = UIManager::Instance();
+        UIManager* ui = UIManager::Instance(*this);
         if (ui) ui->SetIsHeader(true);
         if (engine::Image* over = ui ? ui->OverFadeImage() : nullptr)
             engine::FadeTo(over, OVER_FADE_AFTER_TITLE, full ? 0.3f : 0.01f);
@@ -425,7 +426,7 @@ void PlayLayer::RunEffectTitle(bool full) {
         engine::ScaleYTo(stageText, 0, seconds);
     };
     if (full) {
-        _titleSequence = engine::Tweens()
+        _titleSequence = Tweens()
                              .Sequence()
                              .AppendInterval(0.3f)
                              .AppendCallback([plate] {
@@ -444,20 +445,20 @@ void PlayLayer::RunEffectTitle(bool full) {
                              .SetTarget(*GetNode());
         return;
     }
-    if (GameManager* game = GameManager::Find()) game->IsRetry = false;
-    if (UIManager* ui = UIManager::Instance()) ui->SetIsHeader(true);
+    if (GameManager* game = GameManager::Find(*this)) game->IsRetry = false;
+    if (UIManager* ui = UIManager::Instance(*this)) ui->SetIsHeader(true);
     SetShown(plate, true);
     SetShown(stageText, true);
     SetShown(titleText, true);
     collapse(0.01f);
-    _titleSequence = engine::Tweens().Sequence().AppendInterval(2).AppendCallback(reveal).SetTarget(*GetNode());
+    _titleSequence = Tweens().Sequence().AppendInterval(2).AppendCallback(reveal).SetTarget(*GetNode());
 }
 
 // --- the question ---
 
 void PlayLayer::ShowQuestion() {
-    GameManager* game = GameManager::Instance();
-    UIManager* ui = UIManager::Instance();
+    GameManager* game = GameManager::Instance(*this);
+    UIManager* ui = UIManager::Instance(*this);
     if (!game || !ui) return;
     game->isPlaying = false;
     ui->DialogDispTime = 0.5f;
@@ -475,20 +476,20 @@ void PlayLayer::ShowQuestion() {
 }
 
 void PlayLayer::ShowReviewRequest() {
-    const GameManager* game = GameManager::Find();
-    const RemoteData* content = RemoteDataManager::GetRemoteData();
+    const GameManager* game = GameManager::Find(*this);
+    const RemoteData* content = RemoteDataManager::GetRemoteData(GetWorld());
     ++_reviewCount;
     if (!game || !content || !content->Status || _reviewCount <= content->Status->ReviewCount || game->IsReviewDone)
         return;
     _reviewCount = 0;
     Log::Info("### Review request");
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = UIManager::Instance(*this);
     DialogBase* dialog = ui ? ui->GetDialog("ReviewDialog") : nullptr;
     if (!dialog) {
         Log::Warning("PlayLayer: no \"ReviewDialog\" in this layout; the review request is skipped");
         return;
     }
-    const std::optional<EditorSettingData> settings = EditorSettingData::Load();
+    const std::optional<EditorSettingData> settings = EditorSettingData::Load(GetServices().assets);
     if (auto* review = dynamic_cast<IReviewRequest*>(dialog); review && settings)
         review->SetDefaultEvent(settings->REVIEW_DEFAULT_TEXT);
     ui->ShowDialog("ReviewDialog");
@@ -496,7 +497,7 @@ void PlayLayer::ShowReviewRequest() {
 
 void PlayLayer::SetDebugMode(int stageId, int sectionId) {
     auto* layer = As<engine::Image>(_answerLayer);
-    const auto& stages = RemoteDataManager::GetData();
+    const auto& stages = RemoteDataManager::GetData(GetWorld());
     if (!layer || stageId < 0 || stageId >= static_cast<int>(stages.size())) return;
     const auto& sections = stages[stageId].Section;
     if (sectionId < 0 || sectionId >= static_cast<int>(sections.size())) return;
@@ -514,20 +515,20 @@ void PlayLayer::SetDebugMode(int stageId, int sectionId) {
 // --- taps ---
 
 void PlayLayer::Update() {
-    const GameManager* game = GameManager::Find();
-    if (game && game->isPlaying) _touchManager.update();
+    const GameManager* game = GameManager::Find(*this);
+    if (game && game->isPlaying) _touchManager.update(GetWorld()->GetInput());
 }
 
 engine::Vec2 PlayLayer::GetAnswerImagePosition() const {
     const engine::Node* icon = _answerIcon.Get();
     const engine::Node* parent = icon && icon->Parent() ? icon->Parent() : GetNode();
-    return PlayKit::CanvasToLocal(*parent, engine::Input::MouseCanvasPosition());
+    return PlayKit::CanvasToLocal(*parent, GetWorld()->GetInput().MouseCanvasPosition());
 }
 
 engine::Vec2 PlayLayer::GetStageImagePosition() const {
     const engine::Node* image = _stageImageObj.Get();
     if (!image) return {NAN, NAN};
-    return PlayKit::IllustrationPixel(*image, _originalTextureSize, engine::Input::MouseCanvasPosition());
+    return PlayKit::IllustrationPixel(*image, _originalTextureSize, GetWorld()->GetInput().MouseCanvasPosition());
 }
 
 void PlayLayer::PlaceAnswerIcon() {
@@ -541,11 +542,11 @@ void PlayLayer::PlaceAnswerIcon() {
 }
 
 void PlayLayer::OnClickStageImage() {
-    PlaySound("play_tap");
+    PlaySound(*this, "play_tap");
     const engine::Node* icon = _answerIcon.Get();
     const bool iconShown = icon && icon->ActiveSelf();
     if (_answerCheck || (_answerPattern == AnswerPattern::TapImage && iconShown)) return;
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Instance(*this);
     if (!game) return;
     if (game->isVivration) HapticFeedback::Impact(HapticFeedback::ImpactStyle::Medium);
     if (_isShake) engine::ShakePosition(_stageImageObj.Get(), SHAKE_SECONDS, 10, 10, 90, false, true);
@@ -559,10 +560,10 @@ void PlayLayer::OnClickStageImage() {
 }
 
 void PlayLayer::OnClickAnswer() {
-    PlaySound("btn_click");
+    PlaySound(*this, "btn_click");
     const engine::Node* icon = _answerIcon.Get();
     if (icon && icon->ActiveSelf()) return;
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Instance(*this);
     if (!game) return;
     if (game->isVivration) HapticFeedback::Impact(HapticFeedback::ImpactStyle::Medium);
     if (!game->isPlaying) return;
@@ -575,7 +576,7 @@ void PlayLayer::CheckAnswerConfirmation() {
     _answerCheck = true;
     const StageData* stage = SelectedStage();
     if (!stage) return;
-    const Section& section = stage->Section[GameManager::Find()->CurrentSection];
+    const Section& section = stage->Section[GameManager::Find(*this)->CurrentSection];
     const bool correct = PlayKit::AnswerContains(section, _touchPosition);
     Log::Info("$$$ answer at (" + std::to_string(_touchPosition.x) + ", " + std::to_string(_touchPosition.y) +
               "): " + (correct ? "correct" : "wrong"));
@@ -587,12 +588,12 @@ void PlayLayer::CheckAnswerConfirmation() {
 }
 
 void PlayLayer::ShowClearLayer() {
-    if (LayerManager* layers = LayerManager::Instance()) layers->SetLayer("ClearLayer");
+    if (LayerManager* layers = LayerManager::Instance(*this)) layers->SetLayer("ClearLayer");
     SetShown(_answerIcon.Get(), false);
 }
 
 void PlayLayer::ShowMissLayer() {
-    if (LayerManager* layers = LayerManager::Instance()) layers->SetLayer("MissLayer");
+    if (LayerManager* layers = LayerManager::Instance(*this)) layers->SetLayer("MissLayer");
     SetShown(_answerIcon.Get(), false);
 }
 
@@ -610,9 +611,9 @@ void PlayLayer::SetHeader(bool status) {
 }
 
 void PlayLayer::OnPointerClickBtnBack() {
-    PlaySound("btn_click");
-    if (GameManager* game = GameManager::Instance()) game->isPlaying = false;
-    if (LayerManager* layers = LayerManager::Instance()) {
+    PlaySound(*this, "btn_click");
+    if (GameManager* game = GameManager::Instance(*this)) game->isPlaying = false;
+    if (LayerManager* layers = LayerManager::Instance(*this)) {
         // An edition without a stage list goes back to its title screen.
         layers->ChangeLayer(layers->GetLayer(STAGE_SELECT) ? STAGE_SELECT : "TopLayer", true);
     }
@@ -620,10 +621,10 @@ void PlayLayer::OnPointerClickBtnBack() {
 }
 
 void PlayLayer::PauseForDialog(const std::string& name, float dispTime, bool setDispTime) {
-    PlaySound("btn_click");
-    GameManager* game = GameManager::Instance();
+    PlaySound(*this, "btn_click");
+    GameManager* game = GameManager::Instance(*this);
     if (!game || !game->isPlaying) return;
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = UIManager::Instance(*this);
     if (!ui || !ui->GetDialog(name)) {
         Log::Warning("PlayLayer: no \"" + name + "\" in this layout; play goes on");
         return;
@@ -646,18 +647,18 @@ void PlayLayer::OnPointerBtnNo() { SetShown(_confirmDialog.Get(), false); }
 
 void PlayLayer::OnPointerBtnTutorialClose() {
     SetShown(_tutorialDialog.Get(), false);
-    if (GameManager* game = GameManager::Instance()) game->IsTutorialPlayed = true;
+    if (GameManager* game = GameManager::Instance(*this)) game->IsTutorialPlayed = true;
 }
 
 void PlayLayer::FlickRightCallback() {
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = UIManager::Instance(*this);
     if (!ui || ui->NowPage == 1) return;
     ui->FlickDialog(static_cast<UIManager::DialogType>(_selectDialog), 0, ui->NowPage - 1);
     ui->NowPage -= 1;
 }
 
 void PlayLayer::FlickLeftCallback() {
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = UIManager::Instance(*this);
     if (!ui || ui->NowPage == ui->MaxPage) return;
     ui->FlickDialog(static_cast<UIManager::DialogType>(_selectDialog), 1, ui->NowPage + 1);
     ui->NowPage += 1;

@@ -22,13 +22,13 @@ COMPONENT_CLASS(PlayTitleLayer, b) {
         .Method("ShowStartDialog", &PlayTitleLayer::ShowStartDialog);
 }
 
-void PlayTitleLayer::Awake() { PlayDialogKit::PauseUnderOverlay(); }
+void PlayTitleLayer::Awake() { PlayDialogKit::PauseUnderOverlay(*this); }
 
 void PlayTitleLayer::Start() {
     engine::Node* node = GetNode();
     auto* group = node->GetComponent<engine::CanvasGroup>();
     if (group) group->alpha = 0;
-    _presentation = engine::Tweens()
+    _presentation = Tweens()
                         .Sequence()
                         .Append(engine::FadeTo(group, 1, FADE_SECONDS))
                         .AppendInterval(_showSeconds)
@@ -75,10 +75,10 @@ void PlayTitleLayer::Close() {
 
 void PlayTitleLayer::ShowStartDialog() {
     _closed = true;
-    if (UIManager* ui = UIManager::Instance()) {
+    if (UIManager* ui = UIManager::Instance(*this)) {
         if (ui->GetDialog("StartDialog")) {
             ui->ShowDialog("StartDialog");
-        } else if (IPlayScreen* play = IPlayScreen::Find()) {
+        } else if (IPlayScreen* play = IPlayScreen::Find(*this)) {
             engine::Log::Warning("PlayTitleLayer: no \"StartDialog\" in this layout; the question opens at once");
             play->ShowQuestion();
         }

@@ -13,8 +13,7 @@ namespace {
 
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
+    Input input;
 };
 
 struct Sampled {
@@ -24,9 +23,9 @@ struct Sampled {
     bool operator==(const Sampled&) const = default;
 };
 
-Sampled Sample() {
-    return {Input::TouchCount(), Input::GetTouch(0).phase, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0),
-            Input::GetMouseButtonHeld(0)};
+Sampled Sample(const Input& input) {
+    return {input.TouchCount(), input.GetTouch(0).phase, input.GetMouseButtonDown(0), input.GetMouseButtonUp(0),
+            input.GetMouseButtonHeld(0)};
 }
 
 void PrintTo(const Sampled& s, std::ostream* os) {
@@ -63,26 +62,26 @@ TEST_F(InputTest, TouchPhasesOverFrames) {
     };
     for (const Step& s : steps) {
         for (const auto& [phase, at] : s.inject)
-            Input::InjectPointer(phase, at);
-        Input::BeginFrame();
-        EXPECT_EQ(Sample(), s.expected) << s.name;
+            input.InjectPointer(phase, at);
+        input.BeginFrame();
+        EXPECT_EQ(Sample(input), s.expected) << s.name;
     }
 }
 
 TEST_F(InputTest, PositionsInCanvasUnitsAndScreenPixels) {
     // Headless screen: the 750 x 1334 design size at scale 1, screen origin at the bottom left.
-    Input::InjectPointer(TouchPhase::Began, {-375, -667});
-    Input::BeginFrame();
-    EXPECT_EQ(Input::GetTouch(0).position, (Vec2{0, 0}));
-    EXPECT_EQ(Input::GetTouch(0).canvasPosition, (Vec2{-375, -667}));
-    Input::InjectPointer(TouchPhase::Moved, {0, 0});
-    Input::BeginFrame();
-    EXPECT_EQ(Input::GetTouch(0).position, (Vec2{375, 667}));
-    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vec2{375, 667}));
-    EXPECT_EQ(Input::MousePosition(), (Vec2{375, 667}));
+    input.InjectPointer(TouchPhase::Began, {-375, -667});
+    input.BeginFrame();
+    EXPECT_EQ(input.GetTouch(0).position, (Vec2{0, 0}));
+    EXPECT_EQ(input.GetTouch(0).canvasPosition, (Vec2{-375, -667}));
+    input.InjectPointer(TouchPhase::Moved, {0, 0});
+    input.BeginFrame();
+    EXPECT_EQ(input.GetTouch(0).position, (Vec2{375, 667}));
+    EXPECT_EQ(input.GetTouch(0).deltaPosition, (Vec2{375, 667}));
+    EXPECT_EQ(input.MousePosition(), (Vec2{375, 667}));
 
     // A letterboxed window: 375 x 800 pixels showing the canvas at half size, 66.5 pixels of bars above.
-    Input::SetScreenMapping({
+    input.SetScreenMapping({
         [](Vec2 w) {
             return Vec2{(w.x - 187.5f) * 2, (400 - w.y) * 2};
         },
@@ -97,74 +96,74 @@ TEST_F(InputTest, PositionsInCanvasUnitsAndScreenPixels) {
     e.type = SDL_MOUSEMOTION;
     e.motion.x = 375;
     e.motion.y = 0; // top right corner of the window
-    EXPECT_TRUE(Input::HandleSdlEvent(e));
-    Input::BeginFrame();
-    EXPECT_EQ(Input::MouseCanvasPosition(), (Vec2{375, 800}));
-    EXPECT_EQ(Input::MousePosition(), (Vec2{375, 800}));
-    EXPECT_EQ(Input::ScreenToCanvas({187.5f, 400}), (Vec2{0, 0}));
-    EXPECT_EQ(Input::CanvasToScreen({0, 0}), (Vec2{187.5f, 400}));
+    EXPECT_TRUE(input.HandleSdlEvent(e));
+    input.BeginFrame();
+    EXPECT_EQ(input.MouseCanvasPosition(), (Vec2{375, 800}));
+    EXPECT_EQ(input.MousePosition(), (Vec2{375, 800}));
+    EXPECT_EQ(input.ScreenToCanvas({187.5f, 400}), (Vec2{0, 0}));
+    EXPECT_EQ(input.CanvasToScreen({0, 0}), (Vec2{187.5f, 400}));
 }
 
 TEST_F(InputTest, SdlMouseButtonsFeedTheFirstTouch) {
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_RIGHT;
-    EXPECT_TRUE(Input::HandleSdlEvent(e));
-    Input::BeginFrame();
-    EXPECT_EQ(Input::TouchCount(), 0) << "only the primary button is the finger";
+    EXPECT_TRUE(input.HandleSdlEvent(e));
+    input.BeginFrame();
+    EXPECT_EQ(input.TouchCount(), 0) << "only the primary button is the finger";
 
     e.button.button = SDL_BUTTON_LEFT;
     e.button.x = 375;
     e.button.y = 667;
-    Input::HandleSdlEvent(e);
+    input.HandleSdlEvent(e);
     e.type = SDL_MOUSEBUTTONUP;
-    Input::HandleSdlEvent(e);
-    Input::BeginFrame();
-    EXPECT_EQ(Sample(), (Sampled{1, TouchPhase::Began, true, false, true}));
-    EXPECT_EQ(Input::GetTouch(0).canvasPosition, (Vec2{0, 0}));
-    Input::BeginFrame();
-    EXPECT_EQ(Sample(), (Sampled{1, TouchPhase::Ended, false, true, false}));
+    input.HandleSdlEvent(e);
+    input.BeginFrame();
+    EXPECT_EQ(Sample(input), (Sampled{1, TouchPhase::Began, true, false, true}));
+    EXPECT_EQ(input.GetTouch(0).canvasPosition, (Vec2{0, 0}));
+    input.BeginFrame();
+    EXPECT_EQ(Sample(input), (Sampled{1, TouchPhase::Ended, false, true, false}));
 }
 
 TEST_F(InputTest, BackKeyIsDownForOneFrameAndCallsListeners) {
     int calls = 0;
     int ownedCalls = 0;
-    Input::BackListeners().Add([&] { ++calls; });
+    input.BackListeners().Add([&] { ++calls; });
     auto owner = std::make_unique<engine::Node>("owner");
     auto* component = owner->AddComponent<engine::Component>();
-    Input::BackListeners().Add(*component, [&] { ++ownedCalls; });
+    input.BackListeners().Add(*component, [&] { ++ownedCalls; });
 
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = SDLK_ESCAPE;
-    Input::HandleSdlEvent(e);
+    input.HandleSdlEvent(e);
     e.key.repeat = 1; // auto-repeat of a held key is not another press
-    Input::HandleSdlEvent(e);
-    Input::BeginFrame();
-    EXPECT_TRUE(Input::GetKeyDownBack());
+    input.HandleSdlEvent(e);
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetKeyDownBack());
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(ownedCalls, 1);
-    Input::BeginFrame();
-    EXPECT_FALSE(Input::GetKeyDownBack());
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetKeyDownBack());
 
     owner.reset(); // the owner's callback ends with it
-    Input::InjectBack();
-    Input::InjectBack();
-    Input::BeginFrame();
+    input.InjectBack();
+    input.InjectBack();
+    input.BeginFrame();
     EXPECT_EQ(calls, 2);
-    Input::BeginFrame();
-    EXPECT_TRUE(Input::GetKeyDownBack()) << "two presses are two frames";
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetKeyDownBack()) << "two presses are two frames";
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(ownedCalls, 1);
 }
 
 TEST_F(InputTest, F11CallsTheFullscreenToggle) {
     int toggles = 0;
-    Input::SetFullscreenToggle([&] { ++toggles; });
+    input.SetFullscreenToggle([&] { ++toggles; });
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = SDLK_F11;
-    Input::HandleSdlEvent(e);
+    input.HandleSdlEvent(e);
     EXPECT_EQ(toggles, 1);
 }
 

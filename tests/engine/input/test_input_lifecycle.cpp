@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
+
 #include <cstdlib>
 
 #include <SDL.h>
@@ -29,14 +31,15 @@ private:
 
 class Lifecycle : public ::testing::Test {
 protected:
+    engine::Engine engine;
     engine::Node root{""};
     Events log;
 
     void SetUp() override {
-        Input::Reset();
-        AppLifecycle::Reset();
+        engine.GetInput().Reset();
+        engine.GetLifecycle().Reset();
         root.MakeWorldRoot();
-        AppLifecycle::SetScene(&root);
+        engine.GetLifecycle().SetScene(&root);
         root.CreateChild("SaveManager")->AddComponent<PauseRecorder>(&log);
         root.CreateChild("Disabled")->AddComponent<PauseRecorder>(&log)->SetEnabled(false);
         engine::Node* inactive = root.CreateChild("Inactive");
@@ -44,8 +47,8 @@ protected:
         inactive->SetActive(false);
     }
     void TearDown() override {
-        Input::Reset();
-        AppLifecycle::Reset();
+        engine.GetInput().Reset();
+        engine.GetLifecycle().Reset();
     }
 };
 
@@ -58,8 +61,9 @@ SDL_Event WindowEvent(SDL_WindowEventID id) {
 
 TEST_F(Lifecycle, WindowEventsPauseResumeAndQuitOnce) {
     engine::Platform platform; // not started: events are handed in directly
+    platform.SetWorld(&engine);
     std::vector<bool> listened;
-    AppLifecycle::PauseListeners().Add([&](bool paused) { listened.push_back(paused); });
+    engine.GetLifecycle().PauseListeners().Add([&](bool paused) { listened.push_back(paused); });
 
     struct Step {
         const char* name;
@@ -81,19 +85,19 @@ TEST_F(Lifecycle, WindowEventsPauseResumeAndQuitOnce) {
         log.clear();
         platform.HandleEvent(s.event);
         EXPECT_EQ(log, s.expected) << s.name;
-        EXPECT_EQ(AppLifecycle::IsPaused(), s.paused) << s.name;
+        EXPECT_EQ(engine.GetLifecycle().IsPaused(), s.paused) << s.name;
     }
-    EXPECT_TRUE(AppLifecycle::QuitRequested());
+    EXPECT_TRUE(engine.GetLifecycle().QuitRequested());
     EXPECT_EQ(listened, (std::vector<bool>{true, false}));
 }
 
 TEST_F(Lifecycle, PauseCancelsAHeldTouch) {
-    Input::InjectPointer(engine::TouchPhase::Began, {0, 0});
-    Input::BeginFrame();
-    AppLifecycle::Pause();
-    Input::BeginFrame();
-    EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Canceled);
-    EXPECT_FALSE(Input::GetMouseButtonHeld(0));
+    engine.GetInput().InjectPointer(engine::TouchPhase::Began, {0, 0});
+    engine.GetInput().BeginFrame();
+    engine.GetLifecycle().Pause();
+    engine.GetInput().BeginFrame();
+    EXPECT_EQ(engine.GetInput().GetTouch(0).phase, engine::TouchPhase::Canceled);
+    EXPECT_FALSE(engine.GetInput().GetMouseButtonHeld(0));
 }
 
 TEST(PlatformStart, HeadlessNeedsNoDisplayAndWindowedExplainsWithout) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
+
 #include <algorithm>
 
 #include "engine/input/Input.h"
@@ -20,29 +22,30 @@ namespace {
 
 class PointerDispatch : public ::testing::Test {
 protected:
+    engine::Engine engine; // only its input: the tree below is a root of its own
     Node root{"Root"};
     engine::PointerDispatcher dispatcher;
     Events log;
 
     void SetUp() override {
-        Input::Reset();
+        engine.GetInput().Reset();
         root.Rect().sizeDelta = {750, 1334};
         root.MakeWorldRoot();
     }
-    void TearDown() override { Input::Reset(); }
+    void TearDown() override { engine.GetInput().Reset(); }
 
     void Frame() {
-        Input::BeginFrame();
-        dispatcher.ProcessFrame(&root);
+        engine.GetInput().BeginFrame();
+        dispatcher.ProcessFrame(&root, engine.GetInput());
     }
     // Runs frames until every queued input was applied.
     void Drain() {
         do
             Frame();
-        while (Input::HasPending());
+        while (engine.GetInput().HasPending());
     }
     void Do(TouchPhase phase, Vec2 at) {
-        Input::InjectPointer(phase, at);
+        engine.GetInput().InjectPointer(phase, at);
         Drain();
     }
     // The log without hover events, for tests about presses.
@@ -85,7 +88,7 @@ TEST_F(PointerDispatch, TopmostActiveTargetIsHit) {
 
     root.Find("front")->Destroy(); // marked for the end of the frame: already out of the live tree
     EXPECT_EQ(engine::PointerDispatcher::Raycast(&root, {100, 0}), back);
-    Node::FlushDestroyed();
+    root.FlushDestroyed();
 }
 
 TEST_F(PointerDispatch, CanvasesAreHitInTheirDrawOrder) {
@@ -167,7 +170,7 @@ TEST_F(PointerDispatch, EnterAndExitFollowTheChainUnderThePointer) {
     EXPECT_EQ(Take(), (Events{"child:enter"})) << "the parent stays entered";
     Do(TouchPhase::Moved, {150, 0});
     EXPECT_EQ(Take(), (Events{"child:exit", "a:exit", "b:enter"}));
-    Input::PointerLeft();
+    engine.GetInput().PointerLeft();
     Drain();
     EXPECT_EQ(Take(), (Events{"b:exit"}));
 
@@ -196,7 +199,7 @@ TEST_F(PointerDispatch, DragPastTheThresholdTakesThePressFromTheButton) {
     EXPECT_EQ(Presses(), (Events{"scroll:drag", "scroll:end-drag"})) << "no click after a drag";
     log.clear();
 
-    Input::InjectScroll({0, 0}, 2);
+    engine.GetInput().InjectScroll({0, 0}, 2);
     Drain();
     EXPECT_EQ(Presses(), (Events{"scroll:scroll 2"})) << "the wheel bubbles from the item to the scroll handler";
 }

@@ -81,11 +81,11 @@ protected:
         world.MakeWorldRoot();
         Recorded().clear();
     }
-    void TearDown() override { Node::FlushDestroyed(); }
+    void TearDown() override { world.FlushDestroyed(); }
 
     void Frame() {
         world.UpdateTree();
-        Node::FlushDestroyed();
+        world.FlushDestroyed();
     }
     static Events Take() {
         Events events;
@@ -273,13 +273,13 @@ TEST_F(NodeTest, DestructionWaitsForTheEndOfTheFrame) {
 
     world.UpdateTree();
     EXPECT_EQ(Take(), Events{}) << "no updates for a node marked for destruction";
-    Node::FlushDestroyed();
+    world.FlushDestroyed();
     EXPECT_EQ(Take(), (Events{"P.OnDestroy", "C.OnDestroy"}));
     EXPECT_FALSE(parentRef.Alive());
     EXPECT_FALSE(childRef.Alive());
     EXPECT_FALSE(probeRef.Alive());
     EXPECT_EQ(world.Find("P"), nullptr);
-    Node::FlushDestroyed();
+    world.FlushDestroyed();
     EXPECT_EQ(Take(), Events{});
 }
 
@@ -290,7 +290,7 @@ TEST_F(NodeTest, DestroyingFromOnDestroyIsFlushedInTheSameCall) {
     engine::WeakRef<Node> secondRef = second->Ref();
     Take();
     first->Destroy();
-    Node::FlushDestroyed();
+    world.FlushDestroyed();
     EXPECT_FALSE(secondRef.Alive());
     EXPECT_EQ(world.ChildCount(), 0u);
     EXPECT_EQ(Take(), (Events{"First.OnDisable", "First.OnDestroy", "Second.OnDisable", "Second.OnDestroy"}));
@@ -303,7 +303,7 @@ TEST_F(NodeTest, SetParentNullTakesTheNodeOutAndDestroysItAtTheEndOfTheFrame) {
     node->SetParent(nullptr);
     EXPECT_EQ(world.ChildCount(), 0u);
     EXPECT_EQ(Take(), Events{"N.OnDisable"});
-    Node::FlushDestroyed();
+    world.FlushDestroyed();
     EXPECT_FALSE(ref.Alive());
     EXPECT_EQ(Take(), Events{"N.OnDestroy"});
 }
@@ -475,7 +475,7 @@ TEST(NodeRect, SizesAndPositionsFollowAnchorsPivotAndParents) {
         EXPECT_EQ(child->LocalRect(), c.localRect);
         EXPECT_EQ(child->WorldPosition(), c.worldPosition);
         parent->Destroy();
-        Node::FlushDestroyed();
+        canvas.Root()->FlushDestroyed();
     }
 }
 

@@ -126,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RoutineTest, EndOfFrameRunsAfterTweensAndBeforeDestruction) {
     std::vector<std::string> order;
     engine::Node* doomed = Scene().CreateChild("doomed");
-    engine::To([] { return 0.0f; }, [&](float) { order.emplace_back("tween"); }, 1, 1);
+    engine::To(
+        engine.GetTweens(), [] { return 0.0f; }, [&](float) { order.emplace_back("tween"); }, 1, 1);
     const engine::WeakRef<engine::Node> ref = doomed->Ref();
     probe->StartRoutine("Eof", [](std::vector<std::string>& order, engine::WeakRef<engine::Node> ref) -> Routine {
         ref->Destroy();

@@ -58,8 +58,7 @@ public:
     ShowLater(FakeHost* host, engine::ShownScreen screen, double after)
         : _host(host), _screen(std::move(screen)), _after(after) {}
     void Update() override {
-        if (engine::Engine::Current()->GetClock().Time() + engine::Clock::TIME_EPSILON >= _after)
-            _host->layer = _screen;
+        if (GetWorld()->GetClock().Time() + engine::Clock::TIME_EPSILON >= _after) _host->layer = _screen;
     }
 
 private:
@@ -80,8 +79,8 @@ protected:
     Node* top = nullptr;
 
     void SetUp() override {
-        engine::Input::Reset();
-        engine::AppLifecycle::Reset();
+        engine.GetInput().Reset();
+        engine.GetLifecycle().Reset();
         engine.SetInputStage(platform.InputStage(engine, dispatcher));
         engine.Scene().Rect().sizeDelta = {750, 1334};
         canvas = engine.Scene().CreateChild("Canvas");
@@ -92,8 +91,8 @@ protected:
         host.layer = {"TopLayer", top};
     }
     void TearDown() override {
-        engine::Input::Reset();
-        engine::AppLifecycle::Reset();
+        engine.GetInput().Reset();
+        engine.GetLifecycle().Reset();
     }
 
     Node* AddDialog(const std::string& name) {
@@ -204,8 +203,8 @@ TEST_F(ScriptRun, ClosingTheWindowEndsWaitsAndTheScript) {
     class Closer : public engine::Component {
     public:
         void Update() override {
-            if (engine::Engine::Current()->GetClock().Time() + engine::Clock::TIME_EPSILON >= 0.2) {
-                engine::AppLifecycle::Quit();
+            if (GetWorld()->GetClock().Time() + engine::Clock::TIME_EPSILON >= 0.2) {
+                GetWorld()->GetLifecycle().Quit();
             }
         }
     };
@@ -287,7 +286,7 @@ TEST_F(ScriptRun, TapIllustMapsPixelsFromTheTopLeft) {
 
 TEST_F(ScriptRun, PressReleaseDragAndKeys) {
     int backs = 0;
-    engine::Input::BackListeners().Add([&] { ++backs; });
+    engine.GetInput().BackListeners().Add([&] { ++backs; });
     ASSERT_TRUE(Run("press btn_start\nwait 0.5\nrelease btn_start\nkey back\n"));
     EXPECT_EQ(Clicks(), (Events{"btn_start:click"}));
     EXPECT_EQ(backs, 1);
@@ -326,7 +325,7 @@ TEST_F(ScriptRun, FailingScriptFileExitsNonZeroWithFileAndLine) {
 
 TEST_F(ScriptRun, QuitEndsTheScript) {
     int quits = 0;
-    engine::AppLifecycle::QuitListeners().Add([&] { ++quits; });
+    engine.GetLifecycle().QuitListeners().Add([&] { ++quits; });
     ScriptRunner runner(harness);
     ASSERT_TRUE(runner.Run(Script::Parse("quit\ntap btn_start\n", "t.txt")));
     EXPECT_TRUE(runner.Quit());
@@ -341,7 +340,7 @@ TEST_F(ScriptRun, SessionRunsTheScriptOrTheFramesThenScreenshotAndShutdown) {
         return std::string();
     });
     int quits = 0;
-    engine::AppLifecycle::QuitListeners().Add([&] { ++quits; });
+    engine.GetLifecycle().QuitListeners().Add([&] { ++quits; });
 
     engine::RunOptions frames;
     frames.frames = 30;
@@ -351,8 +350,8 @@ TEST_F(ScriptRun, SessionRunsTheScriptOrTheFramesThenScreenshotAndShutdown) {
     EXPECT_EQ(shots, (std::vector<std::string>{"end.png"}));
     EXPECT_EQ(quits, 1);
 
-    engine::AppLifecycle::Reset();
-    engine::AppLifecycle::QuitListeners().Add([&] { ++quits; });
+    engine.GetLifecycle().Reset();
+    engine.GetLifecycle().QuitListeners().Add([&] { ++quits; });
     std::filesystem::path file = std::filesystem::temp_directory_path() / "test_script_run_session.txt";
     std::ofstream(file) << "wait 0.5\nexpect dialog HintDialog\n";
     engine::RunOptions scripted;

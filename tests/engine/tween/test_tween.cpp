@@ -13,7 +13,6 @@ using engine::LoopType;
 using engine::Node;
 using engine::Sequence;
 using engine::Tween;
-using engine::Tweens;
 using engine::Vec2;
 using engine::Vec3;
 
@@ -26,7 +25,9 @@ public:
     std::vector<std::string> log;
 
     Tween Number(float to, float duration) {
-        return engine::To([this] { return value; }, [this](float v) { value = v; }, to, duration).SetEase(Ease::Linear);
+        return engine::To(
+                   engine.GetTweens(), [this] { return value; }, [this](float v) { value = v; }, to, duration)
+            .SetEase(Ease::Linear);
     }
     std::function<void()> Say(const std::string& what) {
         return [this, what] { log.emplace_back(what); };
@@ -42,7 +43,7 @@ TEST_F(TweenTest, ZeroDurationCompletesOnTheNextTweenUpdate) {
     Frames(1);
     EXPECT_EQ(node->Rect().localScale, (Vec3{2, 2, 2}));
     EXPECT_EQ(log, std::vector<std::string>{"complete"});
-    EXPECT_EQ(Tweens().ActiveCount(), 0u);
+    EXPECT_EQ(engine.GetTweens().ActiveCount(), 0u);
 }
 
 TEST_F(TweenTest, ReachesItsEndAfterItsDurationOfClockTime) {
@@ -183,7 +184,8 @@ TEST_F(TweenTest, ACallbackMayKillOrCompleteItsOwnTween) {
     });
     Tween completer;
     float other = 0;
-    completer = engine::To([&] { return other; }, [&](float v) { other = v; }, 10, 1)
+    completer = engine::To(
+                    engine.GetTweens(), [&] { return other; }, [&](float v) { other = v; }, 10, 1)
                     .OnUpdate([&] {
                         if (other > 0) completer.Complete();
                     })
@@ -202,7 +204,7 @@ TEST_F(TweenTest, TargetDestroyedMidTweenDiesSilently) {
     node->Destroy();
     engine.RunFor(1);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(Tweens().ActiveCount(), 0u);
+    EXPECT_EQ(engine.GetTweens().ActiveCount(), 0u);
 }
 
 TEST_F(TweenTest, KillTweensOfANode) {
@@ -210,12 +212,12 @@ TEST_F(TweenTest, KillTweensOfANode) {
     ScaleTo(node, 2, 1);
     MoveTo(node, {10, 0}, 1);
     ScaleTo(other, 2, 1);
-    EXPECT_TRUE(Tweens().IsTweening(*node));
-    EXPECT_EQ(Tweens().KillTweensOf(*node, true), 2);
-    EXPECT_FALSE(Tweens().IsTweening(*node));
+    EXPECT_TRUE(engine.GetTweens().IsTweening(*node));
+    EXPECT_EQ(engine.GetTweens().KillTweensOf(*node, true), 2);
+    EXPECT_FALSE(engine.GetTweens().IsTweening(*node));
     EXPECT_EQ(ScaleX(), 2);
     EXPECT_EQ(node->Rect().anchoredPosition, (Vec2{10, 0}));
-    EXPECT_TRUE(Tweens().IsTweening(*other));
+    EXPECT_TRUE(engine.GetTweens().IsTweening(*other));
 }
 
 TEST_F(TweenTest, StaleHandlesDoNothing) {
@@ -287,7 +289,9 @@ TEST_F(TweenTest, OverlappingShakesDoNotDrift) {
 
 TEST_F(TweenTest, ScaleWaitCallbackCallsBackAtOnePointFiveSeconds) {
     double calledAt = -1;
-    Tweens().Sequence().Append(ScaleTo(node, 1.2f, 0.5f)).AppendInterval(1).AppendCallback([&] { calledAt = Now(); });
+    engine.GetTweens().Sequence().Append(ScaleTo(node, 1.2f, 0.5f)).AppendInterval(1).AppendCallback([&] {
+        calledAt = Now();
+    });
     Frames(89);
     EXPECT_EQ(calledAt, -1);
     EXPECT_NEAR(ScaleX(), 1.2f, 1e-6);
@@ -302,7 +306,7 @@ TEST_F(TweenTest, ZeroLengthStepsAllRunInOrderOnTheNextUpdate) {
         return FadeTo(
             node->Ref(), [&] { return alpha; }, [&](float a) { alpha = a; }, to, 0);
     };
-    Tweens()
+    engine.GetTweens()
         .Sequence()
         .Append(fade(1))
         .AppendCallback([&] { log.emplace_back("switch at alpha " + std::to_string(static_cast<int>(alpha))); })
@@ -315,7 +319,7 @@ TEST_F(TweenTest, ZeroLengthStepsAllRunInOrderOnTheNextUpdate) {
 
 TEST_F(TweenTest, ChainsCarryLeftoverTimeAndDoNotDrift) {
     // 0.07 s steps do not fall on 1/60 s frames; the chain still ends at 0.7 s, frame 42.
-    Sequence s = Tweens().Sequence();
+    Sequence s = engine.GetTweens().Sequence();
     for (int i = 1; i <= 10; ++i)
         s.Append(Number(static_cast<float>(i), 0.07f));
     s.OnComplete([&] { log.emplace_back("at frame " + std::to_string(Frame())); });
@@ -330,7 +334,7 @@ TEST_F(TweenTest, JoinInsertAndPrependPlaceSteps) {
     auto mark = [&](const std::string& what) {
         return [&, what] { at.emplace_back(what + "@" + std::to_string(Frame())); };
     };
-    Tweens()
+    engine.GetTweens()
         .Sequence()
         .Append(Number(1, 0.5f).OnComplete(mark("a")))    // 0 .. 0.5
         .Join(ScaleXTo(node, 2, 1).OnComplete(mark("b"))) // 0 .. 1
@@ -346,7 +350,7 @@ TEST_F(TweenTest, JoinInsertAndPrependPlaceSteps) {
 TEST_F(TweenTest, StepsSharingAPropertyTakeOverFromEachOther) {
     // A plate squashed to 0 at once, then grown back over 0.5 s.
     node->Rect().localScale.y = 0.7f;
-    Tweens()
+    engine.GetTweens()
         .Sequence()
         .AppendInterval(0.3f)
         .Append(ScaleYTo(node, 0, 0))
@@ -364,7 +368,7 @@ TEST_F(TweenTest, StepsSharingAPropertyTakeOverFromEachOther) {
 
 TEST_F(TweenTest, RestartingSequenceRunsItsCallbacksEveryLoop) {
     int calls = 0;
-    Tweens()
+    engine.GetTweens()
         .Sequence()
         .AppendInterval(3)
         .Append(RotateTo(node, 6, 0.2f))
@@ -377,7 +381,7 @@ TEST_F(TweenTest, RestartingSequenceRunsItsCallbacksEveryLoop) {
 }
 
 TEST_F(TweenTest, YoyoSequencePlaysBackwards) {
-    Tweens()
+    engine.GetTweens()
         .Sequence()
         .Append(Number(10, 1).SetEase(Ease::Linear))
         .AppendCallback(Say("end"))
@@ -390,8 +394,8 @@ TEST_F(TweenTest, YoyoSequencePlaysBackwards) {
 }
 
 TEST_F(TweenTest, NestedSequencesAndDelays) {
-    Sequence inner = Tweens().Sequence().AppendInterval(0.5f).AppendCallback(Say("inner"));
-    Tweens().Sequence().SetDelay(0.5f).Append(inner).AppendCallback(Say("outer")).OnComplete([&] {
+    Sequence inner = engine.GetTweens().Sequence().AppendInterval(0.5f).AppendCallback(Say("inner"));
+    engine.GetTweens().Sequence().SetDelay(0.5f).Append(inner).AppendCallback(Say("outer")).OnComplete([&] {
         log.emplace_back("at " + std::to_string(Frame()));
     });
     engine.RunFor(2);
@@ -417,7 +421,8 @@ TEST_P(Refusals, MisuseIsRefusedWithAWarning) {
 INSTANTIATE_TEST_SUITE_P(Cases, Refusals,
                          ::testing::Values(RefusalCase{"AppendAfterStart",
                                                        [](TweenTest& t) {
-                                                           Sequence s = Tweens().Sequence().AppendInterval(1);
+                                                           Sequence s =
+                                                               t.engine.GetTweens().Sequence().AppendInterval(1);
                                                            t.engine.RunFrame();
                                                            s.AppendCallback(t.Say("late"));
                                                        },
@@ -425,14 +430,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, Refusals,
                                            RefusalCase{"AppendTwice",
                                                        [](TweenTest& t) {
                                                            Tween step = t.Number(1, 0.1f);
-                                                           Tweens().Sequence().Append(step);
-                                                           Tweens().Sequence().Append(step);
+                                                           t.engine.GetTweens().Sequence().Append(step);
+                                                           t.engine.GetTweens().Sequence().Append(step);
                                                        },
                                                        "Sequence.Append: the tween is in a sequence already"},
                                            RefusalCase{"KillAStep",
                                                        [](TweenTest& t) {
                                                            Tween step = t.Number(1, 1).OnKill(t.Say("killed"));
-                                                           Tweens().Sequence().Append(step);
+                                                           t.engine.GetTweens().Sequence().Append(step);
                                                            step.Kill();
                                                            t.engine.RunFor(2);
                                                            t.log.clear();
@@ -440,13 +445,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, Refusals,
                                                        "a tween inside a sequence is controlled by its sequence"},
                                            RefusalCase{"EndlessStep",
                                                        [](TweenTest& t) {
-                                                           Tweens().Sequence().Append(t.Number(1, 0.5f).SetLoops(-1));
+                                                           t.engine.GetTweens().Sequence().Append(
+                                                               t.Number(1, 0.5f).SetLoops(-1));
                                                        },
                                                        "a step cannot loop forever"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(TweenTest, SequenceTargetLetsCallbacksDieWithTheNode) {
-    Tweens().Sequence().AppendInterval(1).AppendCallback(Say("after the node is gone")).SetTarget(*node);
+    engine.GetTweens().Sequence().AppendInterval(1).AppendCallback(Say("after the node is gone")).SetTarget(*node);
     engine.RunFor(0.5);
     node->Destroy();
     engine.RunFor(1);
