@@ -292,3 +292,21 @@ TEST_F(PlayTest, LeavingDuringTheTitleTakesItAlongAndNoQuestionFollowsOnTheNextS
         Quit();
     }
 }
+
+TEST_F(PlayTest, BackBetweenTheTapAndItsResultDropsTheResultAndTheNextVisitTakesTapsAgain) {
+    ASSERT_NO_FATAL_FAILURE(BootPlayable());
+    ASSERT_NO_FATAL_FAILURE(EnterPlay());
+    ASSERT_NO_FATAL_FAILURE(CloseQuestion());
+    STEP(TapWrong());
+    STEP(H().Wait(0.5));
+    STEP(H().KeyBack());
+    STEP(H().Wait(1.5));
+    STEP(H().ExpectLayer("StageSelectLayer")); // the miss screen never came
+
+    Layers().SetLayer("PlayLayer");
+    ASSERT_NO_FATAL_FAILURE(CloseQuestion());
+    const std::size_t judged = engine::Log::CountOf("$$$ answer at");
+    STEP(TapAnswer());
+    EXPECT_EQ(engine::Log::CountOf("$$$ answer at"), judged + 1);
+    STEP(H().UntilLayer("ClearLayer", 1.3));
+}

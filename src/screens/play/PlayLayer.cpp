@@ -223,8 +223,10 @@ void PlayLayer::OnInitialize() {
 
 void PlayLayer::OnDisable() {
     _titleSequence.Kill();
+    // A result dropped here takes its mark along; a mark left shown would refuse every later tap.
     CancelInvoke("ShowClearLayer");
     CancelInvoke("ShowMissLayer");
+    SetShown(_answerIcon.Get(), false);
     SetShown(_touchBlock.Get(), false);
     // A card left behind would open the question over whatever screen comes next.
     for (const auto& overlay : _overlays) {
@@ -234,7 +236,9 @@ void PlayLayer::OnDisable() {
 }
 
 const StageData* PlayLayer::SelectedStage() {
-    GameManager& game = *GameManager::Find(*this);
+    GameManager* found = GameManager::Instance(*this);
+    if (!found) return nullptr;
+    GameManager& game = *found;
     const std::vector<StageData>& stages = RemoteDataManager::GetData(GetWorld());
     if (stages.empty() || stages.front().Section.empty()) {
         Log::Error("PlayLayer: the content has no stage to play");
