@@ -4,12 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "bench_game.h"
 #include "content/RemoteData.h"
+#include "content/RemoteDataManager.h"
 
 namespace {
 
@@ -51,10 +55,10 @@ nlohmann::json GeneratedSection(int stage, int section) {
     return s;
 }
 
-const std::string& Document() {
-    static const std::string text = [] {
+std::string MakeDocument(int stageCount) {
+    {
         nlohmann::json stages = nlohmann::json::array();
-        for (int stage = 1; stage <= STAGES; ++stage) {
+        for (int stage = 1; stage <= stageCount; ++stage) {
             nlohmann::json sections = nlohmann::json::array();
             for (int section = 1; section <= SECTIONS; ++section)
                 sections.push_back(GeneratedSection(stage, section));
@@ -72,11 +76,16 @@ const std::string& Document() {
         std::string dumped = document.dump(2);
         JsonReadError error;
         const auto parsed = JsonMapping<RemoteData>::Parse(dumped, error);
-        if (!parsed || parsed->Data.size() != STAGES || parsed->Data.back().Section.size() != SECTIONS) {
+        if (!parsed || parsed->Data.size() != static_cast<std::size_t>(stageCount) ||
+            parsed->Data.back().Section.size() != SECTIONS) {
             throw std::logic_error("generated document does not read: " + error.Text());
         }
         return dumped;
-    }();
+    }
+}
+
+const std::string& Document() {
+    static const std::string text = MakeDocument(STAGES);
     return text;
 }
 
@@ -115,6 +124,42 @@ void Content_Ratio(benchmark::State& state) {
     state.counters["ours_over_dom"] = ours / reference;
 }
 BENCHMARK(Content_Ratio)->Unit(benchmark::kMillisecond);
+
+/// The game loading a document of 10,000 stages at launch: the worst frame until the content is in, against a
+/// plain DOM parse of the same bytes and against the 35 ms frame budget. A frame must never wait for the parse.
+void Content_LargeDocumentAtLaunch(benchmark::State& state) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "mystery-bench-10000.json";
+    const std::string text = MakeDocument(10000);
+    std::ofstream(file) << text;
+    double worst = 0, parse = 0;
+    for (auto _ : state) {
+        engine::RunOptions options;
+        options.content = "file://" + file.string();
+        bench::GameRun run("content", options);
+        if (!run.Boot()) {
+            state.SkipWithError("the standard edition did not boot");
+            return;
+        }
+        run.Mark();
+        const bool loaded =
+            run.app->GetEngine().RunUntil([&run] { return RemoteDataManager::IsDone(&run.app->GetEngine()); }, 30);
+        if (!loaded) {
+            state.SkipWithError("the document did not load");
+            return;
+        }
+        worst = std::max(worst, run.Worst());
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(nlohmann::json::parse(text));
+        parse += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    std::filesystem::remove(file);
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["worst_frame_ms"] = worst;
+    state.counters["plain_parse_ms"] = parse / n;
+    state.counters["worst_frame_over_parse"] = worst / (parse / n);
+    state.counters["worst_frame_over_budget"] = worst / 35;
+}
+BENCHMARK(Content_LargeDocumentAtLaunch)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

@@ -109,13 +109,16 @@ long BareWalk(const engine::Node& node) {
     return seen;
 }
 
-/// Both frames in one loop, so the ratios come from the same run: large / small for the whole frame, for the
-/// update pass, for the rest of the core (routines, scheduled calls, tweens, end of frame, destruction) and for
-/// the bare walk; and the small frame as a share of the 60 Hz budget.
+/// Both scenes in one run, so the ratios come from the same machine state: large / small for the whole frame,
+/// for the update pass, for the rest of the core (routines, scheduled calls, tweens, end of frame, destruction)
+/// and for the bare walk; and the small frame as a share of the 60 Hz budget. Each scene runs a batch of frames
+/// of its own in turn: one frame of each in alternation would have the large scene push the small one out of
+/// the caches before every small frame, and so understate the ratio.
 void BM_FrameScaling(benchmark::State& state) {
     engine::Log::SetEcho(false);
     Scene small(1000, 200);
     Scene large(10000, 2000);
+    constexpr int BATCH = 20;
     struct Totals {
         double frame = 0;
         double update = 0;
@@ -124,20 +127,26 @@ void BM_FrameScaling(benchmark::State& state) {
     } s, l;
     const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
     const auto run = [&](Scene& scene, Totals& totals) {
-        const auto start = std::chrono::steady_clock::now();
-        scene.engine->RunFrame();
-        totals.frame += seconds(start, std::chrono::steady_clock::now());
-        totals.update += seconds(scene.updateStart, scene.updateEnd);
-        totals.rest += seconds(scene.updateEnd, scene.renderStart);
-        const auto walkStart = std::chrono::steady_clock::now();
+        scene.engine->RunFrame(); // warms the caches for this scene; not counted
+        for (int i = 0; i < BATCH; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            scene.engine->RunFrame();
+            totals.frame += seconds(start, std::chrono::steady_clock::now());
+            totals.update += seconds(scene.updateStart, scene.updateEnd);
+            totals.rest += seconds(scene.updateEnd, scene.renderStart);
+        }
         benchmark::DoNotOptimize(BareWalk(scene.engine->Scene()));
-        totals.walk += seconds(walkStart, std::chrono::steady_clock::now());
+        for (int i = 0; i < BATCH; ++i) {
+            const auto walkStart = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(BareWalk(scene.engine->Scene()));
+            totals.walk += seconds(walkStart, std::chrono::steady_clock::now());
+        }
     };
     for (auto _ : state) {
         run(small, s);
         run(large, l);
     }
-    const auto n = static_cast<double>(state.iterations());
+    const auto n = static_cast<double>(state.iterations()) * BATCH;
     state.counters["frame_ratio"] = l.frame / s.frame;
     state.counters["update_ratio"] = l.update / s.update;
     state.counters["rest_ratio"] = l.rest / s.rest;

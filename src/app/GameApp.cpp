@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include "content/RemoteDataManager.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
@@ -16,12 +19,30 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Window.h"
+#include "engine/render/FontCache.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/Node.h"
 #include "engine/script/Harness.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "ui/UiParticleServices.h"
 #include "ui/UiScreenServices.h"
+
+namespace {
+
+// What the decoded pictures, the textures of each renderer and the glyphs may keep beyond what is on screen.
+constexpr std::size_t PICTURE_BUDGET_BYTES = std::size_t{8} << 20;
+constexpr std::size_t TEXTURE_BUDGET_BYTES = std::size_t{20} << 20;
+constexpr std::size_t GLYPH_BUDGET_BYTES = std::size_t{4} << 20;
+
+double SecondsSince(std::uint64_t counter) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+} // namespace
 
 GameApp::GameApp(engine::RunOptions options) : _options(std::move(options)) {}
 
@@ -29,6 +50,8 @@ GameApp::~GameApp() {
     Shutdown();
     // The scene goes before the services its components use.
     _harness.reset();
+    if (_window) _window->SetOverlay(nullptr);
+    _overlay.reset();
     _window.reset();
     _engine.reset();
     _dispatcher.reset();
@@ -89,23 +112,30 @@ bool GameApp::Boot(int& exitCode) {
     _window->SetScene(&_engine->Scene());
     _window->ConnectInput(_engine->GetInput());
     _dispatcher = std::make_unique<engine::PointerDispatcher>();
-    _engine->SetInputStage(_platform->InputStage(*_engine, *_dispatcher));
+    _engine->SetInputStage([this, stage = _platform->InputStage(*_engine, *_dispatcher)] {
+        _frameStart = SDL_GetPerformanceCounter();
+        stage();
+    });
     _engine->SetServicesStage([this] {
         _http->Poll();
+        _assets->Poll();
         _audio->Update(static_cast<float>(_engine->GetClock().DeltaTime()));
     });
-    if (!_options.headless) {
-        _lastPresent = SDL_GetPerformanceCounter();
-        _engine->SetRenderStage([this] {
-            _window->Present();
-            // Present may not wait for the display; keep to the frame rate the game asked for.
-            const double frame = 1.0 / std::max(1, _device->TargetFrameRate());
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - _lastPresent) /
-                                 static_cast<double>(SDL_GetPerformanceFrequency());
-            if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
-            _lastPresent = SDL_GetPerformanceCounter();
-        });
-    }
+    _platform->SetEventHook([this](const SDL_Event& event) {
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && event.key.repeat == 0) {
+            ToggleStatsOverlay();
+            return true;
+        }
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            _window->Invalidate();
+        }
+        return false;
+    });
+    // Headless, frames are drawn (offscreen) only when their times are asked for.
+    const bool draws = !_options.headless || !_options.frameStats.empty();
+    _lastPresent = SDL_GetPerformanceCounter();
+    _engine->SetRenderStage([this, draws] { RenderStage(draws); });
     _engine->GetLifecycle().SetScene(&_engine->Scene());
 
     _host.SetWorld(_engine.get());
@@ -119,6 +149,65 @@ bool GameApp::Boot(int& exitCode) {
         return false;
     }
     return true;
+}
+
+void GameApp::RenderStage(bool draws) {
+    bool presented = false;
+    if (draws) {
+        UpdateOverlay();
+        presented = _options.headless ? _window->DrawOffscreenIfChanged() : _window->Present();
+    }
+    for (engine::Renderer* r : {_window->WindowRenderer(), _window->OffscreenRenderer()}) {
+        if (r) r->Textures().Trim(TEXTURE_BUDGET_BYTES);
+    }
+    _assets->TrimPictures(PICTURE_BUDGET_BYTES, _lastFrameTick);
+    engine::FontCache::Get().TrimGlyphs(GLYPH_BUDGET_BYTES);
+    if (draws) {
+        const auto [w, h] = _options.headless ? std::pair{750, 1334} : _window->OutputSize();
+        _stats.SetWindow(w, h);
+        _stats.Record(_host.ShownLayer().name, SecondsSince(_frameStart) * 1000, presented);
+    }
+    _lastFrameTick = std::chrono::steady_clock::now().time_since_epoch().count();
+    if (_options.headless) return;
+    // Present may not wait for the display; keep to the frame rate the game asked for.
+    const double frame = 1.0 / std::max(1, _device->TargetFrameRate());
+    const double spent = SecondsSince(_lastPresent);
+    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
+    _lastPresent = SDL_GetPerformanceCounter();
+}
+
+void GameApp::ToggleStatsOverlay() {
+    _overlayShown = !_overlayShown;
+    if (!_overlay) {
+        _overlay = std::make_unique<engine::Node>("FrameStatsOverlay");
+        _overlay->AddComponent<engine::Canvas>()->sortingOrder = 32000;
+        engine::Node* panel = _overlay->CreateChild("panel");
+        panel->Rect().anchorMin = panel->Rect().anchorMax = panel->Rect().pivot = {0, 1};
+        panel->Rect().anchoredPosition = {10, -10};
+        panel->SetSize({460, 130});
+        panel->AddComponent<engine::Image>()->color = {0, 0, 0, 0.7f};
+        engine::Node* label = panel->CreateChild("figures");
+        label->Rect().anchorMin = {0, 0};
+        label->Rect().anchorMax = {1, 1};
+        label->Rect().sizeDelta = {-20, -20};
+        _overlayText = label->AddComponent<engine::Text>();
+        _overlayText->fontSize = 22;
+        _overlayText->color = {0.6f, 1, 0.6f, 1};
+    }
+    _overlayUpdated = 0;
+    _window->SetOverlay(_overlayShown ? _overlay.get() : nullptr);
+}
+
+void GameApp::UpdateOverlay() {
+    // Twice a second, so that the figures can be read and the overlay itself costs next to nothing.
+    if (!_overlayShown || !_overlayText || (_overlayUpdated != 0 && SecondsSince(_overlayUpdated) < 0.5)) return;
+    _overlayUpdated = SDL_GetPerformanceCounter();
+    const std::string screen = _host.ShownLayer().name;
+    const engine::FrameStats::Summary s = _stats.Of(screen);
+    char text[256];
+    std::snprintf(text, sizeof text, "%s  %zu frames\nmedian %.2f ms  p99 %.2f ms\nworst %.2f ms  start %.0f ms",
+                  screen.empty() ? "(none)" : screen.c_str(), s.frames, s.median, s.p99, s.worst, _stats.StartMs());
+    _overlayText->SetText(text);
 }
 
 bool GameApp::LoadEdition() {
@@ -156,4 +245,7 @@ void GameApp::Shutdown() {
     _shutDown = true;
     engine::AppLifecycle& lifecycle = _engine->GetLifecycle();
     if (!lifecycle.QuitRequested()) lifecycle.Quit();
+    if (!_options.frameStats.empty() && !_stats.Write(_options.frameStats)) {
+        engine::Log::Error("frame stats " + _options.frameStats + " could not be written");
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "app/GameScriptHost.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/FrameStats.h"
 
 namespace engine {
 class Assets;
@@ -19,6 +20,7 @@ class Node;
 class Platform;
 class PointerDispatcher;
 class Prefs;
+class Text;
 class Window;
 } // namespace engine
 
@@ -47,6 +49,11 @@ public:
     [[nodiscard]] engine::Window& GetWindow() { return *_window; }
     [[nodiscard]] engine::Node* Canvas() const { return _canvas; }
     [[nodiscard]] const engine::RunOptions& Options() const { return _options; }
+    /// The frame times so far (--frame-stats writes them at shutdown).
+    [[nodiscard]] const engine::FrameStats& Stats() const { return _stats; }
+    /// Shows or hides the frame-time overlay (F3).
+    void ToggleStatsOverlay();
+    [[nodiscard]] bool StatsOverlayShown() const { return _overlayShown; }
 
     /// The edition's layout file under the asset roots: layouts/<edition>.json.
     [[nodiscard]] static std::string LayoutPath(const std::string& edition);
@@ -67,7 +74,18 @@ private:
     engine::Node* _canvas = nullptr;
     bool _shutDown = false;
     std::uint64_t _lastPresent = 0; // performance counter at the last presented frame
+    std::uint64_t _frameStart = 0;  // performance counter when this frame's input stage began
+    engine::FrameStats _stats;
+    std::unique_ptr<engine::Node> _overlay;
+    engine::Text* _overlayText = nullptr;
+    bool _overlayShown = false;
+    std::uint64_t _overlayUpdated = 0;
+    std::int64_t _lastFrameTick = 0; // steady clock when the last frame was drawn: what it drew stays decoded
 
     void WireWorld();
     bool LoadEdition();
+    /// The render stage: draw (leaving out a frame in which nothing changed), keep the memory budgets,
+    /// count the frame, then wait for the next one in a window.
+    void RenderStage(bool draws);
+    void UpdateOverlay();
 };

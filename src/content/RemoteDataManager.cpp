@@ -1,5 +1,6 @@
 #include "content/RemoteDataManager.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "content/EditorSettingData.h"
@@ -75,7 +76,24 @@ void RemoteDataManager::AwakeSingleton() {
     Download(m_RemoteUrl);
 }
 
+RemoteDataManager::~RemoteDataManager() {
+    // A parse still running finishes before the manager goes; its result is dropped.
+    for (Parse& parse : _parses) {
+        if (parse.result.valid()) parse.result.wait();
+    }
+}
+
 void RemoteDataManager::Update() {
+    for (auto it = _parses.begin(); it != _parses.end();) {
+        if (it->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        auto [document, error] = it->result.get();
+        const std::string source = std::move(it->source);
+        it = _parses.erase(it);
+        Keep(std::move(document), error, source);
+    }
     for (auto it = _downloads.begin(); it != _downloads.end();) {
         if (!(*it)->IsDone()) {
             ++it;
@@ -106,20 +124,33 @@ void RemoteDataManager::Complete(const engine::HttpRequest& request) {
         return;
     }
     // An error page is read like a document: it fails to parse and the game stays offline.
-    SaveMsgData(result.body, request.Url());
+    if (result.body.size() < PARSE_AHEAD_BYTES) {
+        SaveMsgData(result.body, request.Url());
+        return;
+    }
+    // The worker reads its own copy of the text and touches nothing else; no log line is written there.
+    _parses.push_back({request.Url(), std::async(std::launch::async, [text = result.body] {
+                           JsonReadError error;
+                           std::optional<RemoteData> document = JsonMapping<RemoteData>::Parse(text, error);
+                           return std::pair{std::move(document), document ? std::string() : error.Text()};
+                       })});
 }
 
 bool RemoteDataManager::SaveMsgData(std::string_view text, const std::string& source) {
+    JsonReadError error;
+    std::optional<RemoteData> document = JsonMapping<RemoteData>::Parse(text, error);
+    return Keep(std::move(document), document ? std::string() : error.Text(), source);
+}
+
+bool RemoteDataManager::Keep(std::optional<RemoteData> document, const std::string& error, const std::string& source) {
     engine::Engine* world = GetWorld();
     if (!world) {
         engine::Log::Warning("content document " + source + " arrived outside a running game; not loaded");
         return false;
     }
     RunContent& content = Content(*world);
-    JsonReadError error;
-    std::optional<RemoteData> document = JsonMapping<RemoteData>::Parse(text, error);
     if (!document) {
-        engine::Log::Warning("content document " + source + " is unreadable: " + error.Text());
+        engine::Log::Warning("content document " + source + " is unreadable: " + error);
         return false;
     }
     if (!document->Status) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,8 +57,9 @@ public:
     [[nodiscard]] static std::string ResolveUrl(const std::string& url, engine::Assets* assets = nullptr);
 
     RemoteDataManager() = default;
-    /// A copy keeps the settings, never the downloads in flight.
-    RemoteDataManager(const RemoteDataManager& other) : SingletonComponent(other), m_RemoteUrl(other.m_RemoteUrl) {}
+    /// Copyable for templates: the registry copies the settings; downloads and parses in flight stay.
+    RemoteDataManager(const RemoteDataManager& other) : SingletonComponent(other) {}
+    ~RemoteDataManager() override;
 
     /// Completes the downloads whose requests have finished (the HTTP client is polled by the frame loop).
     void Update() override;
@@ -86,9 +89,23 @@ protected:
     /// Reads the address and starts the first download.
     void AwakeSingleton() override;
 
+    /// Bodies at least this large are parsed on a worker thread, so that no frame waits for them; the
+    /// document is taken over on the first Update after the parse is done.
+    static constexpr std::size_t PARSE_AHEAD_BYTES = 256 * 1024;
+    /// Documents being parsed on a worker now.
+    [[nodiscard]] std::size_t ParsesPending() const { return _parses.size(); }
+
 private:
+    struct Parse {
+        std::string source;
+        std::future<std::pair<std::optional<RemoteData>, std::string>> result; // document, or the error
+    };
+
     void Complete(const engine::HttpRequest& request);
+    /// What SaveMsgData does once the text is parsed.
+    bool Keep(std::optional<RemoteData> document, const std::string& error, const std::string& source);
     static void LogFailure(const std::string& error);
 
     std::vector<std::shared_ptr<engine::HttpRequest>> _downloads;
+    std::vector<Parse> _parses;
 };

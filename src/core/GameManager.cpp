@@ -24,12 +24,6 @@ COMPONENT_CLASS(GameManager, b) {
 
 using engine::Log;
 
-// Run-time state (GameProgress) starts fresh in a copy on purpose.
-GameManager::GameManager(const GameManager& other) // NOLINT(bugprone-copy-constructor-init)
-    : SingletonComponent<GameManager>(other), GameProgress(), ISaveable(), IsAdmobDebugMode(other.IsAdmobDebugMode),
-      isPlaying(other.isPlaying), useTutorial(other.useTutorial), OnMaxDebugMode(other.OnMaxDebugMode),
-      isDebugMode(other.isDebugMode), isVivration(other.isVivration), QandAData(other.QandAData) {}
-
 ScreenServices* GameManager::Screens() const {
     engine::Engine* world = GetWorld();
     return world ? world->Part<ScreenServices>() : nullptr;

@@ -40,10 +40,6 @@ public:
     bool isVivration = true;
     engine::TextAssetRef QandAData;
 
-    GameManager() = default;
-    /// A copy (from a template) takes the layout settings only, never run-time state.
-    GameManager(const GameManager& other);
-
     // --- ISaveable ---
     [[nodiscard]] std::string SaveId() const override { return SAVE_ID; }
     /// The "game_manager" record; writes nothing (the save manager writes at pause and shutdown).

@@ -23,10 +23,6 @@ public:
     static constexpr const char* SAVE_FILE_NAME = "save.json";
     static constexpr const char* BACKUP_FILE_NAME = "save_backup.json";
 
-    SaveManager() = default;
-    /// A copy (from a template) starts without participants or a loaded save.
-    SaveManager(const SaveManager& other) : SingletonComponent<SaveManager>(other) {}
-
     /// Adds a participant; its key is taken now. A second registration of the same one is ignored.
     void Register(ISaveable& saveable);
     /// A participant that is going away hands over its last record, which later saves keep writing.

@@ -50,8 +50,7 @@ void DialogBase::SetButtonOnClickEvent(const std::string& name, std::function<vo
 }
 
 void DialogBase::DeletePointerClick(const std::string& name) {
-    engine::Node* child = GetNode()->Find(name);
-    if (auto* click = child ? child->GetComponent<CustomClickEvent>() : nullptr) click->DeleteCallback();
+    if (auto* click = GetNode()->FindComponentOrNull<CustomClickEvent>(name)) click->DeleteCallback();
 }
 
 bool DialogBase::OnBackKey() {

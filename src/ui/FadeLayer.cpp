@@ -1,6 +1,5 @@
 #include "ui/FadeLayer.h"
 
-#include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
@@ -11,18 +10,14 @@
 
 COMPONENT_CLASS(FadeLayer, b) { b.Base("LayerBase"); }
 
-engine::Image* FadeLayer::Bg() const { return static_cast<engine::Image*>(_bg.Get()); }
+engine::Image* FadeLayer::Bg() const { return _bg.Get(); }
 
 void FadeLayer::OnCreate() {
-    engine::Node* bgNode = GetNode()->Find("bg");
-    auto* bg = bgNode ? bgNode->GetComponent<engine::Image>() : nullptr;
-    if (!bg) {
-        engine::Log::Error("FadeLayer: no image at " + GetNode()->Path() + "/bg");
-        return;
-    }
-    _bg = bg->Ref();
+    auto* bg = GetNode()->FindComponent<engine::Image>("bg");
+    if (!bg) return;
+    _bg = engine::WeakRef(bg);
     bg->SetEnabled(false);
-    FitImageToScreen(*bgNode);
+    FitImageToScreen(*bg->GetNode());
 }
 
 void FadeLayer::CrossFade(const std::string& name, bool dispHeader) {

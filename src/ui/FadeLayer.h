@@ -19,5 +19,5 @@ protected:
     void OnCreate() override;
 
 private:
-    engine::WeakRef<engine::Component> _bg;
+    engine::WeakRef<engine::Image> _bg;
 };

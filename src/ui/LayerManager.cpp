@@ -1,8 +1,11 @@
 #include "ui/LayerManager.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/PicturePrefetch.h"
 #include "ui/FadeLayer.h"
 #include "ui/LayerBase.h"
 
@@ -14,6 +17,11 @@ COMPONENT_CLASS(LayerManager, b) {
 namespace {
 
 LayerBase* LayerOf(engine::Node& node) { return dynamic_cast<LayerBase*>(node.GetComponent(node.Name())); }
+
+// Decodes a screen's pictures on the asset loader's worker, so that showing it only uploads them.
+void DecodeAhead(const engine::Services& services, const engine::Node& layer) {
+    if (engine::Assets* assets = services.assets) assets->Prefetch(engine::PicturePathsShownBy(layer));
+}
 
 } // namespace
 
@@ -37,6 +45,7 @@ void LayerManager::Initialize() {
             continue;
         }
         layer->Create();
+        DecodeAhead(GetServices(), *node);
         _layersDictionary[node->Name()] = node->Ref();
         node->SetActive(false);
         if (first.empty()) first = node->Name();
@@ -77,7 +86,10 @@ void LayerManager::BackLayer() {
 }
 
 void LayerManager::PreInitialize(const std::string& name) {
-    if (LayerBase* layer = LayerComponent(name, "PreInitialize")) layer->PreInitialize();
+    if (LayerBase* layer = LayerComponent(name, "PreInitialize")) {
+        layer->PreInitialize();
+        DecodeAhead(GetServices(), *layer->GetNode());
+    }
 }
 
 void LayerManager::SetCover(float param, float time) {

@@ -44,13 +44,7 @@ void SetPointerUp(engine::Node& owner, const std::string& name, std::function<vo
 }
 
 void SetButtonOnClickEvent(engine::Node& owner, const std::string& name, std::function<void()> action) {
-    engine::Node* child = owner.Find(name);
-    auto* button = child ? child->GetComponent<engine::Button>() : nullptr;
-    if (!button) {
-        engine::Log::Error("no button \"" + name + "\" under " + owner.Path());
-        return;
-    }
-    button->Clicked().Add(std::move(action));
+    if (auto* button = owner.FindComponent<engine::Button>(name)) button->Clicked().Add(std::move(action));
 }
 
 } // namespace PointerWiring

@@ -45,9 +45,6 @@ template <> struct engine::FieldCodec<SoundManager::SoundInfo> {
 
 COMPONENT_CLASS(SoundManager, b) { b.Field("soundInfos", &SoundManager::soundInfos); }
 
-SoundManager::SoundManager(const SoundManager& other)
-    : SingletonComponent<SoundManager>(other), ISaveable(other), soundInfos(other.soundInfos) {}
-
 void SoundManager::AwakeSingleton() {
     if (SaveManager* save = SaveManager::Instance(*this)) save->Register(*this);
     playingSounds.clear();
@@ -97,7 +94,7 @@ void SoundManager::Play(const std::string& id, bool loop, float playDelay) {
     source->loop = loop;
     source->volume = info->clipVolume;
     source->Play(playDelay > 0 ? playDelay : 0);
-    (loop ? loopingSounds : playingSounds).push_back({info, source->Ref()});
+    (loop ? loopingSounds : playingSounds).push_back({info, engine::WeakRef(source)});
 }
 
 template <class Pred> void SoundManager::StopWhere(Pred pred) {

@@ -26,10 +26,8 @@ public:
 
     struct PlayingSound {
         const SoundInfo* soundInfo = nullptr;
-        engine::WeakRef<engine::Component> audioSource;
-        [[nodiscard]] engine::AudioSource* Source() const {
-            return static_cast<engine::AudioSource*>(audioSource.Get());
-        }
+        engine::WeakRef<engine::AudioSource> audioSource;
+        [[nodiscard]] engine::AudioSource* Source() const { return audioSource.Get(); }
     };
 
     std::vector<SoundInfo> soundInfos;
@@ -37,9 +35,6 @@ public:
     std::vector<PlayingSound> loopingSounds;
     bool IsMusicOn = true;
     bool IsSoundEffectsOn = true;
-
-    SoundManager() = default;
-    SoundManager(const SoundManager& other);
 
     void Start() override;
     void Update() override;

@@ -104,9 +104,8 @@ void UIManager::HideDialog(const std::string& name, bool isFadeOut) {
     if (!isFadeOut) return;
     if (engine::Image* over = OverFadeImage()) {
         _overFadeTween.Kill();
-        engine::WeakRef<engine::Component> ref = over->Ref();
-        _overFadeTween = engine::FadeTo(over, 0, 0.3f).OnComplete([ref] {
-            if (auto* image = ref.Get()) image->SetEnabled(false);
+        _overFadeTween = engine::FadeTo(over, 0, 0.3f).OnComplete([ref = engine::WeakRef(over)] {
+            if (engine::Image* image = ref.Get()) image->SetEnabled(false);
         });
     }
     if (engine::Image* dim = DialogFadeImage()) {

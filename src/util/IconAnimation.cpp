@@ -2,7 +2,6 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "engine/tween/EaseNames.h"
 
 COMPONENT_CLASS(IconAnimation, b) {
     b.Field("_addScale", &IconAnimation::_addScale)

@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "engine/tween/EaseNames.h"
 #include "engine/widgets/Image.h"
 
 COMPONENT_CLASS(SpriteAnimation, b) {

@@ -1,6 +1,7 @@
 // The two openings of the top screen: pictures at the first showing of a run, or a typed story at the
 // first "start" of a run.
 #include "e2e/FrontFixture.h"
+#include "engine/base/Utf8.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 
@@ -8,8 +9,8 @@ namespace {
 
 std::size_t Utf8Count(const std::string& text) {
     std::size_t count = 0;
-    for (const char c : text)
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    for (std::size_t i = 0; i < text.size(); i += engine::Utf8::CharLength(text, i))
+        ++count;
     return count;
 }
 

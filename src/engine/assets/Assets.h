@@ -2,42 +2,81 @@
 
 #include <SDL.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace engine {
 
 /// A decoded picture in RGBA32. Widgets hold it as std::shared_ptr<const Picture>; the id is unique per
 /// picture for the run and never reused, so texture caches can key on it.
+///
+/// A picture read from a file can drop its pixels to save memory (Release) and reads them again the next time
+/// they are asked for; its size, id and facts stay. Main thread only, except for making one.
 class Picture {
 public:
     struct SurfaceDeleter {
         void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
     };
     using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+    /// Reads the pixels again (RGBA32 or any format SDL converts); null when that fails.
+    using Reloader = std::function<SurfacePtr()>;
 
     /// An empty picture (what a missing asset gives).
     Picture();
     /// Takes the surface over, converted to RGBA32 when it is in another format; null gives an empty picture.
     explicit Picture(SurfacePtr surface);
+    /// The same, for pixels that `reload` can read again after Release.
+    Picture(SurfacePtr surface, Reloader reload);
 
-    [[nodiscard]] int Width() const { return _surface ? _surface->w : 0; }
-    [[nodiscard]] int Height() const { return _surface ? _surface->h : 0; }
-    [[nodiscard]] bool Empty() const { return !_surface; }
-    /// The pixels, or null when empty.
-    [[nodiscard]] SDL_Surface* Surface() const { return _surface.get(); }
+    [[nodiscard]] int Width() const { return _width; }
+    [[nodiscard]] int Height() const { return _height; }
+    [[nodiscard]] bool Empty() const { return _width == 0; }
+    /// The pixels (read again when they were released), or null when empty.
+    [[nodiscard]] SDL_Surface* Surface() const;
     [[nodiscard]] std::uint64_t Id() const { return _id; }
 
+    /// Whether the pixels are in memory now, and whether they may be dropped.
+    [[nodiscard]] bool Resident() const { return _surface != nullptr; }
+    [[nodiscard]] bool Reloadable() const { return static_cast<bool>(_reload); }
+    /// Drops the pixels of a reloadable picture; nothing for one made in code.
+    void Release() const;
+    [[nodiscard]] std::size_t Bytes() const { return static_cast<std::size_t>(_width) * _height * 4; }
+
+    /// Every pixel fully opaque: drawn untinted, it may overwrite what lies below.
+    [[nodiscard]] bool Opaque() const;
+    /// Every pixel the same colour (a plain fill picture): drawn as a filled rect. False when empty.
+    [[nodiscard]] bool Uniform(SDL_Color& colour) const;
+
+    /// When a renderer last drew it (steady clock ticks); budgets keep what was drawn last.
+    void MarkUsed(std::int64_t tick) const { _lastUse = tick; }
+    [[nodiscard]] std::int64_t LastUse() const { return _lastUse; }
+
 private:
-    SurfacePtr _surface;
+    mutable SurfacePtr _surface;
+    Reloader _reload;
     std::uint64_t _id;
+    int _width = 0;
+    int _height = 0;
+    mutable std::int64_t _lastUse = 0;
+    // Found once from the pixels: -1 not yet, 0 no, 1 yes.
+    mutable int _opaque = -1;
+    mutable int _uniform = -1;
+    mutable SDL_Color _uniformColour{};
+
+    void Adopt(SurfacePtr surface);
+    void Analyse() const;
 };
 
 /// Loads pictures, text and settings by asset path ("illust/stage/s1") from the bundled asset root, with
@@ -47,13 +86,32 @@ class Assets {
 public:
     /// The asset root of this build.
     [[nodiscard]] static std::filesystem::path BundledRoot();
+    /// Where the build keeps the bundled SVG art rasterised (raster/<path>.svg.bmp).
+    [[nodiscard]] static std::filesystem::path BundledRasterRoot();
 
     explicit Assets(std::filesystem::path bundledRoot = BundledRoot(),
                     std::optional<std::filesystem::path> overlay = {});
+    ~Assets();
+    Assets(const Assets&) = delete;
+    Assets& operator=(const Assets&) = delete;
 
     /// The picture at `path` + ".png" or + ".svg", cached by path. Missing or undecodable: one warning and an
-    /// empty picture (also cached, so the warning is not repeated).
+    /// empty picture (also cached, so the warning is not repeated). A picture being decoded ahead is waited for.
     [[nodiscard]] std::shared_ptr<const Picture> LoadPicture(const std::string& path);
+    /// Decodes pictures ahead on a worker thread, so that showing them later only uploads them. Paths already
+    /// cached or queued are skipped; the results are taken over by Poll or the LoadPicture that needs them.
+    void Prefetch(const std::vector<std::string>& paths);
+    /// Takes over the pictures the worker has finished (and logs what it could not read). Once a frame.
+    void Poll();
+    /// Pictures queued or being decoded ahead.
+    [[nodiscard]] std::size_t Pending() const;
+
+    /// Drops the pixels of cached pictures, least recently drawn first, until those in memory fit `bytes`;
+    /// a picture drawn at or after `keepSince` (the frame on screen) is kept whatever the budget.
+    void TrimPictures(std::size_t bytes, std::int64_t keepSince);
+    /// Bytes of pixels of cached pictures now in memory.
+    [[nodiscard]] std::size_t ResidentBytes() const;
+
     /// The text of `path` as named, or with ".json" or ".txt" appended; nothing (with a warning) when missing.
     [[nodiscard]] std::optional<std::string> LoadText(const std::string& path);
     /// LoadText parsed as JSON; a parse error is a warning naming the file.
@@ -71,7 +129,7 @@ public:
     [[nodiscard]] static bool IsSafeName(std::string_view path);
 
     /// Forgets cached pictures (holders keep theirs); the next load reads the files again.
-    void ClearCache() { _pictures.clear(); }
+    void ClearCache();
 
     [[nodiscard]] const std::filesystem::path& Root() const { return _root; }
     [[nodiscard]] const std::optional<std::filesystem::path>& Overlay() const { return _overlay; }
@@ -81,13 +139,36 @@ private:
         std::filesystem::path path;
         std::string text;
     };
-    [[nodiscard]] std::shared_ptr<const Picture> DecodePicture(const std::string& path);
+    /// What decoding one picture gave: the picture, and a warning to log on the main thread.
+    struct Decoded {
+        std::shared_ptr<const Picture> picture;
+        std::string warning;
+    };
+    /// Thread-safe: touches no state of this object but the immutable roots.
+    [[nodiscard]] Decoded DecodePicture(const std::string& path) const;
+    [[nodiscard]] std::optional<std::filesystem::path> ResolveQuiet(const std::string& path,
+                                                                    const std::vector<std::string>& extensions) const;
+    /// The build's raster of a bundled SVG, when it is there and not older than the SVG.
+    [[nodiscard]] std::optional<std::filesystem::path> RasterOf(const std::filesystem::path& svg) const;
     /// `kind` names the asset in warnings ("text asset").
     [[nodiscard]] std::optional<TextFile> ReadText(const std::string& path, std::string_view kind);
+    void Adopt(const std::string& path, Decoded decoded);
+    void WorkerLoop();
 
     std::filesystem::path _root;
     std::optional<std::filesystem::path> _overlay;
+    bool _rootIsBundled = false;
     std::map<std::string, std::shared_ptr<const Picture>, std::less<>> _pictures;
+
+    // Decoding ahead: paths queued for the worker, results waiting for the main thread.
+    mutable std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _finished;
+    std::deque<std::string> _queue;
+    std::string _decoding; // the path the worker decodes now
+    std::map<std::string, Decoded, std::less<>> _done;
+    bool _stopping = false;
+    std::thread _worker;
 };
 
 } // namespace engine

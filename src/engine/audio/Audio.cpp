@@ -7,11 +7,14 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace engine {
 namespace {
 
 constexpr int FIRST_CHANNELS = 16;
+// Files larger than this are streamed: decoding a minute of music whole costs tens of milliseconds and MBs.
+constexpr std::uintmax_t STREAM_FROM_BYTES = 256 * 1024;
 constexpr std::size_t MAX_HISTORY = 10000;
 const std::vector<std::string> SOUND_EXTENSIONS = {".ogg", ".wav"};
 
@@ -57,8 +60,11 @@ void Audio::Close() {
     if (!_open) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    for (auto& [id, playback] : _playbacks)
+    for (auto& [id, playback] : _playbacks) {
         playback.channel = -1;
+        playback.streaming = false;
+    }
+    _streamOwner = 0;
     _music.mixing = false;
     _clips.clear();
     _tracks.clear();
@@ -85,6 +91,18 @@ const Entry* Audio::FindLoaded(std::map<std::string, Entry>& cache, const std::s
     if (inserted) {
         std::optional<std::filesystem::path> file = SoundFile(name);
         entry.found = file.has_value();
+        std::error_code ec;
+        if constexpr (std::is_same_v<Entry, Clip>) {
+            entry.streamed = file && std::filesystem::file_size(*file, ec) > STREAM_FROM_BYTES;
+            if (entry.streamed && _open) {
+                entry.stream.reset(Mix_LoadMUS(file->c_str()));
+                if (!entry.stream) {
+                    Log::Warning(std::string("could not open ") + kind + " " + file->string() + ": " + Mix_GetError());
+                    entry.found = false;
+                }
+                return entry.found ? &entry : nullptr;
+            }
+        }
         if (file && _open) {
             entry.data.reset(load(file->c_str()));
             if (!entry.data) {
@@ -153,7 +171,21 @@ void Audio::Start(int id, Playback& playback) {
     playback.updatedSinceStart = !_inUpdate;
     Record(playback.name, false, playback.loop, playback.volume);
     const Clip* clip = FindClip(playback.name);
-    if (!_open || clip == nullptr || !clip->data) return;
+    if (!_open || clip == nullptr) return;
+    if (clip->streamed) {
+        // The music channel plays one stream; a second long clip waits silent until it is free.
+        if (!clip->stream || _music.mixing || _streamOwner != 0) return;
+        if (Mix_PlayMusic(clip->stream.get(), playback.loop ? -1 : 0) != 0) {
+            Log::Warning("could not play sound \"" + playback.name + "\": " + Mix_GetError());
+            return;
+        }
+        Mix_VolumeMusic(ChannelVolume(playback));
+        playback.streaming = true;
+        _streamOwner = id;
+        ApplyPause(playback);
+        return;
+    }
+    if (!clip->data) return;
     int channel = Mix_PlayChannel(-1, clip->data.get(), playback.loop ? -1 : 0);
     if (channel < 0) {
         // Every channel is busy: make room rather than drop the sound.
@@ -177,12 +209,20 @@ void Audio::Start(int id, Playback& playback) {
 
 bool Audio::Finished(const Playback& playback) const {
     if (!playback.started) return false;
+    if (playback.streaming) return Mix_PlayingMusic() == 0;
     if (playback.channel >= 0) return Mix_Playing(playback.channel) == 0;
     bool paused = playback.heldByHand || _paused;
     return !paused && !playback.loop && playback.updatedSinceStart;
 }
 
 void Audio::Halt(Playback& playback) {
+    if (playback.streaming) {
+        Mix_HaltMusic();
+        playback.streaming = false;
+        _streamOwner = 0;
+        Mix_VolumeMusic(MixerVolume(_musicVolume));
+        return;
+    }
     if (playback.channel < 0) return;
     Mix_HaltChannel(playback.channel);
     _channelOwner[static_cast<std::size_t>(playback.channel)] = 0;
@@ -212,6 +252,7 @@ void Audio::Resume(int id) {
 
 bool Audio::Audible(const Playback& playback) {
     // A silent playback lasts until Update collects it; a mixed one until the mixer is done with it.
+    if (playback.streaming) return Mix_PlayingMusic() != 0;
     return playback.channel < 0 || Mix_Playing(playback.channel) != 0;
 }
 
@@ -227,6 +268,14 @@ int Audio::PlayingCount(const std::string& name) const {
 }
 
 void Audio::ApplyPause(const Playback& playback) const {
+    if (playback.streaming) {
+        if (playback.heldByHand || _paused) {
+            Mix_PauseMusic();
+        } else {
+            Mix_ResumeMusic();
+        }
+        return;
+    }
     if (playback.channel < 0) return;
     if (playback.heldByHand || _paused) {
         Mix_Pause(playback.channel);
@@ -239,6 +288,11 @@ bool Audio::PlayMusic(const std::string& name, bool loop) {
     const Track* track = FindTrack(name);
     if (track == nullptr) return false;
     StopMusic();
+    // The music channel is the track's now: a streamed clip on it ends.
+    if (auto it = _playbacks.find(_streamOwner); it != _playbacks.end()) {
+        Halt(it->second);
+        _playbacks.erase(it);
+    }
     _music.name = name;
     _music.loop = loop;
     _music.running = true;
@@ -310,12 +364,13 @@ void Audio::SetVolume(float volume) {
     _volume = Clamp01(volume);
     for (const auto& [id, playback] : _playbacks) {
         if (playback.channel >= 0) Mix_Volume(playback.channel, ChannelVolume(playback));
+        if (playback.streaming) Mix_VolumeMusic(ChannelVolume(playback));
     }
 }
 
 void Audio::SetMusicVolume(float volume) {
     _musicVolume = Clamp01(volume);
-    if (_open) Mix_VolumeMusic(MixerVolume(_musicVolume));
+    if (_open && _streamOwner == 0) Mix_VolumeMusic(MixerVolume(_musicVolume));
 }
 
 bool Audio::WasPlayed(const std::string& name) const {

@@ -27,6 +27,9 @@ struct AudioPlayRecord {
 ///
 /// Playbacks are named by ids that are never reused (not by mixer channel numbers), so a stale id is
 /// simply not playing any more. Without a device a non-looping clip (or track) ends on the next Update.
+///
+/// A clip whose file is large (a music loop) is streamed from its file through the mixer's music channel
+/// rather than decoded whole into memory, while that channel is free; PlayMusic takes the channel over.
 class Audio {
 public:
     explicit Audio(Assets& assets);
@@ -92,7 +95,9 @@ private:
     /// A sound file looked up once: whether it exists, and its decoded data (null without a device).
     template <typename T, typename Deleter> struct Loaded {
         bool found = false;
+        bool streamed = false; // a large clip: played from its file (stream), never decoded whole
         std::unique_ptr<T, Deleter> data;
+        std::unique_ptr<Mix_Music, MusicDeleter> stream;
     };
     using Clip = Loaded<Mix_Chunk, ChunkDeleter>;
     using Track = Loaded<Mix_Music, MusicDeleter>;
@@ -104,7 +109,8 @@ private:
         bool started = false;
         bool heldByHand = false; // Pause(id)
         bool updatedSinceStart = false;
-        int channel = -1; // mixer channel, -1 without a device
+        int channel = -1;       // mixer channel, -1 without a device
+        bool streaming = false; // on the music channel
     };
     struct Music {
         std::string name;
@@ -144,6 +150,7 @@ private:
     std::map<std::string, Track> _tracks;
     std::vector<int> _channelOwner; // mixer channel -> playback id
     Music _music;
+    int _streamOwner = 0; // the playback id on the music channel, 0 for none
     std::vector<AudioPlayRecord> _history;
 };
 

@@ -61,6 +61,10 @@ void CommandLine::AddStandardOptions() {
     AddOption({"--content", "URL", "fetch the content document from URL (http, https or file)", Text(o.content)});
     AddOption({"--offline", "", "act as if the network were unreachable", Flag(o.offline)});
     AddOption({"--edition", "NAME", "the edition to run (default \"standard\")", Text(o.edition)});
+    AddOption({"--frame-stats", "FILE",
+               "write the game thread's work per frame, per screen, and the start time as JSON to FILE at exit "
+               "(headless, every frame is drawn offscreen)",
+               Text(o.frameStats)});
     AddOption({"--frames", "N", "headless without a script: stop after N frames",
                [&o](const std::string& v) { return ParsePositiveInt(v, o.frames); }});
     AddOption({"--seconds", "S", "headless without a script: stop after S seconds of game time",

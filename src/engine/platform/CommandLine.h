@@ -18,6 +18,7 @@ struct RunOptions {
     std::string content;    // --content URL, instead of the edition's bundled document
     bool offline = false;
     std::string edition = "standard";
+    std::string frameStats;        // --frame-stats FILE: frame times per screen as JSON, written at exit
     std::optional<int> frames;     // headless run length without a script
     std::optional<double> seconds; // the same in game seconds
 };

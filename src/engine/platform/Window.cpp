@@ -68,7 +68,10 @@ bool Window::Open() {
         _window = nullptr;
         return false;
     }
-    _windowDraw = std::make_unique<Renderer>(_renderer);
+    // Textures in the layout of the window's pixels blend into them without reordering bytes.
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(_window);
+    const bool bgr = windowFormat == SDL_PIXELFORMAT_BGR888 || windowFormat == SDL_PIXELFORMAT_ABGR8888;
+    _windowDraw = std::make_unique<Renderer>(_renderer, bgr ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888);
     return true;
 }
 
@@ -85,13 +88,27 @@ void Window::Draw(SDL_Renderer* target, Renderer& draw, const CanvasPlacement& p
         SDL_RenderFillRect(target, &canvas);
     }
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
-    if (Node* root = _scene.Get()) draw.Render(*root, placement);
+    draw.Submit();
 }
 
-void Window::Present() {
-    if (!_renderer || !_windowDraw) return;
-    Draw(_renderer, *_windowDraw, Placement());
+bool Window::Present() {
+    if (!_renderer || !_windowDraw) return false;
+    const CanvasPlacement placement = Placement();
+    _windowDraw->Render(_scene.Get(), placement, _overlay);
+    if (!_invalid && !_windowDraw->Changed()) {
+        ++_skipped;
+        return false;
+    }
+    _invalid = false;
+    Draw(_renderer, *_windowDraw, placement);
     SDL_RenderPresent(_renderer);
+    return true;
+}
+
+std::pair<int, int> Window::OutputSize() const {
+    int w = DESIGN_W, h = DESIGN_H;
+    if (_renderer && SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) return {DESIGN_W, DESIGN_H};
+    return {w, h};
 }
 
 void Window::ToggleFullscreen() {
@@ -148,21 +165,42 @@ void Window::ConnectInput(Input& input) {
     _input = &input;
 }
 
-const SDL_Surface* Window::RenderToSurface() {
-    if (!_offscreen) {
-        _offscreen = SDL_CreateRGBSurfaceWithFormat(0, DESIGN_W, DESIGN_H, 32, SDL_PIXELFORMAT_RGBA32);
-        if (_offscreen) _offscreenRenderer = SDL_CreateSoftwareRenderer(_offscreen);
-        if (!_offscreenRenderer) {
-            Log::Error(std::string("the offscreen frame could not be made: ") + SDL_GetError());
-            if (_offscreen) SDL_FreeSurface(_offscreen);
-            _offscreen = nullptr;
-            return nullptr;
-        }
-        _offscreenDraw = std::make_unique<Renderer>(_offscreenRenderer);
+bool Window::MakeOffscreen() {
+    if (_offscreen) return true;
+    _offscreen = SDL_CreateRGBSurfaceWithFormat(0, DESIGN_W, DESIGN_H, 32, SDL_PIXELFORMAT_RGBA32);
+    if (_offscreen) _offscreenRenderer = SDL_CreateSoftwareRenderer(_offscreen);
+    if (!_offscreenRenderer) {
+        Log::Error(std::string("the offscreen frame could not be made: ") + SDL_GetError());
+        if (_offscreen) SDL_FreeSurface(_offscreen);
+        _offscreen = nullptr;
+        return false;
     }
-    Draw(_offscreenRenderer, *_offscreenDraw, CanvasPlacement::Fit(DESIGN_W, DESIGN_H));
+    _offscreenDraw = std::make_unique<Renderer>(_offscreenRenderer, SDL_PIXELFORMAT_ABGR8888);
+    return true;
+}
+
+const SDL_Surface* Window::RenderToSurface() {
+    if (!MakeOffscreen()) return nullptr;
+    const CanvasPlacement placement = CanvasPlacement::Fit(DESIGN_W, DESIGN_H);
+    _offscreenDraw->Render(_scene.Get(), placement);
+    Draw(_offscreenRenderer, *_offscreenDraw, placement);
     SDL_RenderFlush(_offscreenRenderer);
+    _offscreenInvalid = true; // drawn without the overlay
     return _offscreen;
+}
+
+bool Window::DrawOffscreenIfChanged() {
+    if (!MakeOffscreen()) return false;
+    const CanvasPlacement placement = CanvasPlacement::Fit(DESIGN_W, DESIGN_H);
+    _offscreenDraw->Render(_scene.Get(), placement, _overlay);
+    if (!_offscreenInvalid && !_offscreenDraw->Changed()) {
+        ++_skipped;
+        return false;
+    }
+    _offscreenInvalid = false;
+    Draw(_offscreenRenderer, *_offscreenDraw, placement);
+    SDL_RenderFlush(_offscreenRenderer);
+    return true;
 }
 
 std::shared_ptr<const Picture> Window::Capture() {

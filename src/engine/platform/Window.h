@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/base/Math.h"
 #include "engine/base/WeakRef.h"
@@ -49,8 +51,20 @@ public:
     /// Background of the canvas area (the letterbox bars stay black).
     void SetClearColor(Color color) { _clear = color; }
 
-    /// Draws the scene into the window and presents it: the engine's render stage. Nothing when headless.
-    void Present();
+    /// Draws the scene into the window and presents it: the engine's render stage. A frame that would look
+    /// exactly like the one on screen is not drawn or presented at all. Nothing when headless. True when
+    /// it presented.
+    bool Present();
+    /// The next Present draws and presents whatever it finds (the window was exposed or resized).
+    void Invalidate() { _invalid = true; }
+    /// Headless, as Present: draws the offscreen frame only when it changed. True when it drew.
+    bool DrawOffscreenIfChanged();
+    /// A tree drawn over the scene (a developer overlay), outside the world; null for none.
+    void SetOverlay(Node* overlay) { _overlay = overlay; }
+    /// Frames Present (or DrawOffscreenIfChanged) left out because nothing had changed.
+    [[nodiscard]] std::uint64_t SkippedFrames() const { return _skipped; }
+    /// Pixels of what Present shows: the renderer's output, or the design size offscreen.
+    [[nodiscard]] std::pair<int, int> OutputSize() const;
 
     void ToggleFullscreen();
     [[nodiscard]] bool IsFullscreen() const;
@@ -89,7 +103,12 @@ private:
     SDL_Renderer* _offscreenRenderer = nullptr;
     std::unique_ptr<Renderer> _offscreenDraw;
     Input* _input = nullptr; // connected: its mapping is this window's until the window goes
+    bool _invalid = true;
+    bool _offscreenInvalid = true;
+    Node* _overlay = nullptr;
+    std::uint64_t _skipped = 0;
 
+    bool MakeOffscreen();
     void Draw(SDL_Renderer* target, Renderer& draw, const CanvasPlacement& placement);
     [[nodiscard]] float PixelsPerPoint() const;
 };

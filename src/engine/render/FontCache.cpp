@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -30,17 +31,61 @@ int TtfStyle(FontStyle style) {
 } // namespace
 
 std::size_t FontFace::IndexFor(char32_t c) const {
+    auto it = choices.find(c);
+    if (it != choices.end()) return it->second;
+    std::size_t index = 0;
     for (std::size_t i = 0; i < fonts.size(); ++i) {
-        if (TTF_GlyphIsProvided32(fonts[i], c)) return i;
+        if (TTF_GlyphIsProvided32(fonts[i], c)) {
+            index = i;
+            break;
+        }
     }
-    return 0;
+    choices.emplace(c, static_cast<std::uint32_t>(index));
+    return index;
 }
 
 float FontFace::Advance(char32_t c) const {
     if (c < 0x20) return 0;
+    auto it = advances.find(c);
+    if (it != advances.end()) return it->second;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(metrics[IndexFor(c)], c, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
-    return static_cast<float>(advance);
+    if (TTF_GlyphMetrics32(metrics[IndexFor(c)], c, &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+    return advances.emplace(c, static_cast<float>(advance)).first->second;
+}
+
+const Glyph& FontFace::GlyphFor(char32_t c) const {
+    auto it = glyphs.find(c);
+    if (it != glyphs.end()) return it->second;
+    Glyph glyph;
+    TTF_Font* font = FontFor(c);
+    if (c > U' ' && c != 0x3000) {
+        if (SDL_Surface* drawn = TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255})) {
+            // A glyph reaching left of its pen position is drawn from there.
+            int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+            if (TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance) == 0 && minx < 0) glyph.left = minx;
+            glyph.top = ascent - TTF_FontAscent(font);
+            auto picture = std::make_shared<const Picture>(Picture::SurfacePtr(drawn));
+            glyphBytes += picture->Bytes();
+            glyph.picture = std::move(picture);
+        }
+    }
+    return glyphs.emplace(c, std::move(glyph)).first->second;
+}
+
+void FontFace::DropGlyphs() const {
+    glyphs.clear();
+    glyphBytes = 0;
+}
+
+void FontCache::TrimGlyphs(std::size_t bytes) {
+    std::size_t total = 0;
+    for (const auto& [key, face] : _faces) {
+        if (face) total += face->GlyphBytes();
+    }
+    if (total <= bytes) return;
+    for (const auto& [key, face] : _faces) {
+        if (face) face->DropGlyphs();
+    }
 }
 
 FontCache& FontCache::Get() {

@@ -6,13 +6,24 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
-/// A font at one pixel size with its fallbacks: the first font that has a glyph draws it.
+class Picture;
+
+/// One character drawn by a face: white, its coverage in alpha, placed from the pen position at a line's top.
+struct Glyph {
+    std::shared_ptr<const Picture> picture; // null for a blank character
+    int left = 0;                           // pixels right of the pen
+    int top = 0;                            // pixels below the line top
+};
+
+/// A font at one pixel size with its fallbacks: the first font that has a glyph draws it. Advances, font
+/// choices and rasterised glyphs are kept once found, so a new string costs only the glyphs it adds.
 struct FontFace {
     std::vector<TTF_Font*> fonts;   // primary first; never empty
     std::vector<TTF_Font*> metrics; // the same fonts without bold or italic, which measure advances
@@ -27,6 +38,16 @@ struct FontFace {
     /// Advance in pixels (kerning is off, so a run's width is the sum of its advances). Bold and italic
     /// glyphs are drawn on the plain font's advances, as SDL_ttf lays out a run.
     [[nodiscard]] float Advance(char32_t c) const;
+    /// The character rasterised once (by the font that provides it, on the primary font's baseline).
+    [[nodiscard]] const Glyph& GlyphFor(char32_t c) const;
+    /// Bytes of glyph pixels kept; DropGlyphs lets them go (holders keep theirs).
+    [[nodiscard]] std::size_t GlyphBytes() const { return glyphBytes; }
+    void DropGlyphs() const;
+
+    mutable std::unordered_map<char32_t, std::uint32_t> choices; // the index of the font that draws it
+    mutable std::unordered_map<char32_t, float> advances;
+    mutable std::unordered_map<char32_t, Glyph> glyphs;
+    mutable std::size_t glyphBytes = 0;
 };
 
 /// The fonts of the process, opened once per file, size and style through SDL2_ttf. Files are found
@@ -50,6 +71,8 @@ public:
 
     /// Closes every font (faces handed out before are invalid afterwards).
     void Clear();
+    /// Lets go of the rasterised glyphs of every face once they take more than `bytes`.
+    void TrimGlyphs(std::size_t bytes);
 
 private:
     using FaceKey = std::tuple<std::string, int, FontStyle>;

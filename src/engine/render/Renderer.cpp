@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/assets/Assets.h"
@@ -73,12 +74,22 @@ SDL_Rect CanvasPlacement::PixelRect() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer, std::uint32_t textureFormat)
+    : _renderer(renderer), _textures(renderer, textureFormat) {}
 
-void Renderer::Render(Node& root, const CanvasPlacement& placement) {
+void Renderer::Render(Node* root, const CanvasPlacement& placement, Node* overlay) {
     _placement = placement;
     _stats = {};
+    _commands.clear();
+    _pictures.clear();
+    _vertices.clear();
+    _indices.clear();
+    _signature = 1469598103934665603ULL;
+    if (root) DrawSurface(*root);
+    if (overlay) DrawSurface(*overlay);
+}
 
+void Renderer::DrawSurface(Node& root) {
     // A tree without a canvas is drawn as one, so that what the pointer can hit is what shows.
     std::vector<Node*> surfaces;
     for (Canvas* canvas : Canvas::InDrawOrder(root)) {
@@ -87,12 +98,9 @@ void Renderer::Render(Node& root, const CanvasPlacement& placement) {
     }
     if (surfaces.empty()) surfaces.push_back(&root);
     for (Node* node : surfaces) {
-        _clip = placement.PixelRect();
-        _clipApplied = false;
+        _clip = _placement.PixelRect();
         DrawNode(*node, node->WorldMatrix(), 1.0f);
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    _textures.Prune();
 }
 
 void Renderer::DrawNode(const Node& node, const Affine& world, float alpha) {
@@ -105,6 +113,11 @@ void Renderer::DrawNode(const Node& node, const Affine& world, float alpha) {
     for (const auto& component : node.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!graphic || !graphic->Enabled()) continue;
+        // Outside the clip nothing is resolved: no picture decoded, no text laid out.
+        if (OutsideClip(graphic->CullRect(), world)) {
+            ++_stats.culled;
+            continue;
+        }
         ++_stats.graphics;
         graphic->Draw(*this, world, alpha);
     }
@@ -113,21 +126,16 @@ void Renderer::DrawNode(const Node& node, const Affine& world, float alpha) {
     const SDL_Rect saved = _clip;
     const bool clips = RectMask::Clips(node);
     if (clips) {
-        const SDL_Rect inner = Intersect(_clip, PixelBounds(node, world));
+        const SDL_Rect inner = Intersect(_clip, PixelBounds(node.LocalRect(), world));
         if (inner.w <= 0 || inner.h <= 0) return;
         _clip = inner;
-        _clipApplied = false;
     }
     for (const auto& child : node.Children())
         DrawNode(*child, world * child->LocalMatrix(), alpha);
-    if (clips) {
-        _clip = saved;
-        _clipApplied = false;
-    }
+    if (clips) _clip = saved;
 }
 
-SDL_Rect Renderer::PixelBounds(const Node& node, const Affine& world) const {
-    const Rect r = node.LocalRect();
+SDL_Rect Renderer::PixelBounds(const Rect& r, const Affine& world) const {
     PixelBox box;
     for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x + r.w, r.y + r.h}, Vec2{r.x, r.y + r.h}}) {
         box.Add(_placement.ToPixels(world.Apply(c)));
@@ -135,60 +143,199 @@ SDL_Rect Renderer::PixelBounds(const Node& node, const Affine& world) const {
     return box.Rounded();
 }
 
-void Renderer::ApplyClip() {
-    if (_clipApplied) return;
-    SDL_RenderSetClipRect(_renderer, &_clip);
-    _clipApplied = true;
+bool Renderer::OutsideClip(const Rect& r, const Affine& world) const {
+    PixelBox box;
+    for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x + r.w, r.y + r.h}, Vec2{r.x, r.y + r.h}}) {
+        box.Add(_placement.ToPixels(world.Apply(c)));
+    }
+    return box.Misses(_clip);
+}
+
+void Renderer::Sign(const void* bytes, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    for (std::size_t i = 0; i < size; ++i) {
+        _signature ^= p[i];
+        _signature *= 1099511628211ULL;
+    }
+}
+
+void Renderer::Push(Command c, const std::shared_ptr<const Picture>& picture) {
+    if (picture) {
+        _pictures.push_back(picture);
+        c.picture = _pictures.size();
+        const std::uint64_t id = picture->Id();
+        Sign(&id, sizeof id);
+    }
+    const std::uint8_t kind = static_cast<std::uint8_t>(c.kind);
+    Sign(&kind, 1);
+    Sign(&c.blend, 1);
+    Sign(&c.color, sizeof c.color);
+    Sign(&c.clip, sizeof c.clip);
+    Sign(&c.dst, sizeof c.dst);
+    Sign(&c.src, sizeof c.src);
+    if (c.kind == Kind::Geometry) {
+        Sign(_vertices.data() + c.firstVertex, sizeof(SDL_Vertex) * static_cast<std::size_t>(c.vertexCount));
+        Sign(_indices.data() + c.firstIndex, sizeof(int) * static_cast<std::size_t>(c.indexCount));
+    }
+    _commands.push_back(c);
 }
 
 void Renderer::DrawPicture(const std::shared_ptr<const Picture>& picture, const Rect& local, const Rect& uv,
                            const Affine& world, Color color) {
     if (color.a <= 0 || local.w == 0 || local.h == 0) return;
-    SDL_Texture* texture = _textures.Get(picture);
-    if (picture && !picture->Empty() && !texture) return; // the upload failed; it was logged
-    const SDL_Color c = ToSdl(color);
+    const bool textured = picture && !picture->Empty();
     // Local y points up while uv y points down: the top edge of the rect samples uv.y.
     const Vec2 corners[4] = {{local.x, local.y + local.h},
                              {local.x + local.w, local.y + local.h},
                              {local.x + local.w, local.y},
                              {local.x, local.y}};
-    const SDL_FPoint tex[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+    Vec2 p[4];
     PixelBox box;
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p = _placement.ToPixels(world.Apply(corners[i]));
-        _vertices.push_back({{p.x, p.y}, c, tex[i]});
-        box.Add(p);
+        p[i] = _placement.ToPixels(world.Apply(corners[i]));
+        box.Add(p[i]);
     }
     // Whatever lies wholly outside the clip (a long list's hidden rows) is not sent at all.
-    if (box.Misses(_clip)) {
-        _vertices.clear();
+    if (box.Misses(_clip)) return;
+    SDL_Color c = ToSdl(color);
+    // Corners 0 and 1 share the top edge and 1 and 2 the right one when nothing rotates or mirrors the rect.
+    const bool upright =
+        std::fabs(p[0].y - p[1].y) < 0.01f && std::fabs(p[1].x - p[2].x) < 0.01f && p[1].x > p[0].x && p[2].y > p[1].y;
+    const bool plainUv = uv.w > 0 && uv.h > 0;
+    SDL_Color uniform{};
+    if (textured && picture->Uniform(uniform)) {
+        // A picture of one colour is a tinted fill.
+        c = {static_cast<Uint8>(c.r * uniform.r / 255), static_cast<Uint8>(c.g * uniform.g / 255),
+             static_cast<Uint8>(c.b * uniform.b / 255), static_cast<Uint8>(c.a * uniform.a / 255)};
+        if (c.a == 0) return;
+    }
+    const bool fill = !textured || picture->Uniform(uniform);
+    if (upright && (fill || plainUv)) {
+        Command cmd;
+        cmd.clip = _clip;
+        cmd.dst = box.Rounded();
+        if (cmd.dst.w <= 0 || cmd.dst.h <= 0) return;
+        cmd.color = c;
+        if (fill) {
+            cmd.kind = Kind::Fill;
+            cmd.blend = c.a < 255;
+            Push(cmd, nullptr);
+            return;
+        }
+        cmd.kind = Kind::Copy;
+        const float pw = static_cast<float>(picture->Width());
+        const float ph = static_cast<float>(picture->Height());
+        const int sx = static_cast<int>(std::lround(uv.x * pw));
+        const int sy = static_cast<int>(std::lround(uv.y * ph));
+        cmd.src = {sx, sy, static_cast<int>(std::lround((uv.x + uv.w) * pw)) - sx,
+                   static_cast<int>(std::lround((uv.y + uv.h) * ph)) - sy};
+        if (cmd.src.w <= 0 || cmd.src.h <= 0) return;
+        // Within half a pixel of the picture's own size it is copied one to one rather than scaled.
+        if (std::fabs(box.maxX - box.minX - static_cast<float>(cmd.src.w)) < 0.51f) cmd.dst.w = cmd.src.w;
+        if (std::fabs(box.maxY - box.minY - static_cast<float>(cmd.src.h)) < 0.51f) cmd.dst.h = cmd.src.h;
+        cmd.blend = !(c.a == 255 && picture->Opaque());
+        Push(cmd, picture);
         return;
     }
+    // Rotated or mirrored: two triangles.
+    Command cmd;
+    cmd.kind = Kind::Geometry;
+    cmd.clip = _clip;
+    cmd.color = c;
+    cmd.firstVertex = static_cast<int>(_vertices.size());
+    cmd.vertexCount = 4;
+    cmd.firstIndex = static_cast<int>(_indices.size());
+    cmd.indexCount = 6;
+    const SDL_FPoint tex[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+    for (int i = 0; i < 4; ++i)
+        _vertices.push_back({{p[i].x, p[i].y}, c, fill ? SDL_FPoint{0, 0} : tex[i]});
     _indices.insert(_indices.end(), {0, 1, 2, 0, 2, 3});
-    Submit(texture);
+    Push(cmd, fill ? nullptr : picture);
 }
 
 void Renderer::DrawQuads(std::span<const ColoredQuad> quads) {
+    Command cmd;
+    cmd.kind = Kind::Geometry;
+    cmd.clip = _clip;
+    cmd.firstVertex = static_cast<int>(_vertices.size());
+    cmd.firstIndex = static_cast<int>(_indices.size());
     for (const ColoredQuad& q : quads) {
         if (q.color.a <= 0) continue;
         const SDL_Color c = ToSdl(q.color);
-        const int base = static_cast<int>(_vertices.size());
+        const int base = static_cast<int>(_vertices.size()) - cmd.firstVertex;
         for (Vec2 corner : q.corners) {
             const Vec2 p = _placement.ToPixels(corner);
             _vertices.push_back({{p.x, p.y}, c, {0, 0}});
         }
         _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    if (!_vertices.empty()) Submit(nullptr);
+    cmd.vertexCount = static_cast<int>(_vertices.size()) - cmd.firstVertex;
+    cmd.indexCount = static_cast<int>(_indices.size()) - cmd.firstIndex;
+    if (cmd.vertexCount > 0) Push(cmd, nullptr);
 }
 
-void Renderer::Submit(SDL_Texture* texture) {
-    ApplyClip();
-    SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
-                       static_cast<int>(_indices.size()));
+void Renderer::SubmitGeometry(const Command& c, SDL_Texture* texture) {
+    SDL_RenderGeometry(_renderer, texture, _vertices.data() + c.firstVertex, c.vertexCount,
+                       _indices.data() + c.firstIndex, c.indexCount);
     ++_stats.geometryCalls;
-    _vertices.clear();
-    _indices.clear();
+}
+
+void Renderer::Submit() {
+    _textures.BeginFrame();
+    const std::int64_t tick = std::chrono::steady_clock::now().time_since_epoch().count();
+    SDL_Rect applied{-1, -1, -1, -1};
+    for (const Command& c : _commands) {
+        if (!SDL_RectEquals(&applied, &c.clip)) {
+            SDL_RenderSetClipRect(_renderer, &c.clip);
+            applied = c.clip;
+        }
+        const std::shared_ptr<const Picture>* picture = c.picture ? &_pictures[c.picture - 1] : nullptr;
+        if (picture) (*picture)->MarkUsed(tick);
+        switch (c.kind) {
+        case Kind::Fill:
+            SDL_SetRenderDrawBlendMode(_renderer, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(_renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRect(_renderer, &c.dst);
+            ++_stats.fills;
+            break;
+        case Kind::Copy: {
+            SDL_Texture* texture = nullptr;
+            SDL_Rect src = c.src;
+            if (src.w != c.dst.w || src.h != c.dst.h) {
+                texture = _textures.GetScaled(*picture, src.x, src.y, src.w, src.h, c.dst.w, c.dst.h);
+                if (texture) src = {0, 0, c.dst.w, c.dst.h};
+            }
+            if (!texture) {
+                src = c.src;
+                texture = _textures.Get(*picture);
+            }
+            if (!texture) break; // the upload failed; it was logged
+            SDL_SetTextureBlendMode(texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(texture, c.color.a);
+            SDL_RenderCopy(_renderer, texture, &src, &c.dst);
+            ++_stats.copies;
+            break;
+        }
+        case Kind::Geometry: {
+            SDL_Texture* texture = picture ? _textures.Get(*picture) : nullptr;
+            if (picture && !texture) break;
+            if (texture) {
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(texture, 255);
+            }
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+            SubmitGeometry(c, texture);
+            break;
+        }
+        }
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _submittedSignature = _signature;
+    _submitted = true;
+    _textures.Prune();
 }
 
 } // namespace engine

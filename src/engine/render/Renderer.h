@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -39,17 +40,32 @@ struct ColoredQuad {
 /// equals; a tree without any canvas is drawn as one); inside a canvas, a node's graphics are drawn before its
 /// children, children in order. Inactive nodes and disabled graphics are skipped; CanvasGroup alphas multiply down the
 /// tree; RectMask and scroll view viewports clip their descendants to their axis-aligned bounds.
+///
+/// A frame is first written down as a list of draws (Render), then sent to SDL (Submit). The list of the last
+/// submitted frame is kept by its signature, so a caller can leave out a frame in which nothing changed
+/// (Changed). Graphics wholly outside the clip are never asked to draw, so their pictures are not resolved
+/// and their texts not laid out. Axis-aligned pictures go through SDL's copy (one to one where the picture was
+/// scaled once to the size it is drawn at) and plain quads through its fill; only rotated ones are geometry.
 class Renderer {
 public:
     struct FrameStats {
         int graphics = 0;      // graphics asked to draw
+        int culled = 0;        // graphics left out, wholly outside the clip
+        int copies = 0;        // SDL_RenderCopy calls
+        int fills = 0;         // SDL_RenderFillRect calls
         int geometryCalls = 0; // SDL_RenderGeometry calls
     };
 
-    explicit Renderer(SDL_Renderer* renderer);
+    /// textureFormat: the SDL_PIXELFORMAT_* textures are kept in (one the target blends from fast); 0: SDL's.
+    explicit Renderer(SDL_Renderer* renderer, std::uint32_t textureFormat = 0);
 
-    /// Draws every canvas under root (root included) into the current target; the caller clears and presents.
-    void Render(Node& root, const CanvasPlacement& placement);
+    /// Writes down every canvas under root (root included), then `overlay` when given, for the next Submit.
+    void Render(Node* root, const CanvasPlacement& placement, Node* overlay = nullptr);
+    void Render(Node& root, const CanvasPlacement& placement) { Render(&root, placement); }
+    /// True when the frame written down differs from the last one submitted.
+    [[nodiscard]] bool Changed() const { return !_submitted || _signature != _submittedSignature; }
+    /// Sends the frame written down to SDL (into the current target; the caller clears and presents).
+    void Submit();
 
     // --- for graphics, during Render ---
     /// A picture (or, when it is null or empty, a solid colour) over a rectangle of a node's local space;
@@ -66,20 +82,39 @@ public:
     [[nodiscard]] SDL_Renderer* Sdl() const { return _renderer; }
 
 private:
+    enum class Kind : std::uint8_t { Fill, Copy, Geometry };
+    struct Command {
+        Kind kind = Kind::Fill;
+        bool blend = true;
+        SDL_Color color{};
+        SDL_Rect clip{};
+        SDL_Rect dst{};
+        SDL_Rect src{};
+        std::size_t picture = 0; // index into _pictures, for Copy and textured Geometry (+1; 0 for none)
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    };
+
     SDL_Renderer* _renderer;
     TextureCache _textures;
     CanvasPlacement _placement;
     SDL_Rect _clip{};
-    bool _clipApplied = false;
     FrameStats _stats;
+    std::vector<Command> _commands;
+    std::vector<std::shared_ptr<const Picture>> _pictures;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+    std::uint64_t _signature = 0;
+    std::uint64_t _submittedSignature = 0;
+    bool _submitted = false;
 
     void DrawNode(const Node& node, const Affine& world, float alpha);
-    /// Target-pixel bounds of a node's rect.
-    [[nodiscard]] SDL_Rect PixelBounds(const Node& node, const Affine& world) const;
-    void ApplyClip();
-    void Submit(SDL_Texture* texture);
+    void DrawSurface(Node& node);
+    /// Target-pixel bounds of a rect of a node's local space.
+    [[nodiscard]] SDL_Rect PixelBounds(const Rect& local, const Affine& world) const;
+    [[nodiscard]] bool OutsideClip(const Rect& local, const Affine& world) const;
+    void Push(Command command, const std::shared_ptr<const Picture>& picture);
+    void Sign(const void* bytes, std::size_t size);
+    void SubmitGeometry(const Command& c, SDL_Texture* texture);
 };
 
 } // namespace engine

@@ -24,7 +24,7 @@ public:
     /// maxWidth <= 0 wraps nowhere but at "\n". An empty text gives no lines.
     [[nodiscard]] static std::vector<Line> Break(std::u32string_view text, float maxWidth, const AdvanceFn& advance);
 
-    /// Invalid UTF-8 sequences decode to U+FFFD.
+    /// Invalid UTF-8 sequences decode to U+FFFD, a byte each (Utf8::Next).
     [[nodiscard]] static std::u32string DecodeUtf8(std::string_view text);
     [[nodiscard]] static std::string EncodeUtf8(std::u32string_view text);
 

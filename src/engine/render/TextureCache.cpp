@@ -2,49 +2,160 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 
 namespace engine {
+namespace {
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+// A picture whose drawn size changed this many times within a second of frames is animated.
+constexpr int ANIMATED_AFTER_CHANGES = 3;
+constexpr std::uint64_t CHANGE_WINDOW_FRAMES = 60;
+
+} // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::uint32_t textureFormat)
+    : _renderer(renderer), _format(textureFormat) {}
 
 TextureCache::~TextureCache() { Clear(); }
+
+SDL_Texture* TextureCache::Upload(const Picture& picture, SDL_Surface* pixels, std::size_t& bytes) {
+    SDL_Texture* texture = nullptr;
+    if (_format != 0 && pixels->format->format != _format) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, _format, 0)) {
+            texture = SDL_CreateTextureFromSurface(_renderer, converted);
+            SDL_FreeSurface(converted);
+        }
+    } else {
+        texture = SDL_CreateTextureFromSurface(_renderer, pixels);
+    }
+    if (!texture) {
+        Log::Warning("picture " + std::to_string(picture.Id()) + " (" + std::to_string(picture.Width()) + "x" +
+                     std::to_string(picture.Height()) + ") could not become a texture: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    bytes = static_cast<std::size_t>(pixels->w) * pixels->h * 4;
+    return texture;
+}
 
 SDL_Texture* TextureCache::Get(const std::shared_ptr<const Picture>& picture) {
     if (!picture || picture->Empty() || !_renderer) return nullptr;
     auto it = _entries.find(picture->Id());
-    if (it != _entries.end()) return it->second.texture;
-
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, picture->Surface());
-    ++_uploads;
-    if (!texture) {
-        Log::Warning("picture " + std::to_string(picture->Id()) + " (" + std::to_string(picture->Width()) + "x" +
-                     std::to_string(picture->Height()) + ") could not become a texture: " + SDL_GetError());
-    } else {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (it != _entries.end()) {
+        it->second.lastFrame = _frame;
+        return it->second.texture;
     }
-    _entries.emplace(picture->Id(), Entry{picture, texture});
-    return texture;
+    Entry entry{picture, nullptr, 0, _frame};
+    if (SDL_Surface* pixels = picture->Surface()) {
+        // The facts about the pixels are found while they are here.
+        SDL_Color unused;
+        (void)picture->Opaque();
+        (void)picture->Uniform(unused);
+        entry.texture = Upload(*picture, pixels, entry.bytes);
+    }
+    ++_uploads;
+    _bytes += entry.bytes;
+    if (entry.texture) picture->Release();
+    return _entries.emplace(picture->Id(), entry).first->second.texture;
+}
+
+SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const Picture>& picture, int sx, int sy, int sw, int sh,
+                                     int w, int h) {
+    if (!picture || picture->Empty() || !_renderer || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return nullptr;
+    const ScaledKey key{picture->Id(), sx, sy, sw, sh, w, h};
+    auto it = _scaled.find(key);
+    if (it != _scaled.end()) {
+        it->second.lastFrame = _frame;
+        return it->second.texture;
+    }
+    Resize& resize = _resizes[picture->Id()];
+    if (resize.w != 0 && (resize.w != w || resize.h != h)) {
+        resize.changes = _frame - resize.frame <= CHANGE_WINDOW_FRAMES ? resize.changes + 1 : 1;
+    }
+    resize.w = w;
+    resize.h = h;
+    resize.frame = _frame;
+    if (resize.changes >= ANIMATED_AFTER_CHANGES) return nullptr;
+
+    SDL_Surface* pixels = picture->Surface();
+    if (!pixels) return nullptr;
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, pixels->format->format);
+    Entry entry{picture, nullptr, 0, _frame};
+    if (scaled) {
+        const SDL_Rect from{sx, sy, sw, sh};
+        SDL_Rect to{0, 0, w, h};
+        if (SDL_SoftStretchLinear(pixels, &from, scaled, &to) == 0)
+            entry.texture = Upload(*picture, scaled, entry.bytes);
+        SDL_FreeSurface(scaled);
+    }
+    _bytes += entry.bytes;
+    if (entry.texture && picture->Reloadable()) picture->Release();
+    return _scaled.emplace(key, entry).first->second.texture;
+}
+
+void TextureCache::BeginFrame() { ++_frame; }
+
+void TextureCache::Destroy(Entry& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+    _bytes -= entry.bytes;
+    entry.bytes = 0;
 }
 
 void TextureCache::Prune() {
     for (auto it = _entries.begin(); it != _entries.end();) {
         if (it->second.picture.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            Destroy(it->second);
+            _resizes.erase(it->first);
             it = _entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = _scaled.begin(); it != _scaled.end();) {
+        if (it->second.picture.expired()) {
+            Destroy(it->second);
+            it = _scaled.erase(it);
         } else {
             ++it;
         }
     }
 }
 
-void TextureCache::Clear() {
-    for (auto& [id, entry] : _entries) {
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+void TextureCache::Trim(std::size_t bytes) {
+    if (_bytes <= bytes) return;
+    std::vector<std::pair<std::uint64_t, Entry*>> order;
+    for (auto& [id, entry] : _entries)
+        order.emplace_back(entry.lastFrame, &entry);
+    for (auto& [key, entry] : _scaled)
+        order.emplace_back(entry.lastFrame, &entry);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [frame, entry] : order) {
+        if (_bytes <= bytes || frame >= _frame) break;
+        if (entry->texture) Destroy(*entry);
+        entry->lastFrame = 0;
     }
+    // An entry without its texture is made again on its next use.
+    std::erase_if(_entries, [](const auto& item) {
+        return item.second.texture == nullptr && item.second.bytes == 0 && item.second.lastFrame == 0;
+    });
+    std::erase_if(_scaled,
+                  [](const auto& item) { return item.second.texture == nullptr && item.second.lastFrame == 0; });
+}
+
+void TextureCache::Clear() {
+    for (auto& [id, entry] : _entries)
+        Destroy(entry);
+    for (auto& [key, entry] : _scaled)
+        Destroy(entry);
     _entries.clear();
+    _scaled.clear();
+    _resizes.clear();
 }
 
 } // namespace engine

@@ -1,21 +1,31 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
 
 class Picture;
 
-/// The textures of one SDL renderer, one per picture id. A texture lives as long as its picture: Prune
-/// drops the ones whose pictures are gone (ids are never reused, so an id can never name a newer picture).
+/// The textures of one SDL renderer, one per picture id, in the pixel format the renderer's target blends
+/// from fastest. A texture lives as long as its picture (Prune) and within a memory budget (Trim, least
+/// recently drawn first, never one drawn in the frame on screen). A picture read from a file lets go of its
+/// pixels once uploaded: the texture holds them, and the file can give them again.
+///
+/// A picture drawn at another size than its own is scaled once into a texture of that size (a copy at one
+/// to one is far cheaper than scaling every frame); one whose size keeps changing (a scale tween) is drawn
+/// from its own texture instead.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer);
+    /// textureFormat: an SDL_PIXELFORMAT_* with alpha; 0 lets SDL choose.
+    explicit TextureCache(SDL_Renderer* renderer, std::uint32_t textureFormat = 0);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -23,22 +33,47 @@ public:
     /// The texture of a picture, uploaded on first use; null for an empty picture or a failed upload
     /// (logged once per picture).
     [[nodiscard]] SDL_Texture* Get(const std::shared_ptr<const Picture>& picture);
+    /// The part (x, y, w, h in pixels) of a picture scaled to w x h, made on first use; null when the picture
+    /// should be drawn scaled from its own texture instead.
+    [[nodiscard]] SDL_Texture* GetScaled(const std::shared_ptr<const Picture>& picture, int sx, int sy, int sw, int sh,
+                                         int w, int h);
+    /// Marks the start of a frame: what is used from now on counts as on screen.
+    void BeginFrame();
     /// Destroys the textures of pictures that no longer exist.
     void Prune();
+    /// Destroys textures, least recently drawn first, until the rest fit `bytes`; those drawn this frame stay.
+    void Trim(std::size_t bytes);
     void Clear();
 
-    [[nodiscard]] std::size_t Size() const { return _entries.size(); }
-    /// Pictures uploaded since creation (a cache hit does not count).
+    [[nodiscard]] std::size_t Size() const { return _entries.size() + _scaled.size(); }
+    [[nodiscard]] std::size_t Bytes() const { return _bytes; }
+    /// Pictures uploaded since creation (a cache hit does not count; scaled copies do not either).
     [[nodiscard]] std::uint64_t Uploads() const { return _uploads; }
 
 private:
     struct Entry {
         std::weak_ptr<const Picture> picture;
         SDL_Texture* texture = nullptr; // null: the upload failed
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;
+    struct Resize {
+        int w = 0, h = 0;
+        std::uint64_t frame = 0;
+        int changes = 0;
     };
     SDL_Renderer* _renderer;
+    std::uint32_t _format;
     std::unordered_map<std::uint64_t, Entry> _entries;
+    std::map<ScaledKey, Entry> _scaled;
+    std::unordered_map<std::uint64_t, Resize> _resizes;
     std::uint64_t _uploads = 0;
+    std::uint64_t _frame = 1;
+    std::size_t _bytes = 0;
+
+    [[nodiscard]] SDL_Texture* Upload(const Picture& picture, SDL_Surface* pixels, std::size_t& bytes);
+    void Destroy(Entry& entry);
 };
 
 } // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 Component::Component() = default;
 
-Component::Component(const Component& other) : _className(other._className), _enabled(other._enabled) {}
+Component::Component(const Component&) : Component() {}
 
 Component::~Component() = default;
 

@@ -22,11 +22,11 @@ class RoutineHandle;
 ///  Update    every frame while active and enabled;
 ///  OnDisable every time it stops being active and enabled (also before OnDestroy);
 ///  OnDestroy once, when its node is destroyed (only if Awake ran).
-/// Copying a component (templates) copies its settings, never its node or lifecycle state.
+/// Copying a component (templates) copies its settings, never its node or lifecycle state: Clone makes the copy
+/// from the fields the class registered (ComponentRegistry::Copy).
 class Component {
 public:
     Component();
-    Component(const Component& other);
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
@@ -72,6 +72,11 @@ public:
 
     /// A copy of this component with its settings; null when the class cannot be copied.
     [[nodiscard]] virtual std::unique_ptr<Component> Clone() const;
+
+protected:
+    /// Carries nothing over: copies are made from the registered fields. It only lets a class be copied; a
+    /// class with a member that cannot be copied (a resource of its own) is left out of template copies.
+    Component(const Component& other);
 
 private:
     friend class Node;

@@ -1,6 +1,10 @@
 #include "engine/scene/ComponentRegistry.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <ranges>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -115,10 +119,28 @@ std::string ComponentRegistry::NameOf(const Component& component) const {
     return info ? info->name : std::string();
 }
 
+std::string ComponentRegistry::TypeName(std::type_index type) const {
+    if (const ClassInfo* info = Find(type)) return info->name;
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                          std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
+}
+
 std::unique_ptr<Component> ComponentRegistry::Copy(const Component& component) const {
     const ClassInfo* info = Find(std::type_index(typeid(component)));
-    if (!info || !info->copy) return nullptr;
-    return info->copy(component);
+    if (!info || !info->copyable) return nullptr;
+    std::unique_ptr<Component> copy = info->create();
+    copy->_className = component._className;
+    copy->_enabled = component._enabled;
+    std::vector<const ClassInfo*> chain; // the class, then its bases
+    for (const ClassInfo* c = info; c; c = c->base)
+        chain.push_back(c);
+    for (const ClassInfo* c : std::views::reverse(chain)) {
+        for (const FieldInfo& f : c->fields)
+            f.copy(component, *copy);
+    }
+    return copy;
 }
 
 void ComponentRegistry::RemapReferences(Component& component, const std::function<Node*(Node*)>& map) const {

@@ -59,6 +59,8 @@ public:
         // Sets the field from JSON; returns an error text ("" on success).
         std::function<std::string(Component&, const nlohmann::json&, FieldContext&)> set;
         std::function<nlohmann::json(const Component&)> get;
+        // Copies the field from one instance of the class to another (ComponentRegistry::Copy).
+        std::function<void(const Component& from, Component& to)> copy;
         // Re-points node references after a copy; null for fields without references.
         std::function<void(Component&, const std::function<Node*(Node*)>& map)> remap;
     };
@@ -71,7 +73,7 @@ public:
         std::string name;
         std::type_index type = typeid(void);
         std::function<std::unique_ptr<Component>()> create;
-        std::function<std::unique_ptr<Component>(const Component&)> copy; // null when not copyable
+        bool copyable = false; // the C++ type can be copied (ComponentRegistry::Copy)
         std::vector<FieldInfo> fields;
         std::vector<MethodInfo> methods;
         const ClassInfo* base = nullptr; // fields and methods of the base class are inherited
@@ -103,11 +105,7 @@ public:
     template <class T> Builder<T> Register(const std::string& name) {
         ClassInfo& info = AddClass(name, typeid(T));
         info.create = [] { return std::make_unique<T>(); };
-        if constexpr (std::is_copy_constructible_v<T>) {
-            info.copy = [](const Component& c) -> std::unique_ptr<Component> {
-                return std::make_unique<T>(static_cast<const T&>(c));
-            };
-        }
+        info.copyable = std::is_copy_constructible_v<T>;
         return Builder<T>(info);
     }
 
@@ -122,7 +120,13 @@ public:
     [[nodiscard]] const ClassInfo* Find(std::type_index type) const;
     /// Registered name of a component's dynamic type ("" when unregistered).
     [[nodiscard]] std::string NameOf(const Component& component) const;
-    /// Settings copy through the class's copy constructor; null for unregistered or non-copyable classes.
+    /// Registered name of a type, else its readable C++ name; for messages.
+    [[nodiscard]] std::string TypeName(std::type_index type) const;
+    /// A copy made from the registered fields: a new instance of the class with the same class name, enabled
+    /// flag and values of every field the class and its bases registered (node references still point where
+    /// the original's do; Node::Clone re-points them). Everything else starts as in a new instance: run state,
+    /// callbacks added in code, its node. Null for unregistered classes and for classes whose C++ type cannot
+    /// be copied (a member that owns a resource of its own): templates are copied without those.
     [[nodiscard]] std::unique_ptr<Component> Copy(const Component& component) const;
     /// Re-points every node-reference field of `component` through `map` (after a template copy).
     void RemapReferences(Component& component, const std::function<Node*(Node*)>& map) const;

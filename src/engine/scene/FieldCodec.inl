@@ -169,6 +169,9 @@ ComponentRegistry::Builder<T>& ComponentRegistry::Builder<T>::Field(const std::s
         return FieldCodec<F>::Decode(j, static_cast<T&>(c).*member, ctx);
     };
     info.get = [member](const Component& c) { return FieldCodec<F>::Encode(static_cast<const T&>(c).*member); };
+    info.copy = [member](const Component& from, Component& to) {
+        static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+    };
     if constexpr (RemappableField<F>) {
         info.remap = [member](Component& c, const std::function<Node*(Node*)>& map) {
             FieldCodec<F>::Remap(static_cast<T&>(c).*member, map);

@@ -399,4 +399,24 @@ Node* Instantiate(const Node& source, Node* parent) {
     return parent ? parent->AddChild(std::move(copy)) : copy.release();
 }
 
+void Node::LogMissingComponent(std::string_view path, const std::type_info& type) const {
+    const std::string wanted = ComponentRegistry::Get().TypeName(type);
+    const std::string lookup = Path() + ": no " + wanted + " at \"" + std::string(path) + "\": ";
+    // Walk again to name the first step that is missing.
+    const Node* reached = this;
+    for (std::string_view rest = path; !rest.empty();) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view step = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        if (step.empty()) continue;
+        const Node* next = reached->Find(step);
+        if (!next) {
+            Log::Error(lookup + reached->Path() + " has no child \"" + std::string(step) + "\"");
+            return;
+        }
+        reached = next;
+    }
+    Log::Error(lookup + reached->Path() + " has no " + wanted + " component");
+}
+
 } // namespace engine

@@ -53,6 +53,18 @@ public:
     [[nodiscard]] Node* Find(std::string_view path) const;
     /// First node of that name anywhere below this one (depth first, in child order), or null.
     [[nodiscard]] Node* FindDeep(std::string_view name) const;
+    /// The first T on the node at `path` (as Find walks it). When there is none, logs an error that names
+    /// this node's path and the missing step or type, and returns null.
+    template <class T> [[nodiscard]] T* FindComponent(std::string_view path) const {
+        T* found = FindComponentOrNull<T>(path);
+        if (!found) LogMissingComponent(path, typeid(T));
+        return found;
+    }
+    /// As FindComponent, without the error: for callers to whom a missing part is an ordinary case.
+    template <class T> [[nodiscard]] T* FindComponentOrNull(std::string_view path) const {
+        const Node* node = Find(path);
+        return node ? node->GetComponent<T>() : nullptr;
+    }
     /// Path from the root, "Canvas/TopLayer/btn_start"; used in error messages.
     [[nodiscard]] std::string Path() const;
     /// Marks this node as the root of the live tree of `world`: its components start receiving lifecycle
@@ -171,6 +183,7 @@ private:
     void RefreshFlags();
     void FireLifecycle();
     void CollectUpdatable(std::vector<Component*>& out) const;
+    void LogMissingComponent(std::string_view path, const std::type_info& type) const;
     [[nodiscard]] Vec2 ParentSize() const;
     std::unique_ptr<Node> DetachFromParent();
 };

@@ -131,4 +131,18 @@ float Evaluate(Ease ease, float t, EaseParams params) {
     return t;
 }
 
+std::string_view EaseName(Ease ease) {
+    for (const auto& [name, value] : EASE_NAMES) {
+        if (value == ease) return name;
+    }
+    return {};
+}
+
+std::optional<Ease> EaseFromName(std::string_view name) {
+    for (const auto& [known, value] : EASE_NAMES) {
+        if (known == name) return value;
+    }
+    return std::nullopt;
+}
+
 } // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
 #include <limits>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -47,5 +51,32 @@ struct EaseParams {
 
 /// The eased progress at t (t is clamped to [0, 1]).
 [[nodiscard]] float Evaluate(Ease ease, float t, EaseParams params = {});
+
+/// Every ease under the name that layouts and screens write ("OutQuad", "Flash").
+inline constexpr std::array<std::pair<std::string_view, Ease>, 23> EASE_NAMES{{
+    {"Linear", Ease::Linear},           {"InSine", Ease::InSine},
+    {"OutSine", Ease::OutSine},         {"InOutSine", Ease::InOutSine},
+    {"InQuad", Ease::InQuad},           {"OutQuad", Ease::OutQuad},
+    {"InOutQuad", Ease::InOutQuad},     {"InCubic", Ease::InCubic},
+    {"OutCubic", Ease::OutCubic},       {"InOutCubic", Ease::InOutCubic},
+    {"InBack", Ease::InBack},           {"OutBack", Ease::OutBack},
+    {"InOutBack", Ease::InOutBack},     {"InElastic", Ease::InElastic},
+    {"OutElastic", Ease::OutElastic},   {"InOutElastic", Ease::InOutElastic},
+    {"InBounce", Ease::InBounce},       {"OutBounce", Ease::OutBounce},
+    {"InOutBounce", Ease::InOutBounce}, {"Flash", Ease::Flash},
+    {"InFlash", Ease::InFlash},         {"OutFlash", Ease::OutFlash},
+    {"InOutFlash", Ease::InOutFlash},
+}};
+
+/// The name of an ease; "" for a value outside the enumeration.
+[[nodiscard]] std::string_view EaseName(Ease ease);
+/// The ease of that name (exact spelling), or nothing.
+[[nodiscard]] std::optional<Ease> EaseFromName(std::string_view name);
+
+/// Layout fields of type Ease take the names above (ComponentRegistry's enumeration fields).
+template <class E> struct EnumNames;
+template <> struct EnumNames<Ease> {
+    [[nodiscard]] static constexpr const auto& Get() { return EASE_NAMES; }
+};
 
 } // namespace engine

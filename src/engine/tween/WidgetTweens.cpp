@@ -15,15 +15,15 @@ template <class W> Tween FadeWidget(W* widget, float alpha, float duration) {
         Log::Warning("FadeTo: no widget to fade");
         return {};
     }
-    WeakRef<Component> ref = widget->Ref();
+    const WeakRef<W> ref(widget);
     return FadeTo(
         widget->GetNode()->Ref(),
         [ref] {
-            auto* w = static_cast<W*>(ref.Get());
+            W* w = ref.Get();
             return w ? w->GetAlpha() : 0.0f;
         },
         [ref](float a) {
-            if (auto* w = static_cast<W*>(ref.Get())) w->SetAlpha(a);
+            if (W* w = ref.Get()) w->SetAlpha(a);
         },
         alpha, duration);
 }
@@ -38,15 +38,15 @@ Tween ColorTo(Graphic* graphic, Color color, float duration) {
         Log::Warning("ColorTo: no widget to tint");
         return {};
     }
-    WeakRef<Component> ref = graphic->Ref();
+    const WeakRef<Graphic> ref(graphic);
     return ColorTo(
         graphic->GetNode()->Ref(),
         [ref] {
-            auto* g = static_cast<Graphic*>(ref.Get());
+            const Graphic* g = ref.Get();
             return g ? g->GetColor() : Color::Clear();
         },
         [ref](const Color& c) {
-            if (auto* g = static_cast<Graphic*>(ref.Get())) g->SetColor(c);
+            if (Graphic* g = ref.Get()) g->SetColor(c);
         },
         color, duration);
 }

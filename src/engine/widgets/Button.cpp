@@ -18,10 +18,6 @@ COMPONENT_CLASS(Button, b) {
 
 namespace engine {
 
-Button::Button(const Button& other)
-    : Component(other), interactable(other.interactable), onClick(other.onClick), targetGraphic(other.targetGraphic),
-      normalColor(other.normalColor), pressedColor(other.pressedColor), disabledColor(other.disabledColor) {}
-
 Graphic* Button::Target() const {
     const Node* node = targetGraphic.Get();
     if (!node) node = GetNode();

@@ -29,9 +29,6 @@ public:
     Color pressedColor{0.784f, 0.784f, 0.784f, 1};
     Color disabledColor{0.784f, 0.784f, 0.784f, 0.5f};
 
-    Button() = default;
-    Button(const Button& other); // settings and bindings; callbacks added in code stay with the original
-
     /// Callbacks run on every click, after the layout's bindings.
     [[nodiscard]] Listeners<>& Clicked() { return _clicked; }
     /// Runs the click actions as a tap would (nothing when not interactable).

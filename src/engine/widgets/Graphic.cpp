@@ -6,6 +6,8 @@
 
 namespace engine {
 
+Rect Graphic::CullRect() const { return GetNode() ? GetNode()->LocalRect() : Rect{}; }
+
 bool Graphic::RectContains(const Node& node, Vec2 canvasPoint) {
     return node.LocalRect().Contains(node.WorldMatrix().Inverse().Apply(canvasPoint));
 }

@@ -35,6 +35,9 @@ public:
     /// Draws into the renderer; world maps this node's local space to canvas units, groupAlpha is the
     /// product of the enclosing CanvasGroup alphas.
     virtual void Draw(Renderer& renderer, const Affine& world, float groupAlpha) = 0;
+    /// A rect of the node's local space that holds everything Draw can show: the renderer leaves out a graphic
+    /// whose rect lies wholly outside the clip without asking it to draw. The node's rect by default.
+    [[nodiscard]] virtual Rect CullRect() const;
 
     [[nodiscard]] bool RaycastHit(Vec2 canvasPoint) const override;
 

@@ -39,12 +39,6 @@ constexpr float FADE_PART = 0.25f; // of the lifetime, at its end
 
 ParticleEmitter::ParticleEmitter() : _random(std::random_device{}()) { raycastTarget = false; }
 
-ParticleEmitter::ParticleEmitter(const ParticleEmitter& other)
-    : Graphic(other), count(other.count), lifetime(other.lifetime), startSpeed(other.startSpeed),
-      speedVariation(other.speedVariation), angle(other.angle), spread(other.spread), gravity(other.gravity),
-      size(other.size), spin(other.spin), colors(other.colors), playOnAwake(other.playOnAwake), seed(other.seed),
-      _random(std::random_device{}()) {}
-
 void ParticleEmitter::Awake() {
     if (playOnAwake) Play();
 }

@@ -31,7 +31,6 @@ public:
     int seed = 0; // 0: a different burst every time
 
     ParticleEmitter();
-    ParticleEmitter(const ParticleEmitter& other); // settings only; the copy has no particles
 
     void Play();
     void Stop();

@@ -62,11 +62,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 } // namespace
 
-ScrollView::ScrollView(const ScrollView& other)
-    : Component(other), content(other.content), viewport(other.viewport), horizontal(other.horizontal),
-      vertical(other.vertical), movementType(other.movementType), elasticity(other.elasticity), inertia(other.inertia),
-      decelerationRate(other.decelerationRate), scrollSensitivity(other.scrollSensitivity) {}
-
 Node* ScrollView::ViewportNode() const {
     if (Node* v = viewport.Get()) return v;
     return GetNode();

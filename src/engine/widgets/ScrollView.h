@@ -30,9 +30,6 @@ public:
     float decelerationRate = 0.135f; // velocity kept after one second
     float scrollSensitivity = 40;    // canvas units per wheel step
 
-    ScrollView() = default;
-    ScrollView(const ScrollView& other); // settings only; motion and listeners start over
-
     [[nodiscard]] Node* ContentNode() const { return content.Get(); }
     [[nodiscard]] Node* ViewportNode() const;
 

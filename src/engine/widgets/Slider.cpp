@@ -31,11 +31,6 @@ COMPONENT_CLASS(Slider, b) {
 
 namespace engine {
 
-Slider::Slider(const Slider& other)
-    : Component(other), value(other.value), minValue(other.minValue), maxValue(other.maxValue),
-      wholeNumbers(other.wholeNumbers), interactable(other.interactable), direction(other.direction),
-      fillRect(other.fillRect), handleRect(other.handleRect) {}
-
 float Slider::Clamped(float v) const {
     const float lo = std::min(minValue, maxValue);
     const float hi = std::max(minValue, maxValue);

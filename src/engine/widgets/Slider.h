@@ -27,9 +27,6 @@ public:
     WeakRef<Node> fillRect;
     WeakRef<Node> handleRect;
 
-    Slider() = default;
-    Slider(const Slider& other); // settings only; listeners stay with the original
-
     /// Clamps (and rounds, with wholeNumbers) the value, moves the fill and handle and, when the value
     /// changed, tells the listeners.
     void SetValue(float v);

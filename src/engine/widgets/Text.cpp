@@ -134,14 +134,7 @@ float Text::PreferredHeight() const {
     return static_cast<float>((static_cast<int>(block.lines.size()) - 1) * block.lineHeight + block.fontHeight);
 }
 
-std::shared_ptr<const Picture> Text::Rendered(float pixelsPerUnit) {
-    const float scale = RasterScale(pixelsPerUnit);
-    const FontFace* face = Face(scale);
-    if (!face) {
-        _rendered.reset();
-        _hasKey = false;
-        return nullptr;
-    }
+Text::Key Text::KeyFor(const FontFace& face, float scale) const {
     Key key{text,
             font,
             static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)),
@@ -150,79 +143,119 @@ std::shared_ptr<const Picture> Text::Rendered(float pixelsPerUnit) {
             lineSpacing,
             WrapWidth(scale),
             -1};
-    const int lineHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(face->lineSkip) * lineSpacing)));
+    const int lineHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(face.lineSkip) * lineSpacing)));
     if (verticalOverflow == VerticalWrapMode::Truncate && GetNode()) {
         const float height = GetNode()->Size().y * scale;
-        const auto fontHeight = static_cast<float>(face->height);
+        const auto fontHeight = static_cast<float>(face.height);
         key.maxLines =
             height < fontHeight ? 0 : static_cast<int>((height - fontHeight) / static_cast<float>(lineHeight)) + 1;
     }
-    if (_hasKey && key == _key) return _rendered;
-    _key = key;
-    _hasKey = true;
-    _renderScale = scale;
-    _rendered.reset();
-    if (text.empty()) return nullptr;
+    return key;
+}
+
+const Text::Laid& Text::LaidOut(float scale) {
+    const FontFace* face = Face(scale);
+    if (!face) {
+        _laid = {};
+        _hasLaid = false;
+        return _laid;
+    }
+    Key key = KeyFor(*face, scale);
+    if (_hasLaid && key == _laid.key && _laid.face == face) {
+        _laid.scale = scale;
+        return _laid;
+    }
+    _hasLaid = true;
+    _laid = {};
+    _laid.key = key;
+    _laid.face = face;
+    _laid.scale = scale;
+    if (text.empty()) return _laid;
+    ++_renderCount;
 
     Block block = LayOut(*face, key.wrapWidth);
     if (key.maxLines >= 0 && block.lines.size() > static_cast<std::size_t>(key.maxLines)) {
         block.lines.resize(static_cast<std::size_t>(key.maxLines));
         block.widths.resize(static_cast<std::size_t>(key.maxLines));
     }
-    _rendered = Paint(*face, block, key.column);
-    ++_renderCount;
+    if (block.lines.empty()) return _laid;
+    const float widest = *std::max_element(block.widths.begin(), block.widths.end());
+    _laid.width = std::max(1, static_cast<int>(std::ceil(widest)) + face->overhang);
+    _laid.height = std::max(1, (static_cast<int>(block.lines.size()) - 1) * block.lineHeight + block.fontHeight);
+    _laid.empty = false;
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        const float room = static_cast<float>(_laid.width - face->overhang) - block.widths[i];
+        float x = key.column == 0 ? 0 : key.column == 1 ? room / 2 : room;
+        x = std::round(x);
+        const int top = static_cast<int>(i) * block.lineHeight;
+        for (char32_t c : block.lines[i]) {
+            const Glyph& glyph = face->GlyphFor(c);
+            if (glyph.picture) _laid.glyphs.push_back({&glyph, static_cast<int>(x) + glyph.left, top + glyph.top});
+            x += face->Advance(c);
+        }
+    }
+    return _laid;
+}
+
+std::shared_ptr<const Picture> Text::Rendered(float pixelsPerUnit) {
+    const float scale = RasterScale(pixelsPerUnit);
+    const Laid& laid = LaidOut(scale);
+    _renderScale = scale;
+    if (!laid.face || laid.empty) {
+        _rendered.reset();
+        _hasRendered = false;
+        return nullptr;
+    }
+    if (_hasRendered && _renderedKey == laid.key) return _rendered;
+    _renderedKey = laid.key;
+    _hasRendered = true;
+    Picture::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, laid.width, laid.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) return _rendered = nullptr;
+    // White everywhere, coverage in alpha: filtering at the edges never pulls in a dark fringe.
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+    for (const Placed& placed : laid.glyphs)
+        BlitCoverage(placed.glyph->picture->Surface(), surface.get(), placed.x, placed.y);
+    _rendered = std::make_shared<const Picture>(std::move(surface));
     return _rendered;
 }
 
-std::shared_ptr<const Picture> Text::Paint(const FontFace& face, const Block& block, int column) {
-    if (block.lines.empty()) return nullptr;
-    const float widest = *std::max_element(block.widths.begin(), block.widths.end());
-    const int width = std::max(1, static_cast<int>(std::ceil(widest)) + face.overhang);
-    const int height = (static_cast<int>(block.lines.size()) - 1) * block.lineHeight + block.fontHeight;
-    Picture::SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width, std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return nullptr;
-    // White everywhere, coverage in alpha: filtering at the edges never pulls in a dark fringe.
-    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
-
-    for (std::size_t i = 0; i < block.lines.size(); ++i) {
-        const std::u32string& line = block.lines[i];
-        const float room = static_cast<float>(width - face.overhang) - block.widths[i];
-        float x = column == 0 ? 0 : column == 1 ? room / 2 : room;
-        x = std::round(x);
-        const int top = static_cast<int>(i) * block.lineHeight;
-        for (std::size_t start = 0; start < line.size();) {
-            TTF_Font* runFont = face.FontFor(line[start]);
-            std::size_t end = start + 1;
-            while (end < line.size() && face.FontFor(line[end]) == runFont)
-                ++end;
-            const std::u32string_view run(line.data() + start, end - start);
-            const bool blank = std::all_of(run.begin(), run.end(), [](char32_t c) { return c == U' '; });
-            if (!blank) {
-                const std::string utf8 = TextLayout::EncodeUtf8(run);
-                if (SDL_Surface* glyphs =
-                        TTF_RenderUTF8_Blended(runFont, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
-                    // Runs of another font share the primary font's baseline.
-                    BlitCoverage(glyphs, surface.get(), static_cast<int>(x),
-                                 top + block.ascent - TTF_FontAscent(runFont));
-                    SDL_FreeSurface(glyphs);
-                }
-            }
-            for (char32_t c : run)
-                x += face.Advance(c);
-            start = end;
-        }
+Rect Text::CullRect() const {
+    const Node* node = GetNode();
+    if (!node) return {};
+    Rect r = node->LocalRect();
+    const bool wraps = horizontalOverflow == HorizontalWrapMode::Wrap;
+    const bool truncates = verticalOverflow == VerticalWrapMode::Truncate;
+    if (wraps && truncates) return r;
+    // No character is wider or taller than two font sizes, and a string has at most as many as its bytes.
+    const float reach = static_cast<float>(text.size() + 1) * static_cast<float>(fontSize) * 2;
+    const float lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
+    const float tall = wraps ? reach : lines * static_cast<float>(fontSize) * 2 * std::max(1.0f, lineSpacing);
+    if (!truncates) {
+        const int row = Row(alignment);
+        const float grow = std::max(0.0f, tall - r.h);
+        if (row == 0) r.y -= grow; // grows downwards from the top
+        if (row == 1) r.y -= grow / 2;
+        r.h += grow;
     }
-    return std::make_shared<const Picture>(std::move(surface));
+    if (!wraps) {
+        const int column = Column(alignment);
+        const float grow = std::max(0.0f, reach - r.w);
+        if (column == 1) r.x -= grow / 2;
+        if (column == 2) r.x -= grow;
+        r.w += grow;
+    }
+    return r;
 }
 
 void Text::Draw(Renderer& renderer, const Affine& world, float groupAlpha) {
     const Node* node = GetNode();
-    std::shared_ptr<const Picture> block = Rendered(renderer.PixelsPerUnit());
-    if (!node || !block) return;
-    const float s = _renderScale;
-    const float bw = static_cast<float>(block->Width()) / s;
-    const float bh = static_cast<float>(block->Height()) / s;
+    if (!node) return;
+    // Glyphs are rasterised at the output's own size, so that they are copied one to one.
+    const float s = std::max(0.01f, renderer.PixelsPerUnit());
+    const Laid& laid = LaidOut(s);
+    if (!laid.face || laid.empty) return;
+    const float bw = static_cast<float>(laid.width) / s;
+    const float bh = static_cast<float>(laid.height) / s;
     const Rect r = node->LocalRect();
     const int column = Column(alignment);
     const int row = Row(alignment);
@@ -233,7 +266,14 @@ void Text::Draw(Renderer& renderer, const Affine& world, float groupAlpha) {
     top = std::round(top * s) / s;
     Color c = DrawColor();
     c.a *= groupAlpha;
-    renderer.DrawPicture(block, {x, top - bh, bw, bh}, {0, 0, 1, 1}, world, c);
+    for (const Placed& placed : laid.glyphs) {
+        const Picture& picture = *placed.glyph->picture;
+        const float gw = static_cast<float>(picture.Width()) / s;
+        const float gh = static_cast<float>(picture.Height()) / s;
+        const float gx = x + static_cast<float>(placed.x) / s;
+        const float gy = top - static_cast<float>(placed.y) / s;
+        renderer.DrawPicture(placed.glyph->picture, {gx, gy - gh, gw, gh}, {0, 0, 1, 1}, world, c);
+    }
 }
 
 } // namespace engine

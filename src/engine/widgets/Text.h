@@ -30,9 +30,11 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
 /// UTF-8 text (Japanese included) in the fonts of FontCache, wrapped with Japanese line-breaking rules.
-/// The text is rendered once in white into a picture and tinted when drawn, so a change of colour or alpha
-/// costs nothing; it is rendered again only when the string, font, size, style, alignment, line spacing,
-/// wrap width (or, when truncating, the height) or the output resolution changes.
+/// The text is laid out once into glyphs placed in a block and drawn glyph by glyph from the face's glyph
+/// cache, in white tinted when drawn: a change of colour or alpha costs nothing, a new string costs only the
+/// glyphs not drawn before, and a text typed one character at a time one glyph a character. It is laid out
+/// again only when the string, font, size, style, alignment, line spacing, wrap width (or, when truncating,
+/// the height) or the output resolution changes. Glyphs are rasterised at the output's own pixel size.
 class Text : public Graphic {
 public:
     // Layout fields ("text", "fontSize", "font", "fontStyle", "alignment", "lineSpacing",
@@ -56,13 +58,16 @@ public:
     [[nodiscard]] float PreferredWidth() const;
     [[nodiscard]] float PreferredHeight() const;
 
-    /// The rendered block for an output of pixelsPerUnit (rounded up to half steps, at least 1); null when
-    /// there is nothing to draw. Cached: see the class comment.
+    /// The block as one picture for an output of pixelsPerUnit (rounded up to half steps, at least 1); null
+    /// when there is nothing to draw. Made from the same layout and glyphs that drawing uses.
     [[nodiscard]] std::shared_ptr<const Picture> Rendered(float pixelsPerUnit);
-    /// How many times this text was rendered (not drawn) so far.
+    /// How many times this text was laid out (not drawn) so far.
     [[nodiscard]] int RenderCount() const { return _renderCount; }
 
     void Draw(Renderer& renderer, const Affine& world, float groupAlpha) override;
+    /// The rect, widened on the sides where lines may run past it (no wrapping, no truncation) by as far as
+    /// the string could reach; no layout is needed to know it.
+    [[nodiscard]] Rect CullRect() const override;
 
 private:
     struct Key {
@@ -84,18 +89,37 @@ private:
         int ascent = 0;
     };
 
+    /// A laid-out block: glyphs at pixel positions from its top left.
+    struct Placed {
+        const Glyph* glyph = nullptr;
+        int x = 0, y = 0;
+    };
+    struct Laid {
+        Key key;
+        const FontFace* face = nullptr;
+        std::vector<Placed> glyphs;
+        int width = 0, height = 0; // pixels
+        float scale = 1;           // pixels per canvas unit it was laid out for
+        bool empty = true;
+    };
+
+    Laid _laid;
+    bool _hasLaid = false;
     std::shared_ptr<const Picture> _rendered;
-    Key _key;
-    bool _hasKey = false;
+    Key _renderedKey;
+    bool _hasRendered = false;
     float _renderScale = 1;
     int _renderCount = 0;
+
+    /// The layout at `scale` pixels per unit (exact, or the block's half steps), made when its key changed.
+    const Laid& LaidOut(float scale);
+    [[nodiscard]] Key KeyFor(const FontFace& face, float scale) const;
 
     [[nodiscard]] static float RasterScale(float pixelsPerUnit);
     [[nodiscard]] const FontFace* Face(float scale) const;
     /// Lines laid out at a raster scale; wrapWidth in pixels (0: none).
     [[nodiscard]] Block LayOut(const FontFace& face, float wrapWidth) const;
     [[nodiscard]] float WrapWidth(float scale) const;
-    [[nodiscard]] static std::shared_ptr<const Picture> Paint(const FontFace& face, const Block& block, int column);
 };
 
 } // namespace engine

@@ -5,8 +5,8 @@
 
 #include "core/GameManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/scene/Node.h"
-#include "engine/tween/EaseNames.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/widgets/Image.h"
@@ -31,23 +31,14 @@ namespace {
 constexpr engine::Color SHOWN{1, 1, 1, 1};
 constexpr engine::Color HIDDEN{1, 1, 1, 0};
 
-template <class T> T* ComponentOf(const engine::Node* node) { return node ? node->GetComponent<T>() : nullptr; }
-
-/// Byte length of the UTF-8 character that starts with `lead` (1 for a stray continuation byte).
-std::size_t Utf8Length(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
 } // namespace
 
-engine::Text* OpeningLayer::DisplayText() const { return static_cast<engine::Text*>(_displayText.Get()); }
-engine::Image* OpeningLayer::FadeImage() const { return static_cast<engine::Image*>(_fadeImage.Get()); }
+engine::Text* OpeningLayer::DisplayText() const { return _displayText.Get(); }
+engine::Image* OpeningLayer::FadeImage() const { return _fadeImage.Get(); }
 
 engine::Image* OpeningLayer::ProrogueImage() const {
-    return ComponentOf<engine::Image>(_prorogueImage.Get() ? _prorogueImage.Get() : GetNode());
+    const engine::Node* node = _prorogueImage.Get() ? _prorogueImage.Get() : GetNode();
+    return node ? node->GetComponent<engine::Image>() : nullptr;
 }
 
 float OpeningLayer::StartupSeconds() const {
@@ -56,7 +47,7 @@ float OpeningLayer::StartupSeconds() const {
 }
 
 void OpeningLayer::Start() {
-    if (auto* fade = ComponentOf<engine::Image>(GetNode()->Find("Fade"))) _fadeImage = fade->Ref();
+    _fadeImage = engine::WeakRef(GetNode()->FindComponentOrNull<engine::Image>("Fade"));
     if (engine::Node* panel = GetNode()->Find("TextPanel"))
         panel->SetActive(_isOpening == TopLayer::IsOpening::Playtap);
     switch (_isOpening) {
@@ -77,10 +68,7 @@ void OpeningLayer::StartPlaytap() {
         ui->DialogDispTime = 0.5f;
         if (engine::Image* over = ui->OverFadeImage()) over->SetEnabled(true);
     }
-    if (auto* text = ComponentOf<engine::Text>(GetNode()->Find("OpeningText")))
-        _displayText = text->Ref();
-    else
-        engine::Log::Warning("OpeningLayer: no text at " + GetNode()->Path() + "/OpeningText");
+    _displayText = engine::WeakRef(GetNode()->FindComponent<engine::Text>("OpeningText"));
     StartRoutine("setText", setText());
 }
 
@@ -89,7 +77,7 @@ engine::Routine OpeningLayer::setText() {
     if (text) text->SetText("");
     for (std::size_t i = 0; i < _openingText.size();) {
         if (setCompleted) break;
-        const std::size_t length = Utf8Length(static_cast<unsigned char>(_openingText[i]));
+        const std::size_t length = engine::Utf8::CharLength(_openingText, i);
         if (text) text->text += _openingText.substr(i, length);
         i += length;
         co_await engine::WaitForSeconds(_textSpeed);
@@ -112,9 +100,8 @@ void OpeningLayer::StartStartup() {
     _pictureValue = 0;
     ShowPicture(0);
 
-    engine::WeakRef<engine::Component> pictureRef = picture->Ref();
-    auto setColor = [pictureRef](engine::Color color) {
-        if (auto* image = static_cast<engine::Image*>(pictureRef.Get())) image->SetColor(color);
+    auto setColor = [pictureRef = engine::WeakRef(picture)](engine::Color color) {
+        if (engine::Image* image = pictureRef.Get()) image->SetColor(color);
     };
     Tweens()
         .Sequence()

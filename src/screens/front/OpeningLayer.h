@@ -56,8 +56,8 @@ public:
     [[nodiscard]] float StartupSeconds() const;
 
 private:
-    engine::WeakRef<engine::Component> _displayText;
-    engine::WeakRef<engine::Component> _fadeImage;
+    engine::WeakRef<engine::Text> _displayText;
+    engine::WeakRef<engine::Image> _fadeImage;
     float _pictureValue = 0;
     int _pictureIndex = 0;
 

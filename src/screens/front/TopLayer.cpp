@@ -78,8 +78,8 @@ void TopLayer::SetIsBGM(bool value) {
 }
 
 void TopLayer::ShowMusicPicture(bool on) {
-    engine::Node* button = GetNode()->Find("btn_music");
-    if (auto* image = button ? button->GetComponent<engine::Image>() : nullptr) image->picture = on ? _bgmOn : _bgmOff;
+    if (auto* image = GetNode()->FindComponentOrNull<engine::Image>("btn_music"))
+        image->picture = on ? _bgmOn : _bgmOff;
 }
 
 engine::Routine TopLayer::DelayMethod(float waitTime, std::function<void()> action) {

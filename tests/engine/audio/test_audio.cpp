@@ -50,6 +50,9 @@ std::string Wav(float seconds) {
 
 enum class Device { Dummy, Unavailable };
 
+const char* NameOf(Device device) { return device == Device::Dummy ? "Dummy" : "Unavailable"; }
+void PrintTo(Device device, std::ostream* os) { *os << NameOf(device); }
+
 /// Each case runs with SDL's dummy audio device and with no device at all: what the game sees is the same.
 class AudioTest : public testing::TestWithParam<Device> {
 protected:
@@ -101,7 +104,7 @@ protected:
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Devices, AudioTest, testing::Values(Device::Dummy, Device::Unavailable),
-                         [](const auto& info) { return info.param == Device::Dummy ? "Dummy" : "Unavailable"; });
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST_P(AudioTest, NothingIsPlayedUntilAsked) {
     RunFrames(3);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <thread>
 
 #include "engine/base/Clock.h"
@@ -51,16 +52,23 @@ TEST(Clock, RealFramesMeasureTheWallClockButNeverJumpFar) {
 }
 
 struct SecondsCase {
+    const char* label;
     float given;
     double expected;
 };
+
+void PrintTo(const SecondsCase& c, std::ostream* os) { *os << c.label; }
 
 class FloatSeconds : public ::testing::TestWithParam<SecondsCase> {};
 
 TEST_P(FloatSeconds, ReadAsTheDecimalWritten) { EXPECT_EQ(Clock::Seconds(GetParam().given), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Values, FloatSeconds,
-                         ::testing::Values(SecondsCase{1.2f, 1.2}, SecondsCase{0.12f, 0.12}, SecondsCase{30.1f, 30.1},
-                                           SecondsCase{0, 0}, SecondsCase{-1, 0}, SecondsCase{std::nanf(""), 0}));
+                         ::testing::Values(SecondsCase{"Decimal_1_2", 1.2f, 1.2},
+                                           SecondsCase{"Decimal_0_12", 0.12f, 0.12},
+                                           SecondsCase{"Decimal_30_1", 30.1f, 30.1}, SecondsCase{"Zero", 0, 0},
+                                           SecondsCase{"Negative_IsZero", -1, 0},
+                                           SecondsCase{"NaN_IsZero", std::nanf(""), 0}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -13,6 +13,8 @@ struct ParseCase {
     bool readable;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
 class ParseJsonCases : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseJsonCases, EveryFailureIsAnErrorNeverAThrow) {

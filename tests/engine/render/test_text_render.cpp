@@ -183,10 +183,14 @@ TEST_F(TextRender, RendersAgainOnlyWhenTheLayoutChanges) {
         (void)scene.Frame();
         EXPECT_EQ(t->RenderCount(), s.renders) << s.what;
     }
-    // A texture is uploaded per rendering, never per frame.
-    EXPECT_EQ(renderer.Textures().Uploads(), uploads + 6);
-    // Textures of replaced renderings are let go.
-    EXPECT_EQ(renderer.Textures().Size(), 1u);
+    // Textures are uploaded for glyphs never drawn before, never per frame or per string.
+    EXPECT_GT(renderer.Textures().Uploads(), uploads);
+    const auto drawn = renderer.Textures().Uploads();
+    (void)scene.Frame();
+    EXPECT_EQ(renderer.Textures().Uploads(), drawn);
+    t->SetText(std::string(t->GetText()).append(t->GetText()));
+    (void)scene.Frame();
+    EXPECT_EQ(renderer.Textures().Uploads(), drawn) << "a new string of glyphs drawn before";
 }
 
 TEST_F(TextRender, TruncationLeavesOutLinesThatDoNotFit) {

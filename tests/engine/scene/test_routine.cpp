@@ -56,6 +56,8 @@ struct WaitCase {
     Mark expected;
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.label; }
+
 class Waits : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(Waits, ResumeWhenTheirTimeHasCome) {
@@ -165,6 +167,8 @@ struct StopCase {
     std::function<void(Probe&, engine::Engine&)> stop;
     bool stops;
 };
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.label; }
 
 class Stopping : public RoutineTest, public ::testing::WithParamInterface<StopCase> {};
 

@@ -29,6 +29,8 @@ struct DelayCase {
     std::uint64_t expectedFrame;
 };
 
+void PrintTo(const DelayCase& c, std::ostream* os) { *os << c.label; }
+
 class InvokeTiming : public SchedulerTest, public ::testing::WithParamInterface<DelayCase> {};
 
 TEST_P(InvokeTiming, FiresOnTheFirstFrameAtOrAfterTheDelay) {

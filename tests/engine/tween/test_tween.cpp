@@ -110,6 +110,8 @@ struct LoopCase {
     float halfWayThroughSecondLoop;
 };
 
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.label; }
+
 class Loops : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 
 TEST_P(Loops, EndValues) {
@@ -149,6 +151,8 @@ struct EndCase {
     float value;
     std::vector<std::string> callbacks;
 };
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.label; }
 
 class Ends : public TweenTest, public ::testing::WithParamInterface<EndCase> {};
 
@@ -407,6 +411,8 @@ struct RefusalCase {
     std::function<void(TweenTest&)> misuse;
     const char* warning;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.label; }
 
 class Refusals : public TweenTest, public ::testing::WithParamInterface<RefusalCase> {};
 

@@ -3,11 +3,31 @@
 #include <cmath>
 #include <string>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Ease.h"
 
 using engine::Ease;
 using engine::EaseParams;
 using engine::Evaluate;
+
+namespace engine {
+
+// Rows of eases print as their names.
+static void PrintTo(Ease ease, std::ostream* os) { *os << EaseName(ease); }
+
+} // namespace engine
+
+namespace {
+
+/// A layout field of type Ease, as screens declare them.
+class EasedProbe : public engine::Component {
+public:
+    Ease ease = Ease::Linear;
+};
+
+} // namespace
+
+COMPONENT_CLASS(EasedProbe, b) { b.Field("ease", &EasedProbe::ease); }
 
 namespace {
 
@@ -18,6 +38,8 @@ struct EaseCase {
     float expected;
     EaseParams params = {};
 };
+
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.label; }
 
 class EaseValues : public ::testing::TestWithParam<EaseCase> {};
 
@@ -70,7 +92,42 @@ INSTANTIATE_TEST_SUITE_P(All, EveryEase,
                                            Ease::InOutCubic, Ease::InBack, Ease::OutBack, Ease::InOutBack,
                                            Ease::InElastic, Ease::OutElastic, Ease::InOutElastic, Ease::InBounce,
                                            Ease::OutBounce, Ease::InOutBounce, Ease::Flash, Ease::InFlash,
-                                           Ease::OutFlash, Ease::InOutFlash));
+                                           Ease::OutFlash, Ease::InOutFlash),
+                         [](const auto& info) { return std::string(engine::EaseName(info.param)); });
+
+TEST(Ease, EveryEaseHasOneNameThatReadsBack) {
+    EXPECT_EQ(engine::EASE_NAMES.size(), static_cast<std::size_t>(Ease::InOutFlash) + 1) << "every ease is named";
+    for (const auto& [name, ease] : engine::EASE_NAMES) {
+        EXPECT_EQ(engine::EaseName(ease), name);
+        EXPECT_EQ(engine::EaseFromName(name), ease);
+    }
+    EXPECT_EQ(engine::EaseFromName("outquad"), std::nullopt) << "names are spelt exactly";
+    EXPECT_EQ(engine::EaseFromName("Wobble"), std::nullopt);
+    EXPECT_EQ(engine::EaseName(static_cast<Ease>(99)), "");
+}
+
+TEST(Ease, ALayoutFieldTakesTheNames) {
+    struct Case {
+        nlohmann::json value;
+        Ease expected;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"InOutBack", Ease::InOutBack, ""},
+        {"Flash", Ease::Flash, ""},
+        {"Wobble", Ease::Linear, R"(field "ease" of EasedProbe: unknown value "Wobble")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.dump());
+        EasedProbe probe;
+        engine::FieldContext context;
+        EXPECT_EQ(engine::ComponentRegistry::Get().SetField(probe, "ease", c.value, context), c.error);
+        EXPECT_EQ(probe.ease, c.expected);
+    }
+    EasedProbe probe;
+    probe.ease = Ease::OutBounce;
+    EXPECT_EQ(engine::ComponentRegistry::Get().Find("EasedProbe")->FindField("ease")->get(probe), "OutBounce");
+}
 
 TEST(Ease, ElasticOvershootsAndSettles) {
     float highest = 0;

@@ -75,10 +75,12 @@ TEST_F(ScrollFixture, ViewportClipsTheContent) {
     EXPECT_PRED3(Near, PixelAt(frame, {0, -150}), RowColor(3), 3);
     EXPECT_EQ(PixelAt(frame, {0, -250}), (Rgba{0, 0, 0, 255})) << "row 4 lies below the viewport";
     EXPECT_EQ(PixelAt(frame, {250, 150}), (Rgba{0, 0, 0, 255})) << "rows stick out of the viewport's side";
-    // Rows wholly outside are not even sent to SDL.
+    // Rows wholly outside are not even asked to draw; the ones in view are plain fills.
     const auto& stats = scene.window.OffscreenRenderer()->LastFrame();
-    EXPECT_EQ(stats.graphics, 10);
-    EXPECT_EQ(stats.geometryCalls, 4);
+    EXPECT_EQ(stats.graphics, 4);
+    EXPECT_EQ(stats.culled, 6);
+    EXPECT_EQ(stats.fills, 4);
+    EXPECT_EQ(stats.geometryCalls, 0);
     // What is clipped away cannot be hit either.
     EXPECT_FALSE(rows[4]->GetComponent<engine::Image>()->RaycastHit({0, -250}));
     EXPECT_FALSE(rows[0]->GetComponent<engine::Image>()->RaycastHit({250, 150}));

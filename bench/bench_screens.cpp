@@ -1,0 +1,398 @@
+// The frame budgets on the real screens of the standard edition (splash, top, profile, the typed opening, the
+// network notice), each figure a ratio in one run:
+//   start        process work from boot to the first drawn frame, against 200 ms
+//   change       the worst frame of a screen change on a fresh boot (nothing decoded yet), against 35 ms
+//   steady       a frame of a settled screen beyond presenting it, against 2 ms; the present alone (a memcpy of
+//                the frame headless, a clear and present of the window) is measured beside it
+//   composite    a full redraw of a screen against a memcpy of its 4 MB, against 10x
+//   stage list   the first frame of a list of 1,000 stage rows against the same list of 100
+//   glyphs       the first frame of 500 new CJK glyphs against 8 ms and against 50 new glyphs
+//   typing       typing 200 characters one a frame against ten times typing 20
+// Headless by default; MYSTERY_BENCH_WINDOW=1 with a display draws into a window (SDL_RENDER_DRIVER=software
+// for the renderer a machine without a GPU gets).
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench_game.h"
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectMask.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
+
+namespace {
+
+using bench::Clock;
+using bench::GameRun;
+using bench::Ms;
+
+constexpr double START_BUDGET_MS = 200;
+constexpr double CHANGE_BUDGET_MS = 35;
+constexpr double STEADY_BUDGET_MS = 2;
+constexpr double GLYPH_BUDGET_MS = 8;
+constexpr std::size_t FRAME_BYTES = std::size_t{750} * 1334 * 4;
+
+/// A screen reached from a fresh boot: the steps after boot that show it.
+struct Screen {
+    std::string name;
+    bool offline = false;
+    std::function<void(GameRun&)> reach;
+};
+
+void ToTop(GameRun& run) {
+    (void)run.H().UntilLayer("TopLayer", 10);
+    run.Wait(1);
+}
+
+const std::vector<Screen>& Screens() {
+    static const std::vector<Screen> screens = {
+        {"splash", false, [](GameRun& run) { run.Wait(0.1); }},
+        {"top", false, ToTop},
+        {"profile", false,
+         [](GameRun& run) {
+             ToTop(run);
+             (void)run.H().Tap("btn_profile");
+             run.Wait(1);
+         }},
+        {"opening", false,
+         [](GameRun& run) {
+             ToTop(run);
+             (void)run.H().Tap("btn_start");
+             run.Wait(1.5);
+         }},
+        {"network_dialog", true,
+         [](GameRun& run) {
+             (void)run.H().UntilDialog("NetworkDialog", 10);
+             run.Wait(1);
+         }},
+    };
+    return screens;
+}
+
+std::unique_ptr<GameRun> Booted(const std::string& tag, bool offline = false) {
+    engine::RunOptions options;
+    options.offline = offline;
+    auto run = std::make_unique<GameRun>(tag, options);
+    if (!run->Boot()) return nullptr;
+    return run;
+}
+
+/// What presenting a frame costs without drawing anything into it: a clear and present of the window, or,
+/// headless, a copy of the frame's bytes.
+double PresentOnlyMs(GameRun& run, int times) {
+    engine::Window& window = run.app->GetWindow();
+    SDL_Renderer* renderer = window.IsOpen() ? SDL_GetRenderer(window.SdlWindow()) : nullptr;
+    const SDL_Surface* frame = renderer ? nullptr : window.RenderToSurface();
+    std::vector<Uint8> copy(FRAME_BYTES);
+    const Clock::time_point t0 = Clock::now();
+    for (int i = 0; i < times; ++i) {
+        if (renderer) {
+            SDL_RenderClear(renderer);
+            SDL_RenderPresent(renderer);
+        } else {
+            std::memcpy(copy.data(), frame->pixels, FRAME_BYTES);
+            benchmark::ClobberMemory();
+        }
+    }
+    return Ms(t0, Clock::now()) / times;
+}
+
+void Screens_Start(benchmark::State& state) {
+    double start = 0, top = 0;
+    for (auto _ : state) {
+        auto run = Booted("start");
+        if (!run) {
+            state.SkipWithError("the standard edition did not boot");
+            return;
+        }
+        start += run->firstFrameMs;
+        run->Mark();
+        (void)run->H().UntilLayer("TopLayer", 10);
+        run->Wait(0.1);
+        top += run->Worst();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["start_ms"] = start / n;
+    state.counters["start_over_budget"] = start / n / START_BUDGET_MS;
+    state.counters["splash_to_top_worst_ms"] = top / n;
+}
+BENCHMARK(Screens_Start)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// The worst frame of each screen change, every one on a fresh boot.
+void Screens_Change(benchmark::State& state) {
+    std::map<std::string, double> worst;
+    for (auto _ : state) {
+        auto run = Booted("change");
+        if (!run) {
+            state.SkipWithError("the standard edition did not boot");
+            return;
+        }
+        run->Mark();
+        ToTop(*run);
+        worst["splash_to_top"] = std::max(worst["splash_to_top"], run->Worst());
+        run->Mark();
+        (void)run->H().Tap("btn_profile");
+        run->Wait(0.5);
+        worst["top_to_profile"] = std::max(worst["top_to_profile"], run->Worst());
+        (void)run->H().Tap("btn_back");
+        run->Wait(0.5);
+        run->Mark();
+        (void)run->H().Tap("btn_start");
+        run->Wait(1);
+        worst["top_to_opening"] = std::max(worst["top_to_opening"], run->Worst());
+        run.reset();
+
+        auto offline = Booted("change-offline", true);
+        offline->Mark();
+        (void)offline->H().UntilLayer("TopLayer", 10);
+        offline->Mark();
+        (void)offline->H().UntilDialog("NetworkDialog", 10);
+        offline->Wait(0.6);
+        worst["dialog"] = std::max(worst["dialog"], offline->Worst());
+    }
+    double overall = 0;
+    for (const auto& [name, ms] : worst) {
+        state.counters[name + "_worst_ms"] = ms;
+        overall = std::max(overall, ms);
+    }
+    state.counters["worst_over_budget"] = overall / CHANGE_BUDGET_MS;
+}
+BENCHMARK(Screens_Change)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// A settled screen's frames, beyond what presenting one costs.
+void Screens_Steady(benchmark::State& state) {
+    double worstBeyond = 0;
+    for (auto _ : state) {
+        for (const Screen& screen : Screens()) {
+            auto run = Booted("steady", screen.offline);
+            screen.reach(*run);
+            run->Mark();
+            run->Wait(1);
+            const double frame = run->Mean();
+            const double present = PresentOnlyMs(*run, 30);
+            state.counters[screen.name + "_frame_ms"] = frame;
+            state.counters[screen.name + "_present_ms"] = present;
+            state.counters[screen.name + "_beyond_ms"] = frame - present;
+            worstBeyond = std::max(worstBeyond, frame - present);
+        }
+    }
+    state.counters["worst_beyond_over_budget"] = worstBeyond / STEADY_BUDGET_MS;
+}
+BENCHMARK(Screens_Steady)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// A full redraw of each screen into the offscreen frame against copying the frame's bytes.
+void Screens_Composite(benchmark::State& state) {
+    double worst = 0;
+    for (auto _ : state) {
+        for (const Screen& screen : Screens()) {
+            auto run = Booted("composite", screen.offline);
+            screen.reach(*run);
+            engine::Window& window = run->app->GetWindow();
+            std::vector<Uint8> copy(FRAME_BYTES);
+            double draw = 0, memcpyMs = 0;
+            for (int i = 0; i < 20; ++i) {
+                const Clock::time_point t0 = Clock::now();
+                const SDL_Surface* frame = window.RenderToSurface();
+                const Clock::time_point t1 = Clock::now();
+                std::memcpy(copy.data(), frame->pixels, FRAME_BYTES);
+                benchmark::ClobberMemory();
+                draw += Ms(t0, t1);
+                memcpyMs += Ms(t1, Clock::now());
+            }
+            state.counters[screen.name + "_over_memcpy"] = draw / memcpyMs;
+            worst = std::max(worst, draw / memcpyMs);
+        }
+    }
+    state.counters["worst_over_memcpy"] = worst;
+    state.counters["goal_over_memcpy"] = 10;
+}
+BENCHMARK(Screens_Composite)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// A scrolling list of `rows` stage rows (thumbnail, name, line) over the top screen.
+engine::Node* AddStageList(engine::Node& canvas, int rows) {
+    engine::Node* list = canvas.Find("Layers")->CreateChild("StageList");
+    list->SetSize({750, 1000});
+    auto* scroll = list->AddComponent<engine::ScrollView>();
+    list->AddComponent<engine::RectMask>();
+    engine::Node* content = list->CreateChild("content");
+    const float rowHeight = 140;
+    content->Rect().anchorMin = content->Rect().anchorMax = {0.5f, 1};
+    content->Rect().pivot = {0.5f, 1};
+    content->SetSize({750, rowHeight * static_cast<float>(rows)});
+    scroll->content = content->Ref();
+    scroll->horizontal = false;
+    for (int i = 0; i < rows; ++i) {
+        engine::Node* row = content->CreateChild("row" + std::to_string(i));
+        row->Rect().anchorMin = row->Rect().anchorMax = {0.5f, 1};
+        row->Rect().pivot = {0.5f, 1};
+        row->Rect().anchoredPosition = {0, -rowHeight * static_cast<float>(i)};
+        row->SetSize({720, rowHeight - 10});
+        row->AddComponent<engine::Image>()->color = {0.1f, 0.1f, 0.2f, 0.8f};
+        engine::Node* thumb = row->CreateChild("thumb");
+        thumb->Rect().anchoredPosition = {-260, 0};
+        thumb->SetSize({160, 120});
+        const int stage = 1 + i % 6;
+        const int section = 1 + (i / 6) % 3;
+        thumb->AddComponent<engine::Image>()->picture.path =
+            i % 2 == 0 ? "illust/stage/stage" + std::to_string(stage)
+                       : "illust/stage/s" + std::to_string(stage) + "_" + std::to_string(section);
+        engine::Node* title = row->CreateChild("title");
+        title->Rect().anchoredPosition = {90, 25};
+        title->SetSize({500, 50});
+        auto* t = title->AddComponent<engine::Text>();
+        t->text = "事件ファイル " + std::to_string(i + 1);
+        t->fontSize = 34;
+        engine::Node* line = row->CreateChild("line");
+        line->Rect().anchoredPosition = {90, -30};
+        line->SetSize({500, 50});
+        auto* l = line->AddComponent<engine::Text>();
+        l->text = "第" + std::to_string(i % 10 + 1) + "問 雨の夜の書斎に残された足跡";
+        l->fontSize = 24;
+    }
+    return list;
+}
+
+void StageList_FirstFrame(benchmark::State& state) {
+    std::map<int, double> first, grown;
+    for (auto _ : state) {
+        for (int rows : {100, 1000}) {
+            auto run = Booted("list");
+            ToTop(*run);
+            const double before = bench::ResidentMb();
+            AddStageList(*run->app->Canvas(), rows);
+            run->Mark();
+            run->app->GetEngine().RunFrame();
+            first[rows] += run->Worst();
+            grown[rows] += bench::ResidentMb() - before;
+        }
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["rows100_first_ms"] = first[100] / n;
+    state.counters["rows1000_first_ms"] = first[1000] / n;
+    state.counters["rows1000_over_rows100"] = first[1000] / first[100];
+    state.counters["rows1000_over_change_budget"] = first[1000] / n / CHANGE_BUDGET_MS;
+    state.counters["rows1000_added_mb"] = grown[1000] / n;
+}
+BENCHMARK(StageList_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// `count` ideographs never drawn before in this process: a new block of the CJK range each call, at a new
+/// font size once the range is used up.
+std::string FreshIdeographs(int count, int& fontSize) {
+    static char32_t next = 0x4E00;
+    static int size = 30;
+    if (next + static_cast<char32_t>(count) > 0x9FA0) {
+        next = 0x4E00;
+        ++size;
+    }
+    fontSize = size;
+    std::string out;
+    for (int i = 0; i < count; ++i) {
+        const char32_t c = next++;
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+/// The profile screen's "about" text, made large enough for a page of glyphs, and a way to draw a frame.
+struct AboutText {
+    std::unique_ptr<GameRun> run;
+    engine::Text* about = nullptr;
+    int redraws = 0;
+
+    AboutText() : run(Booted("glyphs")) {
+        ToTop(*run);
+        (void)run->H().Tap("btn_profile");
+        run->Wait(1);
+        about = run->app->Canvas()->Find("Layers/ProfileLayer/about")->GetComponent<engine::Text>();
+        about->GetNode()->SetSize({700, 900});
+    }
+    /// One frame after `change`; its ms.
+    double Frame(const std::function<void()>& change) {
+        change();
+        run->Mark();
+        run->app->GetEngine().RunFrame();
+        return run->Worst();
+    }
+    /// A frame that draws everything again with the text unchanged (its colour moves by a hair).
+    double Redraw() {
+        return Frame([this] { about->color.a = (++redraws % 2) ? 0.999f : 1.0f; });
+    }
+};
+
+void Glyphs_FirstFrame(benchmark::State& state) {
+    AboutText page;
+    engine::Text* about = page.about;
+    const auto show = [&](const std::string& text, int size) {
+        return page.Frame([&] {
+            about->fontSize = size;
+            about->SetText(text);
+        });
+    };
+    double ms500 = 0, beyond500 = 0, beyond50 = 0, again = 0;
+    for (auto _ : state) {
+        int size = 0;
+        const std::string glyphs = FreshIdeographs(500, size);
+        const double first = show(glyphs, size);
+        ms500 += first;
+        beyond500 += first - page.Redraw();
+        // The same glyphs in another order: a new string of known glyphs.
+        std::string reversed;
+        for (std::size_t i = glyphs.size(); i >= 3; i -= 3)
+            reversed += glyphs.substr(i - 3, 3);
+        again += show(reversed, size) - page.Redraw();
+        const std::string few = FreshIdeographs(50, size);
+        beyond50 += show(few, size) - page.Redraw();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["new500_frame_ms"] = ms500 / n;
+    state.counters["new500_beyond_redraw_ms"] = beyond500 / n;
+    state.counters["new500_over_budget"] = beyond500 / n / GLYPH_BUDGET_MS;
+    state.counters["new500_over_new50"] = beyond500 / beyond50;
+    state.counters["same500_new_string_beyond_ms"] = again / n;
+}
+BENCHMARK(Glyphs_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+/// Typing a text one character a frame: what the changed text adds to each frame, summed.
+void Glyphs_Typing(benchmark::State& state) {
+    AboutText page;
+    engine::Text* about = page.about;
+    const auto type = [&](int chars) {
+        int size = 0;
+        const std::string glyphs = FreshIdeographs(chars, size);
+        (void)page.Frame([&] {
+            about->fontSize = size;
+            about->SetText("");
+        });
+        double sum = 0;
+        for (int i = 0; i < chars; ++i) {
+            sum += page.Frame([&] { about->text += glyphs.substr(static_cast<std::size_t>(i) * 3, 3); });
+            sum -= page.Redraw();
+        }
+        return sum;
+    };
+    double long200 = 0, short20 = 0;
+    for (auto _ : state) {
+        long200 += type(200);
+        for (int i = 0; i < 10; ++i)
+            short20 += type(20);
+    }
+    state.counters["type200_ms"] = long200 / static_cast<double>(state.iterations());
+    state.counters["type200_over_10x_type20"] = long200 / short20;
+}
+BENCHMARK(Glyphs_Typing)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();
