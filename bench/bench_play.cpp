@@ -1,7 +1,7 @@
 // The first frame of the play screen, entered from the top screen with an illustration of 750 x 800 pixels
-// that no screen has shown before (decoded when the screen is prepared 0.1 s ahead, as "はじめる" does; then
-// turned grey for the title and drawn by the software renderer), against the frame budget: the 16.7 ms of a 60 Hz frame
-// and the 35 ms a screen change may take. A steady frame of the same screen is reported beside it.
+// that no screen has shown before (decoded, and its grey version for the title made, when the screen is prepared
+// 0.1 s ahead as "はじめる" does; then uploaded and drawn by the software renderer), against the frame budget: the 16.7
+// ms of a 60 Hz frame and the 35 ms a screen change may take. A steady frame of the same screen is reported beside it.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>

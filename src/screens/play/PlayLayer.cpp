@@ -156,6 +156,7 @@ void PlayLayer::OnPreInitialize() {
     // The callers choose the section first and show the screen a moment later: the picture is decoded now,
     // not in the frame that shows it.
     if (const StageData* stage = SelectedStage()) SetStageImage(*stage);
+    if (engine::Image* image = StageImage(); image && _isEffect) image->PrepareEffect();
 }
 
 void PlayLayer::OnInitialize() {
