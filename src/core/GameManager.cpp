@@ -137,10 +137,17 @@ void GameManager::CheckSaveData() {
         LoadLastSection();
     } else {
         Log::Info("セーブデータを作成");
-        LastCompletedLevel = 0;
-        LastCompletedSection = 0;
-        SaveLastStage();
-        SaveLastSection();
+        const SaveManager* saves = SaveManager::Find(*this);
+        if (saves && saves->FoundUnusableSave()) {
+            // The save is lost or out of reach; the resume point in the preferences is what is left of it.
+            LoadLastStage();
+            LoadLastSection();
+        } else {
+            LastCompletedLevel = 0;
+            LastCompletedSection = 0;
+            SaveLastStage();
+            SaveLastSection();
+        }
         CreateLevelSaveData();
         StageClearCount = 0;
         SelectStageNumber = 0;
@@ -277,4 +284,8 @@ void GameManager::HideTrapRectangle() {
 
 void GameManager::ShowBanner() {
     if (AdServices* ads = Ads()) ads->ShowBanner();
+}
+
+void GameManager::HideBanner() {
+    if (AdServices* ads = Ads()) ads->HideBanner();
 }

@@ -44,6 +44,7 @@ public:
     [[nodiscard]] std::string SaveId() const override { return SAVE_ID; }
     /// The "game_manager" record; writes nothing (the save manager writes at pause and shutdown).
     [[nodiscard]] Utilities::JsonValue Save() override { return SaveRecord(); }
+    [[nodiscard]] bool SaveLoaded() const override { return RecordsLoaded(); }
     /// Loads the "game_manager" part of the save; false when there is none.
     bool LoadSave();
 
@@ -78,6 +79,7 @@ public:
     void HideRectangle();
     void HideTrapRectangle();
     void ShowBanner();
+    void HideBanner();
 
     [[nodiscard]] int GetRemoteCount() const { return getRemoteCount; }
     [[nodiscard]] int DebugCount() const { return debugCount; }

@@ -35,6 +35,51 @@ std::string ReadString(const Json& object, const char* key, const char* fallback
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string(fallback);
 }
 
+// Stage, section and count values come from the content, the save and the preferences, so any of them
+// can sit at the ends of the int32 range: sums and successors are taken without overflowing.
+
+constexpr std::int32_t INT32_MAX_VALUE = std::numeric_limits<std::int32_t>::max();
+
+/// value + 1, held at the largest int32.
+std::int32_t Successor(std::int32_t value) { return value == INT32_MAX_VALUE ? value : value + 1; }
+
+/// A sum held inside the int32 range.
+std::int32_t Clamp(std::int64_t sum) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), INT32_MAX_VALUE));
+}
+
+/// The map key of a stage's record (StageId - 1); nothing for the one id that has no key below it.
+std::optional<int> StageKey(std::int32_t stageId) {
+    if (stageId == std::numeric_limits<std::int32_t>::min()) {
+        Log::Warning("stage id " + std::to_string(stageId) +
+                     " has no save record key; its record is kept in the list only");
+        return std::nullopt;
+    }
+    return stageId - 1;
+}
+
+/// Empty when `object[key]` is absent or a whole number from min to max, else what is wrong with it.
+std::string RangeProblem(const Json& object, const char* key, std::int64_t min, std::int64_t max) {
+    auto it = object.find(key);
+    if (it == object.end()) return "";
+    if (it->is_number_unsigned() && it->get<std::uint64_t>() <= static_cast<std::uint64_t>(max)) return "";
+    if (it->is_number_integer() && !it->is_number_unsigned()) {
+        const auto value = it->get<std::int64_t>();
+        if (value >= min && value <= max) return "";
+    }
+    const std::string found = it->is_number() ? it->dump() : std::string("a ") + it->type_name();
+    return "\"" + std::string(key) + "\" is " + found + ", not a whole number from " + std::to_string(min) + " to " +
+           std::to_string(max);
+}
+
+/// Empty when `object[key]` is absent or of the JSON kind `is` tests for.
+std::string KindProblem(const Json& object, const char* key, bool (Json::*is)() const noexcept, const char* kind) {
+    auto it = object.find(key);
+    if (it == object.end() || ((*it).*is)()) return "";
+    return "\"" + std::string(key) + "\" is a " + it->type_name() + ", not " + kind;
+}
+
 } // namespace
 
 int GameProgress::StageCount() const { return static_cast<int>(RemoteDataManager::GetData(ProgressWorld()).size()); }
@@ -70,6 +115,34 @@ Json GameProgress::SaveRecord() const {
     return record;
 }
 
+std::string GameProgress::SaveRecordProblem(const Json& record) {
+    if (!record.is_object()) return std::string("a ") + record.type_name() + ", not a record";
+    constexpr std::int64_t MIN = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t MAX = INT32_MAX_VALUE;
+    for (const char* key : {"last_level_completed", "last_section_completed", "review_count", "hint_count"}) {
+        if (std::string problem = RangeProblem(record, key, 0, MAX); !problem.empty()) return problem;
+    }
+    for (const char* key : {"is_review_done", "is_tutorial_played"}) {
+        if (std::string problem = KindProblem(record, key, &Json::is_boolean, "true or false"); !problem.empty())
+            return problem;
+    }
+    auto stages = record.find("level_save_data");
+    if (stages == record.end()) return "";
+    if (!stages->is_array()) return std::string("\"level_save_data\" is a ") + stages->type_name() + ", not a list";
+    for (std::size_t i = 0; i < stages->size(); ++i) {
+        const Json& entry = (*stages)[i];
+        std::string problem = entry.is_object() ? "" : std::string("a ") + entry.type_name() + ", not a record";
+        if (problem.empty()) problem = RangeProblem(entry, "level_number", 0, MAX);
+        if (problem.empty()) problem = RangeProblem(entry, "stage_id", MIN, MAX);
+        if (problem.empty())
+            problem = RangeProblem(entry, "status", LevelSaveData::STATUS_OPEN, LevelSaveData::STATUS_NONE);
+        if (problem.empty()) problem = RangeProblem(entry, "clearLevel", 0, MAX);
+        if (problem.empty()) problem = KindProblem(entry, "hint", &Json::is_string, "a text");
+        if (!problem.empty()) return "stage entry " + std::to_string(i) + ": " + problem;
+    }
+    return "";
+}
+
 bool GameProgress::LoadSaveRecord(const std::optional<Json>& record) {
     if (!record || !record->is_object()) return false;
     HintCount = ReadInt(*record, "hint_count");
@@ -93,6 +166,7 @@ bool GameProgress::LoadSaveRecord(const std::optional<Json>& record) {
     }
     Log::Info("### Level Save Data List Count = " + std::to_string(levelSaveDataList.size()));
     Log::Info("### Remote Data Length = " + std::to_string(StageCount()));
+    _recordsLoaded = true;
     if (static_cast<int>(levelSaveDataList.size()) >= StageCount()) return true;
 
     // The content grew since the save was written: keep what was loaded, add only the new stages.
@@ -111,7 +185,7 @@ std::shared_ptr<LevelSaveData> GameProgress::NewStageRecord(std::int32_t stageId
     auto data = std::make_shared<LevelSaveData>();
     data->stageId = stageId;
     data->clearLevel = 0;
-    const std::int32_t resumeStageId = LastCompletedLevel + 1;
+    const std::int64_t resumeStageId = std::int64_t{LastCompletedLevel} + 1;
     data->status = stageId < resumeStageId    ? LevelSaveData::STATUS_CLEAR
                    : stageId == resumeStageId ? LevelSaveData::STATUS_OPEN
                                               : LevelSaveData::STATUS_LOCK;
@@ -121,9 +195,10 @@ std::shared_ptr<LevelSaveData> GameProgress::NewStageRecord(std::int32_t stageId
 void GameProgress::CreateLevelSaveData() {
     for (const StageData& stage : RemoteDataManager::GetData(ProgressWorld())) {
         auto data = NewStageRecord(stage.StageId);
-        levelSaveDatas.Set(stage.StageId - 1, data);
+        if (std::optional<int> key = StageKey(stage.StageId)) levelSaveDatas.Set(*key, data);
         levelSaveDataList.push_back(std::move(data));
     }
+    _recordsLoaded = true;
     Log::Info("CreateLevelSaveData");
 }
 
@@ -132,10 +207,14 @@ void GameProgress::AddMissingLevelSaveData() {
     std::vector<std::shared_ptr<LevelSaveData>> list;
     std::vector<int> stageKeys;
     for (const StageData& stage : stages) {
-        const int key = stage.StageId - 1;
-        if (!levelSaveDatas.Get(key)) levelSaveDatas.Set(key, NewStageRecord(stage.StageId));
-        list.push_back(levelSaveDatas.Get(key));
-        stageKeys.push_back(key);
+        const std::optional<int> key = StageKey(stage.StageId);
+        if (!key) {
+            list.push_back(NewStageRecord(stage.StageId));
+            continue;
+        }
+        if (!levelSaveDatas.Get(*key)) levelSaveDatas.Set(*key, NewStageRecord(stage.StageId));
+        list.push_back(levelSaveDatas.Get(*key));
+        stageKeys.push_back(*key);
     }
     // Records of stages the content no longer has stay, after the content's stages.
     for (const auto& [key, record] : levelSaveDatas) {
@@ -169,7 +248,7 @@ void GameProgress::SetListElement(int index, const std::shared_ptr<LevelSaveData
 
 bool GameProgress::LevelCompleted(int levelNumber) {
     const int stageCount = StageCount();
-    const bool lastStage = levelNumber + 1 == stageCount;
+    const bool lastStage = std::int64_t{levelNumber} + 1 == stageCount;
     if (lastStage) LastCompletedLevel = 0;
     const int resumeStage = lastStage ? 0 : LastCompletedLevel;
 
@@ -178,7 +257,7 @@ bool GameProgress::LevelCompleted(int levelNumber) {
         if (lastStage) {
             LastCompletedLevel = 0;
         } else {
-            LastCompletedLevel += 1;
+            LastCompletedLevel = Successor(LastCompletedLevel);
             LastCompletedSection = 0;
         }
         advanced = true;
@@ -190,7 +269,7 @@ bool GameProgress::LevelCompleted(int levelNumber) {
         SetListElement(levelNumber, completed);
     }
 
-    SelectStageNumber = levelNumber + 1;
+    SelectStageNumber = Successor(levelNumber);
     SelectStageName = std::to_string(SelectStageNumber);
     if (SelectStageNumber < stageCount) {
         auto next = GetLevelSaveData(SelectStageNumber);
@@ -207,23 +286,25 @@ void GameProgress::AddClearCount(int stage, int section) {
     Log::Info("AddClearCount stage = " + std::to_string(stage));
     Log::Info("AddClearCount section = " + std::to_string(section));
     auto record = GetLevelSaveData(stage);
-    if (section + 1 >= record->clearLevel) record->clearLevel = section + 1;
+    const std::int32_t cleared = Successor(section);
+    if (cleared >= record->clearLevel) record->clearLevel = cleared;
 }
 
 int GameProgress::GetAllStageCount() const {
-    int sections = 0;
+    std::int64_t total = 0;
     for (const StageData& stage : RemoteDataManager::GetData(ProgressWorld()))
-        sections += static_cast<int>(stage.Section.size());
+        total += static_cast<std::int64_t>(stage.Section.size());
+    const int sections = Clamp(total);
     Log::Info("Section ==" + std::to_string(sections));
     return sections;
 }
 
 int GameProgress::GetAllClearCount() const {
-    int cleared = 0;
+    std::int64_t cleared = 0;
     for (int key = 0; key < static_cast<int>(levelSaveDatas.Size()); ++key) {
         if (auto record = levelSaveDatas.Get(key)) cleared += record->clearLevel;
     }
-    return cleared;
+    return Clamp(cleared);
 }
 
 namespace {
@@ -245,8 +326,9 @@ int GameProgress::GetAllStageClearCount() const {
 }
 
 int GameProgress::GetAllSectionClearCount() const {
-    int sections = 0;
-    ForEachClearedStage(StageCount(), levelSaveDataList, [&](int stage) { sections += SectionCount(stage); });
+    std::int64_t total = 0;
+    ForEachClearedStage(StageCount(), levelSaveDataList, [&](int stage) { total += SectionCount(stage); });
+    const int sections = Clamp(total);
     Log::Info("clearStage==" + std::to_string(sections));
     return sections;
 }

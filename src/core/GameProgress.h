@@ -83,8 +83,14 @@ public:
     /// Takes the progress from a loaded "game_manager" record; false when there is none. A record with
     /// fewer stages than the content keeps every loaded stage and adds the missing ones.
     bool LoadSaveRecord(const std::optional<Utilities::JsonValue>& record);
+    /// Empty when `record` is a "game_manager" record the game can use, else what is wrong with it: not a
+    /// record, a value of the wrong kind, a number out of its range (a negative count or stage index, a
+    /// status that is none of the four).
+    [[nodiscard]] static std::string SaveRecordProblem(const Utilities::JsonValue& record);
     /// New records for every stage of the content, open or locked by the resume point.
     void CreateLevelSaveData();
+    /// The stage records were loaded from a save or created: from now on they are the player's progress.
+    [[nodiscard]] bool RecordsLoaded() const { return _recordsLoaded; }
     /// The record of stage `index`; a new one (status none) is stored first when there is none.
     std::shared_ptr<LevelSaveData> GetLevelSaveData(int index);
     /// The record of the selected stage.
@@ -138,6 +144,7 @@ protected:
 private:
     engine::Engine* _progressWorld = nullptr;
     std::map<std::string, bool> _firstCheck;
+    bool _recordsLoaded = false;
 
     [[nodiscard]] static std::string FirstCheckKey(int stage, int section);
     [[nodiscard]] static std::string PlayMarkerKey(int stageId, int sectionId);

@@ -13,4 +13,7 @@ public:
     [[nodiscard]] virtual std::string SaveId() const = 0;
     /// The participant's record as it stands now.
     [[nodiscard]] virtual Utilities::JsonValue Save() = 0;
+    /// False while the participant's records are yet to be loaded (the game manager waits for the
+    /// content); until every participant says true the save manager leaves the files as they are.
+    [[nodiscard]] virtual bool SaveLoaded() const { return true; }
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/GameProgress.h"
+#include "engine/base/JsonParse.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Services.h"
@@ -11,14 +13,51 @@ COMPONENT_CLASS(SaveManager, b) {}
 
 namespace {
 
-/// The tree in `text` when it is a save (a JSON object), else nothing.
-std::optional<Utilities::JsonValue> ParseSave(const std::string& text) {
-    Utilities::JsonValue tree = Utilities::JsonValue::parse(text, nullptr, false);
-    if (tree.is_discarded() || !tree.is_object()) return std::nullopt;
+using Json = Utilities::JsonValue;
+
+/// Empty when the part of a known participant can be used, else what is wrong with it.
+std::string SoundRecordProblem(const Json& record) {
+    if (!record.is_object()) return std::string("a ") + record.type_name() + ", not a record";
+    for (const char* key : {"is_music_on", "is_sound_effects_on"}) {
+        auto it = record.find(key);
+        if (it != record.end() && !it->is_boolean()) return std::string("\"") + key + "\" is not true or false";
+    }
+    return "";
+}
+
+/// The parts of the participants this game has; a part that is there must be usable.
+constexpr struct {
+    const char* saveId;
+    std::string (*problem)(const Json&);
+} KNOWN_PARTS[] = {
+    {"sound_manager", &SoundRecordProblem},
+    {"game_manager", &GameProgress::SaveRecordProblem},
+};
+
+/// Empty when `tree` is a save holding progress, else why it is not one.
+std::string SaveProblem(const Json& tree) {
+    if (!tree.is_object()) return "not a JSON object";
+    bool holdsProgress = false;
+    for (const auto& part : KNOWN_PARTS) {
+        auto it = tree.find(part.saveId);
+        if (it == tree.end()) continue;
+        if (std::string problem = part.problem(*it); !problem.empty())
+            return "\"" + std::string(part.saveId) + "\": " + problem;
+        holdsProgress = true;
+    }
+    return holdsProgress ? "" : "no progress in it";
+}
+
+/// The tree in `text` when it is a usable save, else nothing with the reason in `problem`.
+std::optional<Json> ParseSave(const std::string& text, std::string& problem) {
+    Json tree;
+    if (!engine::ParseJson(text, tree, problem, {.maxBytes = SaveManager::MAX_SAVE_BYTES})) return std::nullopt;
+    problem = SaveProblem(tree);
+    if (!problem.empty()) return std::nullopt;
     return tree;
 }
 
-/// Keeps an unreadable save beside the others, so no later save overwrites it.
+/// Keeps an unusable save beside the others, so no later save overwrites it.
 void KeepAside(const std::filesystem::path& file) {
     if (std::optional<std::filesystem::path> aside = engine::MoveAside(file)) {
         engine::Log::Warning("unreadable save " + file.string() + " kept as " + aside->string());
@@ -72,6 +111,7 @@ void SaveManager::Retire(ISaveable& saveable) {
     for (Participant& p : _saveables) {
         if (p.saveable != &saveable) continue;
         p.lastRecord = saveable.Save();
+        p.lastRecordLoaded = saveable.SaveLoaded();
         p.saveable = nullptr;
     }
 }
@@ -84,11 +124,25 @@ std::vector<std::string> SaveManager::Saveables() const {
 }
 
 bool SaveManager::Save() {
-    Utilities::JsonValue root = Utilities::JsonValue::object();
+    if (DataDirectory().empty()) {
+        engine::Log::Error("SaveManager: no data directory; progress not saved");
+        return false;
+    }
+    // What is on disk is known before anything replaces it.
+    (void)ReadSaveFile();
+    Json root = Json::object();
     for (Participant& p : _saveables) {
         // A participant destroyed before us (shutdown order) still has its last record written.
-        if (ISaveable* live = p.Live()) p.lastRecord = live->Save();
+        if (ISaveable* live = p.Live()) {
+            p.lastRecord = live->Save();
+            p.lastRecordLoaded = live->SaveLoaded();
+        }
         if (!p.lastRecord) continue;
+        if (!p.lastRecordLoaded) {
+            engine::Log::Info("SaveManager: the records of \"" + p.saveId +
+                              "\" are not loaded yet; the save files stay as they are");
+            return true;
+        }
         if (root.contains(p.saveId)) {
             engine::Log::Error("SaveManager: two participants use the save id \"" + p.saveId +
                                "\"; the second is left out");
@@ -96,19 +150,23 @@ bool SaveManager::Save() {
         }
         root[p.saveId] = *p.lastRecord;
     }
-    const std::filesystem::path savePath = SaveFilePath();
-    const std::filesystem::path backupPath = SaveBackupFilePath();
-    engine::Log::Info("Save : " + savePath.string());
-    if (DataDirectory().empty()) {
-        engine::Log::Error("SaveManager: no data directory; progress not saved");
-        return false;
+    // Parts no participant holds (one that has not registered yet, or one this build does not know) stay.
+    if (_loadedSave) {
+        for (const auto& [key, value] : _loadedSave->items()) {
+            if (!root.contains(key)) root[key] = value;
+        }
     }
+    const std::filesystem::path savePath = SaveFilePath();
+    engine::Log::Info("Save : " + savePath.string());
     const std::string text = Utilities::ConvertToJsonString(root);
     // Each write replaces its file whole or not at all, so at every moment at least one of the two holds
     // a complete save.
     bool ok = true;
-    for (const auto& path : {savePath, backupPath}) {
-        if (!engine::WriteFileAtomic(path, text)) {
+    for (const auto& path : {savePath, SaveBackupFilePath()}) {
+        if (std::find(_keep.begin(), _keep.end(), path) != _keep.end()) {
+            engine::Log::Error("SaveManager: " + path.string() + " could not be read; it is left as it is, unsaved");
+            ok = false;
+        } else if (!engine::WriteFileAtomic(path, text)) {
             engine::Log::Error("SaveManager: could not write " + path.string() + "; it keeps the previous save");
             ok = false;
         }
@@ -128,27 +186,49 @@ std::optional<Utilities::JsonValue> SaveManager::LoadSave(const std::string& sav
 }
 
 bool SaveManager::ReadSaveFile() {
+    if (_read) return _loadedSave.has_value();
     if (DataDirectory().empty()) return false;
+    _read = true;
     engine::RemoveStaleTemporaries(SaveFilePath());
     engine::RemoveStaleTemporaries(SaveBackupFilePath());
-    std::vector<std::filesystem::path> unreadable;
+    // Both files are looked at even when the first is good: the next save writes both.
+    std::vector<std::filesystem::path> unusable;
     for (const auto& path : {SaveFilePath(), SaveBackupFilePath()}) {
-        std::optional<std::string> text = engine::ReadFile(path);
-        if (!text) continue;
-        std::optional<Utilities::JsonValue> tree = ParseSave(*text);
-        if (!tree) {
-            engine::Log::Warning("SaveManager: " + path.string() + " is not a readable save");
-            unreadable.push_back(path);
-            continue;
+        engine::FileRead file = engine::ReadFileChecked(path, MAX_SAVE_BYTES);
+        switch (file.outcome) {
+        case engine::FileRead::Outcome::Missing:
+            break;
+        case engine::FileRead::Outcome::Unreadable:
+            // Not a missing save: what it holds is unknown, so it must not be replaced.
+            engine::Log::Error("SaveManager: cannot read " + path.string() + " (" + file.error +
+                               "); it is kept as it is and not written");
+            _keep.push_back(path);
+            _foundUnusable = true;
+            break;
+        case engine::FileRead::Outcome::TooLarge:
+            engine::Log::Warning("SaveManager: " + path.string() + " is not a save (" + file.error + ")");
+            unusable.push_back(path);
+            break;
+        case engine::FileRead::Outcome::Read:
+            if (_loadedSave) break;
+            std::string problem;
+            std::optional<Json> tree = ParseSave(file.text, problem);
+            if (!tree) {
+                engine::Log::Warning("SaveManager: " + path.string() + " is not a readable save (" + problem + ")");
+                unusable.push_back(path);
+                break;
+            }
+            if (path != SaveFilePath()) engine::Log::Warning("SaveManager: loading the backup " + path.string());
+            _loadedSave = std::move(tree);
+            engine::Log::Info(Utilities::ConvertToJsonString(*_loadedSave));
+            break;
         }
-        if (path != SaveFilePath()) engine::Log::Warning("SaveManager: loading the backup " + path.string());
-        _loadedSave = std::move(tree);
-        engine::Log::Info(Utilities::ConvertToJsonString(*_loadedSave));
-        return true;
     }
-    for (const auto& path : unreadable)
+    for (const auto& path : unusable) {
+        _foundUnusable = true;
         KeepAside(path);
-    return false;
+    }
+    return _loadedSave.has_value();
 }
 
 std::filesystem::path SaveManager::DataDirectory() const {

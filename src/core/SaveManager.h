@@ -15,13 +15,17 @@
 /// own part back.
 ///
 /// Both files are replaced atomically, so a crash or a full disk leaves the previous save in place. When
-/// "save.json" is missing or unreadable the backup is read instead; when neither can be read the game
-/// starts fresh and the unreadable files are moved aside ("save.json.broken-1") instead of being
-/// overwritten by the next save.
+/// "save.json" cannot be used (torn, not JSON, or holding no usable progress) it is moved aside
+/// ("save.json.broken-1") and the backup is read instead; when neither can be used the game starts fresh.
+/// A file that is there but cannot be read at all (no permission, not a regular file) is left where it
+/// is and never written in this run. Nothing is written before every participant has loaded its records,
+/// so quitting early never replaces a save with records that were never loaded.
 class SaveManager : public SingletonComponent<SaveManager>, public engine::IApplicationPauseHandler {
 public:
     static constexpr const char* SAVE_FILE_NAME = "save.json";
     static constexpr const char* BACKUP_FILE_NAME = "save_backup.json";
+    /// A save file longer than this is not a save of this game.
+    static constexpr std::size_t MAX_SAVE_BYTES = 8u << 20;
 
     /// Adds a participant; its key is taken now. A second registration of the same one is ignored.
     void Register(ISaveable& saveable);
@@ -29,12 +33,18 @@ public:
     void Retire(ISaveable& saveable);
     [[nodiscard]] std::vector<std::string> Saveables() const;
 
-    /// Writes every participant's record to both files; false (with an error line naming the file) when
-    /// a file could not be written, which then still holds its previous text.
+    /// Writes every participant's record to both files, after the parts of the save read at start that no
+    /// participant holds (yet). While a participant has not loaded its records nothing is written and the
+    /// files stay as they are. False (with an error line naming the file) when a file could not be
+    /// written or was left alone because it could not be read; such a file keeps its previous content.
     bool Save();
     /// The participant's part of the save, read from disk on first use; nothing when absent.
     [[nodiscard]] std::optional<Utilities::JsonValue> LoadSave(const ISaveable& saveable);
     [[nodiscard]] std::optional<Utilities::JsonValue> LoadSave(const std::string& saveId);
+
+    /// After the first load: a save file was there but could not be read or used. Whoever starts fresh then
+    /// keeps what else it knows of the player's progress instead of resetting it.
+    [[nodiscard]] bool FoundUnusableSave() const { return _foundUnusable; }
 
     [[nodiscard]] std::filesystem::path SaveFilePath() const;
     [[nodiscard]] std::filesystem::path SaveBackupFilePath() const;
@@ -55,14 +65,18 @@ private:
         engine::WeakRef<engine::Component> owner; // set when the participant is a component
         bool ownedByComponent = false;
         std::optional<Utilities::JsonValue> lastRecord;
+        bool lastRecordLoaded = false; // lastRecord comes from loaded records
         [[nodiscard]] ISaveable* Live() const;
     };
 
     std::vector<Participant> _saveables;
     std::optional<Utilities::JsonValue> _loadedSave;
+    bool _read = false;
+    bool _foundUnusable = false;
+    std::vector<std::filesystem::path> _keep; // there but unreadable at start: never written in this run
     bool _savedAtQuit = false;
 
-    /// Reads the save, falling back to the backup; false when neither holds a save.
+    /// Reads the save once, falling back to the backup; false when neither holds a usable save.
     bool ReadSaveFile();
     [[nodiscard]] std::filesystem::path DataDirectory() const;
 };

@@ -1,14 +1,13 @@
 #include "dialogs/QuestionDialog.h"
 
 #include "content/Section.h"
+#include "dialogs/DialogKit.h"
 #include "dialogs/IPlayScreen.h"
-#include "dialogs/PlayDialogKit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "ui/UIManager.h"
-#include "util/Timer.h"
 
 COMPONENT_CLASS(QuestionDialog, b) {
     b.Base("DialogBase");
@@ -26,12 +25,12 @@ void QuestionDialog::OnCreate() {
 }
 
 void QuestionDialog::OnInitialize() {
-    const Section* section = PlayDialogKit::SelectedSection(*this, "QuestionDialog");
+    const Section* section = dialogs::CurrentSection(*this);
     if (auto* text = static_cast<engine::Text*>(_questionText.Get())) text->SetText(section ? section->Question : "");
     if (auto* scroll = static_cast<engine::ScrollView*>(_textScroll.Get())) scroll->SetVerticalNormalizedPosition(1);
 }
 
-void QuestionDialog::SetIsPlaying() { PlayDialogKit::SetIsPlaying(*this, true); }
+void QuestionDialog::SetIsPlaying() { dialogs::SetIsPlaying(*this, true); }
 
 void QuestionDialog::OnPointerClickBtnClose() {
     Invoke("SetIsPlaying", PLAY_DELAY_SECONDS, [this] { SetIsPlaying(); });
@@ -39,8 +38,6 @@ void QuestionDialog::OnPointerClickBtnClose() {
     if (_isQuestionImage) {
         if (UIManager* ui = UIManager::Instance(*this)) ui->ShowDialog("QuestionImageDialog");
     }
-    if (IPlayScreen* play = IPlayScreen::Find(*this)) {
-        if (Timer* timer = play->GameTimer()) timer->IsCount = true;
-        if (play->IsFadeStageImage()) play->FadeStageImage();
-    }
+    dialogs::SetPlayTimerCount(*this, true);
+    if (IPlayScreen* play = IPlayScreen::Find(*this); play && play->IsFadeStageImage()) play->FadeStageImage();
 }

@@ -14,6 +14,7 @@ public:
     bool _isQuestionImage = false;
 
     void OnPointerClickBtnClose();
+    void OnBackKey() override { OnPointerClickBtnClose(); }
     void SetIsPlaying();
 
 protected:

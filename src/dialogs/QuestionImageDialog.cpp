@@ -1,7 +1,7 @@
 #include "dialogs/QuestionImageDialog.h"
 
-#include "content/PictureName.h"
 #include "content/Section.h"
+#include "dialogs/DialogKit.h"
 #include "dialogs/PlayDialogKit.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -33,17 +33,17 @@ void QuestionImageDialog::OnCreate() {
 }
 
 void QuestionImageDialog::OnInitialize() {
-    PlayDialogKit::SetIsPlaying(*this, false);
+    dialogs::SetIsPlaying(*this, false);
     if (UIManager* ui = UIManager::Instance(*this)) ui->DialogDispTime = 0.5f;
-    const Section* section = PlayDialogKit::SelectedSection(*this, "QuestionImageDialog");
+    const Section* section = dialogs::CurrentSection(*this);
     const std::string picture = section ? section->QuestionImage : std::string();
     if (picture.empty()) engine::Log::Warning("QuestionImageDialog: the section names no question picture");
     if (auto* image = static_cast<engine::Image*>(_image.Get()))
-        image->picture = {PicturePath("illust/question_image/", picture)};
+        image->picture = {picture.empty() ? "" : "illust/question_image/" + dialogs::WithoutPng(picture)};
     if (auto* close = static_cast<engine::Image*>(_closeImage.Get())) close->picture = _etokiCloseSplite;
 }
 
-void QuestionImageDialog::SetIsPlaying() { PlayDialogKit::SetIsPlaying(*this, true); }
+void QuestionImageDialog::SetIsPlaying() { dialogs::SetIsPlaying(*this, true); }
 
 void QuestionImageDialog::OnPointerClickBtnClose() {
     Invoke("SetIsPlaying", PLAY_DELAY_SECONDS, [this] { SetIsPlaying(); });

@@ -15,6 +15,7 @@ public:
     engine::PictureRef _mojiireCloseSprite;
 
     void OnPointerClickBtnClose();
+    void OnBackKey() override { OnPointerClickBtnClose(); }
     void SetIsPlaying();
 
 protected:

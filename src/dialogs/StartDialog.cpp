@@ -1,5 +1,6 @@
 #include "dialogs/StartDialog.h"
 
+#include "dialogs/DialogKit.h"
 #include "dialogs/IPlayScreen.h"
 #include "dialogs/PlayDialogKit.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -14,10 +15,11 @@ void StartDialog::OnInitialize() {
 }
 
 void StartDialog::SetIsQuestion() {
+    CancelInvoke("SetIsQuestion");
     Hide(true);
     PlayDialogKit::FadeOutOverFade(*this, FADE_SECONDS, [this] {
         if (IPlayScreen* play = IPlayScreen::Find(*this)) play->ShowQuestion();
     });
     // At once, not after the fade: the question sets it back when it opens.
-    PlayDialogKit::SetIsPlaying(*this, true);
+    dialogs::SetIsPlaying(*this, true);
 }

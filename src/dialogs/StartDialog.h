@@ -10,6 +10,8 @@ public:
     static constexpr float FADE_SECONDS = 0.3f;
 
     void SetIsQuestion();
+    /// The back key does at once what the card does after its time.
+    void OnBackKey() override { SetIsQuestion(); }
 
 protected:
     void OnInitialize() override;

@@ -53,11 +53,6 @@ bool CustomClickEvent::RunPair(CallbackType type, Animation& animation) {
     return true;
 }
 
-bool CustomClickEvent::RunCallback(CallbackType type) {
-    Animation unused = Animation::Default;
-    return RunPair(type, unused);
-}
-
 void CustomClickEvent::PressOrRelease(CallbackType type, Animation fallback) {
     Animation animation = Animation::Default;
     if (RunPair(type, animation) && animation != Animation::Default) {

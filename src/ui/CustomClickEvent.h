@@ -27,9 +27,6 @@ public:
     void DeleteCallback();
     [[nodiscard]] bool HasCallback(CallbackType type) const { return _clickActionCallback.contains(type); }
     void ClickAnimation(Animation animation);
-    /// Runs the action registered for `type` as that pointer event would, without the press animation;
-    /// false when there is none (the back key pressing a close button).
-    bool RunCallback(CallbackType type);
 
     void Awake() override;
     void OnPointerDown(engine::PointerEventData& event) override;

@@ -3,7 +3,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
-#include "engine/widgets/Button.h"
 #include "ui/CustomClickEvent.h"
 #include "ui/PointerWiring.h"
 #include "ui/UIManager.h"
@@ -51,17 +50,4 @@ void DialogBase::SetButtonOnClickEvent(const std::string& name, std::function<vo
 
 void DialogBase::DeletePointerClick(const std::string& name) {
     if (auto* click = GetNode()->FindComponentOrNull<CustomClickEvent>(name)) click->DeleteCallback();
-}
-
-bool DialogBase::OnBackKey() {
-    engine::Node* close = GetNode()->Find("btn_close");
-    if (!close || !close->ActiveInHierarchy()) return false;
-    if (auto* click = close->GetComponent<CustomClickEvent>();
-        click && click->RunCallback(CustomClickEvent::CallbackType::PointerClick))
-        return true;
-    if (auto* button = close->GetComponent<engine::Button>(); button && button->IsInteractable()) {
-        button->Click();
-        return true;
-    }
-    return false;
 }

@@ -25,9 +25,8 @@ public:
     void SetButtonOnClickEvent(const std::string& name, std::function<void()> action);
     void DeletePointerClick(const std::string& name);
 
-    /// The back key while this is the topmost dialog: presses its close control ("btn_close", through its
-    /// click handler or its button). False when it has none; the key then does nothing.
-    virtual bool OnBackKey();
+    /// The back key while this is the topmost dialog: the dialog's own close, which by default hides it.
+    virtual void OnBackKey() { Hide(true); }
 
 protected:
     virtual void OnCreate() {}

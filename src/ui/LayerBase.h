@@ -34,6 +34,12 @@ public:
     /// Size of the canvas in design units (750 x 1334 without one).
     [[nodiscard]] engine::Vec2 CanvasSize() const;
 
+    /// The back key while this screen is shown and no dialog is up; screens with a way back override it.
+    virtual void OnBackKey() {}
+    /// Dialogs opened over a play screen stop its countdown (false) and let it count again when they
+    /// close (true); a screen with a game timer overrides this, every other screen ignores it.
+    virtual void SetGameTimerCount(bool /*isCount*/) {}
+
 protected:
     virtual void OnCreate() {}
     virtual void OnInitialize() {}

@@ -4,13 +4,15 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/widgets/Image.h"
+#include "sdk/NativeDialogPlugin.h"
 #include "ui/DialogBase.h"
 #include "ui/Header.h"
+#include "ui/LayerBase.h"
+#include "ui/LayerManager.h"
 
 COMPONENT_CLASS(UIManager, b) {
     b.Field("_dialogs", &UIManager::_dialogs);
@@ -54,6 +56,20 @@ void UIManager::Initialize() {
     if (engine::Node* header = _header.Get()) {
         if (auto* h = header->GetComponent<Header>()) h->Create();
     }
+    if (engine::Engine* world = GetWorld()) world->GetInput().BackListeners().Add(*this, [this] { OnBackKey(); });
+}
+
+void UIManager::OnBackKey() {
+    if (NativeDialogPlugin* native = NativeDialogPlugin::Find(*this); native && native->IsShown()) {
+        native->OnBackKey();
+        return;
+    }
+    if (!_shownOrder.empty()) {
+        if (DialogBase* top = GetDialog(_shownOrder.back())) top->OnBackKey();
+        return;
+    }
+    LayerManager* layers = LayerManager::Find(*this);
+    if (LayerBase* shown = layers ? layers->GetLayer(layers->LayerNanme()) : nullptr) shown->OnBackKey();
 }
 
 DialogBase* UIManager::GetDialog(const std::string& dialogname) const {
@@ -136,18 +152,14 @@ void UIManager::SetHeaderItem() {}
 
 void UIManager::FlickDialog(DialogType, int, int) {}
 
-void UIManager::Update() {
-    engine::Engine* world = GetWorld();
-    if (world && world->GetInput().GetKeyDownBack()) OnBackKey();
+void UIManager::FlickRight(DialogType type) {
+    if (NowPage == 1) return;
+    FlickDialog(type, 0, NowPage - 1);
+    NowPage -= 1;
 }
 
-void UIManager::OnBackKey() {
-    const std::vector<std::string> shown = ShownDialogs();
-    if (!shown.empty()) {
-        // A dialog without a close control keeps the key from the screen behind it.
-        if (DialogBase* top = GetDialog(shown.front())) top->OnBackKey();
-        return;
-    }
-    engine::Node* header = _header.Get();
-    if (auto* h = header ? header->GetComponent<Header>() : nullptr) h->OnPointerClickBtnBack();
+void UIManager::FlickLeft(DialogType type) {
+    if (NowPage == MaxPage) return;
+    FlickDialog(type, 1, NowPage + 1);
+    NowPage += 1;
 }

@@ -12,6 +12,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
+#include "engine/render/TextLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
@@ -253,11 +254,12 @@ std::vector<std::vector<std::string>> Utilities::ParseCSVFile(std::string_view f
 }
 
 std::string Utilities::CalculateMD5Hash(std::string_view input) {
-    // Characters are taken as ASCII: every byte of a multi-byte character becomes '?'.
-    std::string ascii(input);
-    for (char& c : ascii) {
-        if (static_cast<unsigned char>(c) > 0x7f) c = '?';
-    }
+    // Characters are taken as ASCII: each character outside it (whatever its UTF-8 length) becomes one '?',
+    // as does each byte that is not part of a character.
+    std::string ascii;
+    ascii.reserve(input.size());
+    for (char32_t c : engine::TextLayout::DecodeUtf8(input))
+        ascii += c < 0x80 ? static_cast<char>(c) : '?';
     static constexpr char HEX[] = "0123456789abcdef";
     std::string hex;
     for (std::uint8_t byte : Md5().Digest(ascii)) {

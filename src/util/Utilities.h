@@ -40,7 +40,7 @@ public:
     /// return stays in its field, and a trailing line feed gives a last row with one empty field.
     [[nodiscard]] static std::vector<std::vector<std::string>> ParseCSVFile(std::string_view fileContents,
                                                                             char delimiter);
-    /// 32 lower-case hex digits of the MD5 digest of `input`, where every byte outside ASCII counts as '?'.
+    /// 32 lower-case hex digits of the MD5 digest of `input`, where every character outside ASCII counts as one '?'.
     [[nodiscard]] static std::string CalculateMD5Hash(std::string_view input);
     /// Greatest common divisor by descending search; 1 when either value is 1 or less.
     [[nodiscard]] static int GCD(int a, int b);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/CoreFixture.h"
 #include "core/GameProgress.h"
 
@@ -224,4 +226,54 @@ TEST_F(GameProgressTest, PreferenceKeys) {
     const Json saved = GameProgress::SaveValues(values);
     EXPECT_EQ(Utilities::ConvertToJsonString(saved), R"([{"key":"a","value":1},{"key":"b","value":-2}])");
     EXPECT_EQ(GameProgress::LoadValues(saved), values);
+}
+
+// Stage ids come from the content, clear levels from the save and the resume point from the
+// preferences, so each can sit at an end of the int32 range; the rules stay defined there (an overflow
+// fails the sanitizer build) and give the nearest meaningful answer.
+TEST_F(GameProgressTest, NumbersAtTheEndsOfTheInt32RangeDoNotOverflow) {
+    constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    {
+        SCOPED_TRACE("stage id -2147483648 in the content");
+        SetContent({2, 2, 2});
+        RemoteDataManager::Content(engine).remoteData->Data[1].StageId = MIN;
+        GameProgress p(&engine);
+        p.CreateLevelSaveData();
+        ASSERT_EQ(p.levelSaveDataList.size(), 3u);
+        EXPECT_EQ(p.levelSaveDataList[1]->stageId, MIN);
+        EXPECT_EQ(p.levelSaveDatas.Size(), 2u) << "the stage with no key below its id gets none";
+        EXPECT_FALSE(p.levelSaveDatas.Contains(MAX));
+        EXPECT_TRUE(engine::Log::Contains("stage id -2147483648 has no save record key"));
+        // The re-create path of a short save meets the same id.
+        GameProgress q(&engine);
+        ASSERT_TRUE(q.LoadSaveRecord(SavedRecord({CLEAR})));
+        EXPECT_EQ(q.levelSaveDataList.size(), 3u);
+        EXPECT_EQ(q.levelSaveDataList[1]->stageId, MIN);
+    }
+    {
+        SCOPED_TRACE("LAST_PLAYED_STAGE 2147483647 in the preferences");
+        SetContent({2, 2, 2});
+        prefs->SetInt(GameProgress::LAST_PLAYED_STAGE, MAX);
+        GameProgress p(&engine);
+        p.LoadLastStage();
+        p.CreateLevelSaveData();
+        EXPECT_EQ(Statuses(p), (std::vector<int>{CLEAR, CLEAR, CLEAR})) << "every stage lies before the resume point";
+        EXPECT_TRUE(p.LevelCompleted(MAX));
+        EXPECT_EQ(p.LastCompletedLevel, MAX);
+        EXPECT_EQ(p.SelectStageNumber, MAX);
+        EXPECT_EQ(p.SelectStageName, "2147483647");
+        p.AddClearCount(0, MAX);
+        EXPECT_EQ(p.levelSaveDataList[0]->clearLevel, MAX);
+    }
+    {
+        SCOPED_TRACE("clear levels of 2147483647 in the save");
+        SetContent({2, 2, 2});
+        Json record = SavedRecord({CLEAR, CLEAR, OPEN});
+        for (auto& entry : record["level_save_data"])
+            entry["clearLevel"] = MAX;
+        GameProgress p(&engine);
+        ASSERT_TRUE(p.LoadSaveRecord(record));
+        EXPECT_EQ(p.GetAllClearCount(), MAX);
+    }
 }

@@ -1,6 +1,9 @@
 #include <csignal>
+#include <functional>
+#include <iostream>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -95,10 +98,16 @@ TEST_F(SaveManagerTest, ThreeStageGameIsWrittenByteForByteToBothFiles) {
     EXPECT_EQ(*sound, (Json{{"is_music_on", true}, {"is_sound_effects_on", true}}));
 }
 
+// A save.json that cannot be used, however it fails, is moved aside and the backup's progress is loaded;
+// the next save then writes that progress, never the empty state of a fresh start.
 TEST_F(SaveManagerTest, ReadsTheBackupWhenTheSaveCannotBeUsed) {
+    SetContent({2});
     auto save = [](int hints) {
         return R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":false},"game_manager":{"hint_count":)" +
                std::to_string(hints) + "}}";
+    };
+    auto stage = [](const std::string& fields) {
+        return R"({"game_manager":{"hint_count":9,"level_save_data":[{)" + fields + "}]}}";
     };
     const std::string a = save(1), b = save(2);
     const std::optional<std::string> missing;
@@ -106,16 +115,37 @@ TEST_F(SaveManagerTest, ReadsTheBackupWhenTheSaveCannotBeUsed) {
         const char* name;
         std::optional<std::string> saveText, backupText;
         std::optional<int> hintCount; // what the game manager loads
+        bool saveKeptAside;
     } cases[] = {
-        {"save only", a, missing, 1},
-        {"both readable: save wins", a, b, 1},
-        {"save missing", missing, b, 2},
-        {"save torn in half", a.substr(0, a.size() / 2), b, 2},
-        {"save empty", std::string(), b, 2},
-        {"save not an object", std::string("[1,2]"), b, 2},
-        {"neither exists", missing, missing, std::nullopt},
+        {"save only", a, missing, 1, false},
+        {"both readable: save wins", a, b, 1, false},
+        {"save missing", missing, b, 2, false},
+        {"sound part only", std::string(R"({"sound_manager":{"is_music_on":false}})"), b, std::nullopt, false},
+        {"save torn in half", a.substr(0, a.size() / 2), b, 2, true},
+        {"save empty", std::string(), b, 2, true},
+        {"save not an object", std::string("[1,2]"), b, 2, true},
+        {"no progress in it", std::string("{}"), b, 2, true},
+        {"only keys of no participant", std::string(R"({"ad_manager":{}})"), b, 2, true},
+        {"game part not a record", std::string(R"({"game_manager":"x"})"), b, 2, true},
+        {"null game part", std::string(R"({"game_manager":null})"), b, 2, true},
+        {"null sound part", std::string(R"({"sound_manager":null,"game_manager":{}})"), b, 2, true},
+        {"sound switch not a boolean", std::string(R"({"sound_manager":{"is_music_on":1}})"), b, 2, true},
+        {"null stage record", std::string(R"({"game_manager":{"level_save_data":[null]}})"), b, 2, true},
+        {"stage list not a list", std::string(R"({"game_manager":{"level_save_data":{}}})"), b, 2, true},
+        {"negative level number", stage(R"("level_number":-5)"), b, 2, true},
+        {"status of no kind", stage(R"("status":7)"), b, 2, true},
+        {"stage id past int32", stage(R"("stage_id":2147483648)"), b, 2, true},
+        {"clear level a fraction", stage(R"("clearLevel":2.5)"), b, 2, true},
+        {"hint markers a number", stage(R"("hint":1)"), b, 2, true},
+        {"hint count past int32", std::string(R"({"game_manager":{"hint_count":4294967296}})"), b, 2, true},
+        {"negative review count", std::string(R"({"game_manager":{"review_count":-1}})"), b, 2, true},
+        {"flag not a boolean", std::string(R"({"game_manager":{"is_review_done":"yes"}})"), b, 2, true},
+        {"number past double", std::string(R"({"game_manager":{"hint_count":1e400}})"), b, 2, true},
+        {"nesting past the bound", std::string(20000, '[') + std::string(20000, ']'), b, 2, true},
+        {"neither exists", missing, missing, std::nullopt, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         enginetest::TempDir caseDir;
         engine::Device caseDevice(caseDir.Path());
         engine.GetServices().device = &caseDevice;
@@ -124,15 +154,160 @@ TEST_F(SaveManagerTest, ReadsTheBackupWhenTheSaveCannotBeUsed) {
 
         Game g{engine};
         auto record = g.saves->LoadSave(GameManager::SAVE_ID);
-        ASSERT_EQ(record.has_value(), c.hintCount.has_value()) << c.name;
+        ASSERT_EQ(record.has_value(), c.hintCount.has_value());
         if (c.hintCount) {
-            EXPECT_EQ((*record)["hint_count"], *c.hintCount) << c.name;
+            EXPECT_EQ((*record)["hint_count"], *c.hintCount);
         }
-        // Readable or missing files are never moved.
-        for (const auto& name : FileNames(caseDir.Path()))
-            EXPECT_EQ(name.find(".broken"), std::string::npos) << c.name;
+        EXPECT_EQ(g.saves->FoundUnusableSave(), c.saveKeptAside);
+        if (c.saveKeptAside) {
+            EXPECT_EQ(Slurp(caseDir / "save.json.broken-1"), *c.saveText);
+        }
+        // Readable or missing files are never moved, and the backup never is when the save is the bad one.
+        for (const auto& name : FileNames(caseDir.Path())) {
+            if (name != "save.json.broken-1" || !c.saveKeptAside)
+                EXPECT_EQ(name.find(".broken"), std::string::npos) << name;
+        }
+
+        if (!g.game->LoadSaveRecord(record)) g.game->CreateLevelSaveData();
+        ASSERT_TRUE(g.saves->Save());
+        const Json written = Json::parse(Slurp(caseDir / "save.json"));
+        EXPECT_EQ(written["game_manager"]["hint_count"], c.hintCount.value_or(0));
+        EXPECT_EQ(Slurp(caseDir / "save.json"), Slurp(caseDir / "save_backup.json"));
     }
     engine.GetServices().device = device.get();
+}
+
+// A save file that is there but cannot be read is not a missing one: it stays as it is, the reason is
+// logged, and no save of the run replaces it; the other file is used and kept up to date.
+TEST_F(SaveManagerTest, FilesThatCannotBeReadAreKeptAndNeverWritten) {
+    SetContent({2});
+    const std::string good = R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":true},)"
+                             R"("game_manager":{"hint_count":5}})";
+    enum class Kind { Fifo, Folder, NoPermission };
+    const struct {
+        const char* name;
+        Kind kind;
+        const char* unreadable; // the file that cannot be read
+        bool otherIsGood;       // the other file holds a good save
+    } cases[] = {
+        {"save a FIFO, good backup", Kind::Fifo, "save.json", true},
+        {"save a FIFO, no backup", Kind::Fifo, "save.json", false},
+        {"save a folder, good backup", Kind::Folder, "save.json", true},
+        {"save without read permission", Kind::NoPermission, "save.json", true},
+        {"backup a FIFO, good save", Kind::Fifo, "save_backup.json", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.kind == Kind::NoPermission && geteuid() == 0) {
+            std::cout << "skipped as root (every file is readable): " << c.name << "\n";
+            continue;
+        }
+        enginetest::TempDir caseDir;
+        engine::Device caseDevice(caseDir.Path());
+        engine.GetServices().device = &caseDevice;
+        const std::string other = std::string(c.unreadable) == "save.json" ? "save_backup.json" : "save.json";
+        const std::filesystem::path target = caseDir / c.unreadable;
+        switch (c.kind) {
+        case Kind::Fifo:
+            ASSERT_EQ(mkfifo(target.c_str(), 0644), 0);
+            break;
+        case Kind::Folder:
+            caseDir.Write(std::string(c.unreadable) + "/inside", "kept");
+            break;
+        case Kind::NoPermission:
+            caseDir.Write(c.unreadable, good);
+            std::filesystem::permissions(target, std::filesystem::perms::none);
+            break;
+        }
+        if (c.otherIsGood) caseDir.Write(other, good);
+        const std::size_t from = engine::Log::Count();
+
+        Game g{engine};
+        auto record = g.saves->LoadSave(GameManager::SAVE_ID);
+        EXPECT_EQ(record.has_value(), c.otherIsGood);
+        EXPECT_TRUE(engine::Log::Contains("SaveManager: cannot read " + target.string(), from));
+        EXPECT_TRUE(g.saves->FoundUnusableSave());
+        if (!g.game->LoadSaveRecord(record)) g.game->CreateLevelSaveData();
+        g.game->HintCount = 6;
+
+        EXPECT_FALSE(g.saves->Save()) << "a file left unsaved was reported as saved";
+        EXPECT_TRUE(engine::Log::Contains(target.string() + " could not be read; it is left as it is", from));
+        switch (c.kind) {
+        case Kind::Fifo:
+            EXPECT_EQ(std::filesystem::status(target).type(), std::filesystem::file_type::fifo);
+            break;
+        case Kind::Folder:
+            EXPECT_EQ(Slurp(target / "inside"), "kept");
+            break;
+        case Kind::NoPermission:
+            std::filesystem::permissions(target, std::filesystem::perms::owner_read);
+            EXPECT_EQ(Slurp(target), good);
+            break;
+        }
+        EXPECT_EQ(Json::parse(Slurp(caseDir / other))["game_manager"]["hint_count"], 6);
+        for (const auto& name : FileNames(caseDir.Path()))
+            EXPECT_EQ(name.find(".broken"), std::string::npos) << name;
+    }
+    engine.GetServices().device = device.get();
+}
+
+// Until every participant has its records, a save would replace the player's progress with an empty
+// state: the files stay byte for byte as they were, however the run ends.
+TEST_F(SaveManagerTest, NothingIsWrittenBeforeTheRecordsAreLoaded) {
+    SetContent({2, 2});
+    const std::string progress =
+        R"({"sound_manager":{"is_music_on":false,"is_sound_effects_on":true},)"
+        R"("game_manager":{"last_level_completed":1,"last_section_completed":0,"level_save_data":[)"
+        R"({"level_number":0,"stage_id":1,"status":2,"hint":"1,0,0,0,0,0,0,0,0,0","clearLevel":2},)"
+        R"({"level_number":1,"stage_id":2,"status":0,"hint":"0,0,0,0,0,0,0,0,0,0","clearLevel":0}],)"
+        R"("is_review_done":false,"is_tutorial_played":true,"review_count":3,"hint_count":4}})";
+    const struct {
+        const char* name;
+        std::function<void(SaveManager&, GameManager&)> end; // how the run ends before the records load
+    } cases[] = {
+        {"paused", [](SaveManager& s, GameManager&) { s.OnApplicationPause(true); }},
+        {"quit", [](SaveManager& s, GameManager&) { s.OnApplicationQuit(); }},
+        {"game manager gone first at shutdown",
+         [](SaveManager& s, GameManager& game) {
+             s.Retire(game);
+             (void)s.Save();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.Write("save.json", progress);
+        dir.Write("save_backup.json", progress);
+        {
+            Game g{engine};
+            g.sound.music = false;
+            ASSERT_TRUE(g.saves->LoadSave(g.sound)); // the sound manager loads at once, the game manager later
+            c.end(*g.saves, *g.game);
+        }
+        EXPECT_EQ(Slurp(dir / "save.json"), progress);
+        EXPECT_EQ(Slurp(dir / "save_backup.json"), progress);
+        EXPECT_EQ(FileNames(dir.Path()), (std::vector<std::string>{"save.json", "save_backup.json"}));
+    }
+
+    // Paused before the game manager has even registered: its part, read at start, is written back.
+    {
+        auto* saves = Game::Inactive(engine).AddComponent<SaveManager>();
+        SoundRecord sound;
+        sound.music = false;
+        saves->Register(sound);
+        ASSERT_TRUE(saves->LoadSave(sound));
+        saves->OnApplicationPause(true);
+        EXPECT_EQ(Slurp(dir / "save.json"), progress);
+        EXPECT_EQ(Slurp(dir / "save_backup.json"), progress);
+    }
+
+    // Once loaded, the next save writes the records.
+    Game g{engine};
+    g.sound.music = false;
+    ASSERT_TRUE(g.game->LoadSaveRecord(g.saves->LoadSave(GameManager::SAVE_ID)));
+    g.game->HintCount = 5;
+    ASSERT_TRUE(g.saves->Save());
+    EXPECT_EQ(Json::parse(Slurp(dir / "save.json"))["game_manager"]["hint_count"], 5);
+    EXPECT_EQ(Slurp(dir / "save.json"), Slurp(dir / "save_backup.json"));
 }
 
 TEST_F(SaveManagerTest, UnreadableSaveAndBackupAreKeptAsideNotOverwritten) {
@@ -238,11 +413,18 @@ TEST_F(SaveManagerTest, KilledWhileSavingNeverLeavesATornSave) {
     std::int64_t lastLoaded = -1;
     int roundsWithSaves = 0;
     for (int round = 0; round < ROUNDS; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(ready[0]);
             Game g{engine};
             g.game->CreateLevelSaveData();
+            // Reading what is on disk comes first; the kill is timed from the saving loop on, so that a busy
+            // machine slows both sides alike.
+            (void)g.saves->LoadSave(GameManager::SAVE_ID);
+            (void)!write(ready[1], "r", 1);
             for (std::int32_t generation = round * 100000;; ++generation) {
                 // Every field of a generation carries its number, so a mix of two would show.
                 g.game->LastCompletedSection = generation;
@@ -251,6 +433,10 @@ TEST_F(SaveManagerTest, KilledWhileSavingNeverLeavesATornSave) {
                 (void)g.saves->Save();
             }
         }
+        close(ready[1]);
+        char byte = 0;
+        (void)!read(ready[0], &byte, 1);
+        close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         kill(child, SIGKILL);
         int status = 0;

@@ -98,8 +98,25 @@ TEST(Utilities, CalculateMD5HashMatchesTheReferenceDigests) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Utilities::CalculateMD5Hash(c.input), c.digest) << c.input;
-    // Every byte of a non-ASCII character counts as '?': "あ" is three bytes.
-    EXPECT_EQ(Utilities::CalculateMD5Hash("あ"), Utilities::CalculateMD5Hash("???"));
+}
+
+TEST(Utilities, CalculateMD5HashCountsOneQuestionMarkPerCharacterOutsideAscii) {
+    const struct {
+        const char* name;
+        std::string input;
+        std::string ascii; // what is hashed
+    } cases[] = {
+        {"three-byte kana", "あ", "?"},
+        {"Japanese between ASCII", "a事件b", "a??b"},
+        {"two-byte letter", "caf\xc3\xa9", "caf?"},
+        {"four-byte emoji", "\xf0\x9f\x94\x8e!", "?!"},
+        {"a stray continuation byte", "x\x80y", "x?y"},
+        {"a cut-off character", "z\xe3\x81", "z??"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utilities::CalculateMD5Hash(c.input), Utilities::CalculateMD5Hash(c.ascii)) << c.name;
+        EXPECT_EQ(Utilities::CalculateMD5Hash(c.input).size(), 32u) << c.name;
+    }
 }
 
 TEST(Utilities, ArithmeticHelpers) {

@@ -2,9 +2,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "e2e/FrontFixture.h"
 #include "engine/base/Log.h"
@@ -25,6 +28,33 @@ SurfacePtr LoadRgba(const std::filesystem::path& file) {
 const Uint8* PixelAt(const SDL_Surface& s, int x, int y) {
     return static_cast<const Uint8*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch +
            static_cast<std::ptrdiff_t>(x) * 4;
+}
+
+/// A node's rectangle in the pixels of a screenshot of the whole canvas.
+struct PixelRect {
+    int left, top, right, bottom;
+};
+
+PixelRect PixelsOf(const engine::Node& node, const SDL_Surface& shot) {
+    const float scale = static_cast<float>(shot.w) / 750;
+    const engine::Vec2 centre = engine::Harness::CenterOf(node);
+    const engine::Vec2 size = node.Size();
+    return {static_cast<int>((centre.x - size.x / 2 + 375) * scale),
+            static_cast<int>((667 - centre.y - size.y / 2) * scale),
+            static_cast<int>((centre.x + size.x / 2 + 375) * scale),
+            static_cast<int>((667 - centre.y + size.y / 2) * scale)};
+}
+
+/// The sum of the red, green and blue values inside `r`.
+long Brightness(const SDL_Surface& shot, const PixelRect& r) {
+    long sum = 0;
+    for (int y = std::max(r.top, 0); y < std::min(r.bottom, shot.h); ++y) {
+        for (int x = std::max(r.left, 0); x < std::min(r.right, shot.w); ++x) {
+            const Uint8* p = PixelAt(shot, x, y);
+            sum += p[0] + p[1] + p[2];
+        }
+    }
+    return sum;
 }
 
 } // namespace
@@ -112,6 +142,62 @@ TEST_F(FrontTest, TheProfileScreenLeadsBackToTheTopScreen) {
     }
 }
 
+// The handler the profile screen gives the header goes with it: on the top screen, which has none, the
+// header's back button does nothing instead of showing the top screen once more.
+TEST_F(FrontTest, TheProfileScreensBackHandlerLeavesWithIt) {
+    ASSERT_NO_FATAL_FAILURE(BootToTop());
+    for (const char* back : {"btn_back", "Header/btn_back"}) {
+        SCOPED_TRACE(back);
+        STEP(H().Tap("btn_profile"));
+        STEP(H().Tap(back));
+        STEP(H().Wait(0.5));
+        STEP(H().ExpectLayer("TopLayer"));
+        // Every showing of the top screen checks the network a tenth of a second later.
+        const std::size_t shown = engine::Log::CountOf("ネットワークに接続されているよ!");
+        STEP(H().Tap("Header/btn_back"));
+        STEP(H().Wait(0.5));
+        STEP(H().ExpectLayer("TopLayer"));
+        EXPECT_EQ(engine::Log::CountOf("ネットワークに接続されているよ!"), shown) << "the top screen was shown again";
+    }
+}
+
+// The share handler is there for a layout to bind; until there is a share service it says so and does
+// nothing else.
+TEST_F(FrontTest, TheShareHandlerCanBeBoundAndLogsItsLine) {
+    ASSERT_NO_FATAL_FAILURE(BootToTop());
+    app->GetAudio().ClearHistory();
+    EXPECT_EQ(engine::ComponentRegistry::Get().InvokeMethod(Top(), "OnPointerBtnShare", {}), "");
+    EXPECT_EQ(engine::Log::CountOf("シェアボタンが押された時の処理."), 1U);
+    EXPECT_TRUE(engine::Log::Contains("no share service"));
+    STEP(H().Wait(0.5));
+    STEP(H().ExpectLayer("TopLayer"));
+    EXPECT_EQ(UI().ShownDialogs(), std::vector<std::string>{});
+}
+
+// Each of the two dimming images goes to 0.95 when a dialog is shown, so the screen around the dialog
+// keeps a twentieth of its brightness at the most.
+TEST_F(FrontTest, ADialogDimsTheScreenAroundItToAFraction) {
+    ASSERT_NO_FATAL_FAILURE(BootToTop());
+    STEP(H().Screenshot(data / "plain.png"));
+    UI().DialogDispTime = 0.5f;
+    UI().ShowDialog("NetworkDialog");
+    STEP(H().Wait(0.6));
+    STEP(H().Screenshot(data / "dimmed.png"));
+
+    SurfacePtr plain = LoadRgba(data / "plain.png");
+    SurfacePtr dimmed = LoadRgba(data / "dimmed.png");
+    ASSERT_TRUE(plain && dimmed) << IMG_GetError();
+    // Buttons below the dialog's frame, bright on a dark screen.
+    for (const char* path : {"Layers/TopLayer/btn_music", "Layers/TopLayer/btn_review"}) {
+        SCOPED_TRACE(path);
+        const PixelRect area = PixelsOf(*Node(path), *plain);
+        const long before = Brightness(*plain, area);
+        const long after = Brightness(*dimmed, area);
+        ASSERT_GT(before, 0);
+        EXPECT_LE(static_cast<double>(after), 0.06 * static_cast<double>(before)) << after << " of " << before;
+    }
+}
+
 TEST_F(FrontTest, HandlersNamedOnMissingChildrenAreLoggedAndSkipped) {
     ASSERT_NO_FATAL_FAILURE(BootToTop());
     // Every control the front screens wire exists in the standard layout.
@@ -139,14 +225,7 @@ TEST_F(FrontTest, TheScreenshotOfTheTopScreenShowsTheTitleOnThePlate) {
     ASSERT_EQ(shown->w, bare->w);
     ASSERT_EQ(shown->h, bare->h);
 
-    // The title's rectangle in screenshot pixels.
-    const float scale = static_cast<float>(shown->w) / 750;
-    const engine::Vec2 centre = engine::Harness::CenterOf(*title);
-    const engine::Vec2 size = title->Size();
-    const int left = static_cast<int>((centre.x - size.x / 2 + 375) * scale);
-    const int right = static_cast<int>((centre.x + size.x / 2 + 375) * scale);
-    const int top = static_cast<int>((667 - centre.y - size.y / 2) * scale);
-    const int bottom = static_cast<int>((667 - centre.y + size.y / 2) * scale);
+    const auto [left, top, right, bottom] = PixelsOf(*title, *shown);
     int changed = 0;
     int outside = 0;
     int minX = 9999, minY = 9999, maxX = -1, maxY = -1;

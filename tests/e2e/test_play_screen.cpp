@@ -108,18 +108,23 @@ TEST_F(PlayTest, TheBackKeyClosesTheQuestionAndThenLeavesForTheStageList) {
     EXPECT_FALSE(Game().isPlaying);
 }
 
-TEST_F(PlayTest, HintAndSettingsThisBuildLacksLeavePlayLiveAndTheQuestionButtonReopensTheQuestion) {
+TEST_F(PlayTest, HintSettingsAndQuestionButtonsPausePlayUntilTheirDialogCloses) {
     ASSERT_NO_FATAL_FAILURE(BootPlayable());
     ASSERT_NO_FATAL_FAILURE(EnterPlay());
     ASSERT_NO_FATAL_FAILURE(CloseQuestion());
-    for (const char* button : {"btn_hint", "btn_setting"}) {
+    for (const auto& [button, dialog] :
+         {std::pair{"btn_hint", "HintDialog"}, std::pair{"btn_setting", "ConfigDialog"}}) {
         SCOPED_TRACE(button);
         STEP(H().Tap(button));
+        EXPECT_FALSE(Game().isPlaying);
+        STEP(H().Wait(0.6));
+        STEP(H().ExpectDialog(dialog));
+        STEP(H().KeyBack());
+        STEP(H().Wait(0.6));
+        EXPECT_TRUE(UI().ShownDialogs().empty());
         EXPECT_TRUE(Game().isPlaying);
         STEP(H().ExpectLayer("PlayLayer"));
     }
-    EXPECT_TRUE(engine::Log::Contains("no \"HintDialog\" in this layout"));
-    EXPECT_TRUE(engine::Log::Contains("no \"ConfigDialog\" in this layout"));
 
     STEP(H().Tap("btn_question"));
     EXPECT_FALSE(Game().isPlaying);
@@ -168,7 +173,7 @@ TEST_F(PlayTest, TheReviewRequestComesWithEveryFourthQuestionUntilTheReviewIsDon
         if (engine::Log::CountOf("### Review request") > before) requested.push_back(question);
     }
     EXPECT_EQ(requested, (std::vector<int>{4, 8, 12}));
-    EXPECT_TRUE(engine::Log::Contains("no \"ReviewDialog\" in this layout"));
+    STEP(H().ExpectDialog("ReviewDialog")); // over the question
 
     Game().IsReviewDone = true;
     const std::size_t before = engine::Log::CountOf("### Review request");

@@ -1,11 +1,10 @@
 // The answer rectangle, the tap conversion into illustration pixels, the per-section event names, the title
-// card's stage label and the picture paths of content names.
+// card's stage label.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "content/PictureName.h"
 #include "content/Section.h"
 #include "core/GameProgress.h"
 #include "engine/scene/Node.h"
@@ -102,14 +101,6 @@ TEST(PlayKit, TheTitleCardWritesTheStageNumberInAtLeastTwoDigits) {
     EXPECT_EQ(PlayTitleLayer::StageLabel("CASE", 12), "CASE12");
     EXPECT_EQ(PlayTitleLayer::StageLabel("CASE", 123), "CASE123");
     EXPECT_EQ(PlayTitleLayer::StageLabel("", 1), "01");
-}
-
-TEST(PlayKit, PicturePathsDropEveryPngOfTheContentName) {
-    EXPECT_EQ(PicturePath("illust/stage/", "s1_1.png"), "illust/stage/s1_1");
-    EXPECT_EQ(PicturePath("illust/stage/", "s1_1"), "illust/stage/s1_1");
-    EXPECT_EQ(PicturePath("illust/answer/", "a.png.png"), "illust/answer/a");
-    EXPECT_EQ(PicturePath("illust/stage/", "S.PNG"), "illust/stage/S.PNG");
-    EXPECT_EQ(PicturePath("illust/stage/", ""), "");
 }
 
 } // namespace

@@ -6,6 +6,7 @@ The output is deterministic, so a clean `git status` afterwards means the commit
 import sys
 
 import check_svg
+import gen_dialogs
 import gen_illust
 import gen_play
 import gen_scenes
@@ -15,6 +16,7 @@ import gen_ui
 
 def main():
     gen_ui.main()
+    gen_dialogs.main()
     gen_play.main()
     gen_scenes.main()
     status = gen_illust.main([])

@@ -43,7 +43,9 @@ std::size_t JsonDepth(std::string_view text, std::size_t limit) {
     return deepest;
 }
 
-bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error, const JsonLimits& limits) {
+namespace {
+
+template <class Json> bool Parse(std::string_view text, Json& out, std::string& error, const JsonLimits& limits) {
     out = nullptr;
     if (text.size() > limits.maxBytes) {
         error = "document of " + std::to_string(text.size()) + " bytes is over the limit of " +
@@ -55,7 +57,7 @@ bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error, c
         return false;
     }
     try {
-        out = nlohmann::json::parse(text.begin(), text.end());
+        out = Json::parse(text.begin(), text.end());
         return true;
     } catch (const std::bad_alloc&) {
         error = "out of memory";
@@ -64,6 +66,16 @@ bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error, c
     }
     out = nullptr;
     return false;
+}
+
+} // namespace
+
+bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error, const JsonLimits& limits) {
+    return Parse(text, out, error, limits);
+}
+
+bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string& error, const JsonLimits& limits) {
+    return Parse(text, out, error, limits);
 }
 
 } // namespace engine

@@ -19,6 +19,10 @@ struct JsonLimits {
 /// throws. On failure out is left null.
 [[nodiscard]] bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error,
                              const JsonLimits& limits = {});
+/// The same, keeping the keys of every object in the order the text has them (save files, whose order
+/// is part of their format).
+[[nodiscard]] bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string& error,
+                             const JsonLimits& limits = {});
 
 /// The deepest nesting of arrays and objects in text, counting only brackets outside strings; stops
 /// counting once past limit (so a hostile text costs one pass and no memory).

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -69,6 +70,54 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
     }
     SyncDirectory(path.parent_path(), path);
     return true;
+}
+
+FileRead ReadFileChecked(const std::filesystem::path& path, std::size_t maxBytes) {
+    FileRead result;
+    auto fail = [&result](FileRead::Outcome outcome, std::string error) {
+        result.outcome = outcome;
+        result.error = std::move(error);
+        result.text.clear();
+        return result;
+    };
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return fail(FileRead::Outcome::Missing, "");
+        return fail(FileRead::Outcome::Unreadable, ErrnoText());
+    }
+    if (!S_ISREG(info.st_mode)) return fail(FileRead::Outcome::Unreadable, "not a regular file");
+    // O_NONBLOCK: should a FIFO take the file's place after the check, open and read return at once.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(FileRead::Outcome::Unreadable, ErrnoText());
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(FileRead::Outcome::Unreadable, "not a regular file");
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return fail(FileRead::Outcome::TooLarge,
+                    std::to_string(info.st_size) + " bytes, over the limit of " + std::to_string(maxBytes));
+    }
+    result.text.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const std::string error = ErrnoText();
+            ::close(fd);
+            return fail(FileRead::Outcome::Unreadable, error);
+        }
+        if (n == 0) break;
+        if (result.text.size() + static_cast<std::size_t>(n) > maxBytes) {
+            ::close(fd);
+            return fail(FileRead::Outcome::TooLarge, "grew past the limit of " + std::to_string(maxBytes) + " bytes");
+        }
+        result.text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    result.outcome = FileRead::Outcome::Read;
+    return result;
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {

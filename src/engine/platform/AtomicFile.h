@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,23 @@ namespace engine {
 /// The whole content of a regular file, or nothing when it cannot be read (no warning: a missing file
 /// is an ordinary case for the callers).
 [[nodiscard]] std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// What reading a file found. A file that is there but cannot be read is not a missing one: callers that
+/// would write the file afterwards must leave it alone.
+struct FileRead {
+    enum class Outcome {
+        Read,       // text holds the whole file
+        Missing,    // nothing at the path
+        TooLarge,   // a regular file longer than the limit; not read
+        Unreadable, // something is there that cannot be read (no permission, a folder, a FIFO, an I/O error)
+    };
+    Outcome outcome = Outcome::Missing;
+    std::string text;
+    std::string error; // why, for TooLarge and Unreadable
+};
+
+/// Reads a whole regular file of at most maxBytes. Never blocks on a FIFO or a device and never warns.
+[[nodiscard]] FileRead ReadFileChecked(const std::filesystem::path& path, std::size_t maxBytes);
 
 /// Renames an unreadable file to the first free "<name>.broken-N" beside it, so that nothing written
 /// later replaces it; the new path, or nothing when it could not be moved.

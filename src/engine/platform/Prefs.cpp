@@ -1,5 +1,6 @@
 #include "engine/platform/Prefs.h"
 
+#include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
 
@@ -10,6 +11,9 @@
 namespace engine {
 namespace {
 
+/// Bounds on prefs.json: a store of integers is flat, and a few thousand keys are a few hundred kilobytes.
+constexpr JsonLimits PREFS_LIMITS{.maxDepth = 8, .maxBytes = 16u << 20};
+
 bool FitsInt(const nlohmann::json& value) {
     if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
     if (!value.is_number_integer()) return false;
@@ -17,13 +21,29 @@ bool FitsInt(const nlohmann::json& value) {
     return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
 }
 
-/// The store's values, or nothing when the text is not an object of integers.
-std::optional<std::map<std::string, int>> ParseValues(const std::string& text) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+/// A value as the log shows it: numbers as written, anything else by its kind.
+std::string Describe(const nlohmann::json& value) {
+    return value.is_number() || value.is_boolean() || value.is_null() ? value.dump()
+                                                                      : std::string("a ") + value.type_name();
+}
+
+/// The store's values, or nothing when the text is not a JSON object. A key whose value is not an
+/// integer is left out with a warning; the others stay.
+std::optional<std::map<std::string, int>> ParseValues(const std::string& text, const std::filesystem::path& file) {
+    nlohmann::json doc;
+    std::string error;
+    if (!ParseJson(text, doc, error, PREFS_LIMITS)) {
+        Log::Warning("preferences " + file.string() + ": " + error);
+        return std::nullopt;
+    }
+    if (!doc.is_object()) return std::nullopt;
     std::map<std::string, int> values;
     for (const auto& [key, value] : doc.items()) {
-        if (!FitsInt(value)) return std::nullopt;
+        if (!FitsInt(value)) {
+            Log::Warning("preferences " + file.string() + ": \"" + key + "\" holds " + Describe(value) +
+                         ", not an integer; the key is dropped");
+            continue;
+        }
         values[key] = value.get<int>();
     }
     return values;
@@ -42,10 +62,12 @@ void KeepAside(const std::filesystem::path& file) {
 } // namespace
 
 Prefs::Prefs(std::filesystem::path file) : _file(std::move(file)) {
+    // A write cut short by a kill leaves its temporary file; the store itself is whole either way.
+    RemoveStaleTemporaries(_file);
     std::error_code ec;
     if (!std::filesystem::exists(_file, ec)) return;
     std::optional<std::string> text = ReadFile(_file);
-    std::optional<std::map<std::string, int>> values = text ? ParseValues(*text) : std::nullopt;
+    std::optional<std::map<std::string, int>> values = text ? ParseValues(*text, _file) : std::nullopt;
     if (values) {
         _values = std::move(*values);
     } else {

@@ -10,7 +10,9 @@ namespace engine {
 /// written through at once, atomically, so a crash never leaves a broken or stale file.
 class Prefs {
 public:
-    /// Loads `file` when it exists; an unreadable file is kept aside and the store starts empty.
+    /// Loads `file` when it exists; an unreadable file is kept aside and the store starts empty. A key whose
+    /// value is not an integer is dropped with a warning and the other keys are kept. Temporary files of
+    /// writes cut short are removed.
     explicit Prefs(std::filesystem::path file);
 
     [[nodiscard]] int GetInt(const std::string& key, int defaultValue = 0) const;

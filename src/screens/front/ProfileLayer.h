@@ -5,6 +5,7 @@
 
 /// A static page (the studio and the game); its content is what the layout holds. Its way back is the
 /// header's back button or a control bound to OnPointerBtnBack: both return to the screen shown before.
+/// The header's back handler it installs goes when the page does.
 class ProfileLayer : public LayerBase {
 public:
     static constexpr const char* CANVAS_SCROLLVIEW_PATH = "ScrollView/Viewport/Content/";
@@ -19,4 +20,5 @@ public:
 
 protected:
     void OnInitialize() override;
+    void OnDisable() override;
 };

@@ -15,7 +15,7 @@
 #include "screens/front/FrontKit.h"
 #include "screens/front/OpeningLayer.h"
 #include "ui/LayerManager.h"
-#include "ui/SoundManager.h"
+#include "ui/SoundSwitch.h"
 
 COMPONENT_CLASS(TopLayer, b) {
     b.Base("LayerBase");
@@ -28,6 +28,7 @@ COMPONENT_CLASS(TopLayer, b) {
         .Method("OnPointerBtnI", &TopLayer::OnPointerBtnI)
         .Method("OnPointerBtnBGM", &TopLayer::OnPointerBtnBGM)
         .Method("OnPointerBtnReview", &TopLayer::OnPointerBtnReview)
+        .Method("OnPointerBtnShare", &TopLayer::OnPointerBtnShare)
         .Method("OnPointerBtnList", &TopLayer::OnPointerBtnList)
         .Method("OnPointerBtnOpening", &TopLayer::OnPointerBtnOpening)
         .Method("OnPointerBtnProfile", &TopLayer::OnPointerBtnProfile);
@@ -63,18 +64,8 @@ void TopLayer::CheckSound() {
 }
 
 void TopLayer::SetIsBGM(bool value) {
-    if (SoundManager* sound = SoundManager::Instance(*this)) {
-        sound->SetSoundTypeOnOff(SoundManager::SoundType::Music, value);
-        sound->SetSoundTypeOnOff(SoundManager::SoundType::SoundEffect, value);
-    }
-    if (GameManager* game = GameManager::Instance(*this)) game->IsBGM = value;
+    ApplySoundSwitch(*this, value);
     ShowMusicPicture(value);
-    if (SoundManager* sound = SoundManager::Instance(*this)) {
-        if (value)
-            sound->Play("bgk_music");
-        else
-            sound->Stop("bgk_music");
-    }
 }
 
 void TopLayer::ShowMusicPicture(bool on) {
@@ -140,18 +131,19 @@ void TopLayer::OnPointerBtnI() {
 }
 
 void TopLayer::OnPointerBtnBGM() {
-    GameManager* game = GameManager::Instance(*this);
-    if (!game) return;
-    game->IsBGM = !game->IsBGM;
-    SetIsBGM(game->IsBGM);
-    game->SetSoundSetting();
-    Log::Info("音楽切り替え処理");
+    if (GameManager::Find(*this)) ShowMusicPicture(ToggleSoundSwitch(*this));
 }
 
 void TopLayer::OnPointerBtnReview() {
     front::PlaySound(*this, "btn_click");
     Log::Info("レビューボタンが押された時の処理.");
     front::OpenURL(*this, RemoteDataManager::GetStatus(GetWorld()).ShareLink);
+}
+
+void TopLayer::OnPointerBtnShare() {
+    Log::Info("シェアボタンが押された時の処理.");
+    // The settings' SHARE_TEXT goes out through the share manager, which this build does not have yet.
+    Log::Warning("TopLayer: no share service in this build; nothing was shared");
 }
 
 void TopLayer::OnPointerBtnList() {

@@ -41,6 +41,7 @@ public:
     void OnPointerBtnBGM();
     void OnPointerBtnReview();
     // Bound by the layout where an edition offers them.
+    void OnPointerBtnShare();
     void OnPointerBtnList();
     void OnPointerBtnOpening();
     void OnPointerBtnProfile();

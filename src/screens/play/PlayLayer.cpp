@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "content/EditorSettingData.h"
-#include "content/PictureName.h"
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
-#include "dialogs/IReviewRequest.h"
+#include "dialogs/DialogKit.h"
+#include "dialogs/ReviewDialog.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
@@ -76,6 +76,11 @@ constexpr float OVER_FADE_AFTER_TITLE = 0.8f;
 
 void PlaySound(const engine::Component& from, const std::string& id) {
     if (SoundManager* sound = SoundManager::Instance(from)) sound->Play(id);
+}
+
+/// A picture of the content, from the stage folder; none for an empty name.
+engine::PictureRef StagePicture(const std::string& name) {
+    return {name.empty() ? std::string() : "illust/stage/" + dialogs::WithoutPng(name)};
 }
 
 template <class T> engine::WeakRef<engine::Component> WidgetAt(engine::Node& owner, const char* path) {
@@ -275,13 +280,13 @@ void PlayLayer::SetStageImage(const StageData& stage) {
     // The stage's own picture is the one for every section only when the sections have none: in a
     // document that gives both, the stage picture is the one of the stage lists.
     if (section.Illust.empty() && !stage.Illust.empty()) {
-        image->picture = {PicturePath("illust/stage/", stage.Illust)};
+        image->picture = StagePicture(stage.Illust);
     } else if (_isFadeStageImage && k != 0) {
         SetFadeStageImage(stage, k);
     } else {
-        image->picture = {PicturePath("illust/stage/", section.Illust)};
+        image->picture = StagePicture(section.Illust);
     }
-    if (_comparisonMode) image->picture = {PicturePath("illust/stage/", stage.Illust2)};
+    if (_comparisonMode) image->picture = StagePicture(stage.Illust2);
     MeasureStageImage();
 }
 
@@ -289,8 +294,8 @@ void PlayLayer::SetFadeStageImage(const StageData& stage, int section) {
     engine::Image* image = StageImage();
     image->SetColor({1, 1, 1, 0});
     if (auto* before = As<engine::Image>(_beforeStageImage))
-        before->picture = {PicturePath("illust/stage/", stage.Section[section - 1].Illust)};
-    image->picture = {PicturePath("illust/stage/", stage.Section[section].Illust)};
+        before->picture = StagePicture(stage.Section[section - 1].Illust);
+    image->picture = StagePicture(stage.Section[section].Illust);
 }
 
 void PlayLayer::MeasureStageImage() {
@@ -495,7 +500,7 @@ void PlayLayer::ShowReviewRequest() {
         return;
     }
     const std::optional<EditorSettingData> settings = EditorSettingData::Load(GetServices().assets);
-    if (auto* review = dynamic_cast<IReviewRequest*>(dialog); review && settings)
+    if (auto* review = dynamic_cast<ReviewDialog*>(dialog); review && settings)
         review->SetDefaultEvent(settings->REVIEW_DEFAULT_TEXT);
     ui->ShowDialog("ReviewDialog");
 }
@@ -606,9 +611,11 @@ void PlayLayer::ShowMissLayer() {
 
 Timer* PlayLayer::GameTimer() const { return As<Timer>(_gameTimer); }
 
-void PlayLayer::StopTimer() {
-    if (Timer* timer = GameTimer()) timer->IsCount = false;
+void PlayLayer::SetGameTimerCount(bool isCount) {
+    if (Timer* timer = GameTimer()) timer->IsCount = isCount;
 }
+
+void PlayLayer::StopTimer() { SetGameTimerCount(false); }
 
 void PlayLayer::SetHeader(bool status) {
     for (const char* name : {"btn_back", "btn_hint", "btn_question", "btn_setting"})

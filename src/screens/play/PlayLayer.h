@@ -17,6 +17,7 @@ class Image;
 class Text;
 } // namespace engine
 struct StageData;
+class Timer;
 
 /// The play screen: one section of a stage, answered by tapping the spot of the illustration that the
 /// question asks for. Entry runs the stage title (over the illustration with _isEffect, else a title card
@@ -72,7 +73,11 @@ public:
 
     // --- IPlayScreen ---
     void ShowQuestion() override;
-    [[nodiscard]] Timer* GameTimer() const override;
+    /// The time-limit bar on this screen's node, or null when it has none.
+    [[nodiscard]] Timer* GameTimer() const;
+    void SetGameTimerCount(bool isCount) override;
+    /// The back key: as the back button.
+    void OnBackKey() override { OnPointerClickBtnBack(); }
     [[nodiscard]] bool IsFadeStageImage() const override { return _copyIsFadeStageImage; }
     void FadeStageImage() override;
 

@@ -43,3 +43,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+TEST(ParseJson, TheOrderedTreeKeepsTheKeysInTheOrderOfTheText) {
+    nlohmann::ordered_json out;
+    std::string error;
+    ASSERT_TRUE(engine::ParseJson(R"({"sound":1,"game":{"z":1,"a":2}})", out, error));
+    EXPECT_EQ(out.dump(), R"({"sound":1,"game":{"z":1,"a":2}})");
+    EXPECT_FALSE(engine::ParseJson(R"({"x":1e400})", out, error));
+    EXPECT_TRUE(out.is_null());
+    EXPECT_FALSE(engine::ParseJson(std::string(100, '['), out, error, {.maxDepth = 8}));
+    EXPECT_NE(error.find("deeper than 8"), std::string::npos) << error;
+}

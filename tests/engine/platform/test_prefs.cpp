@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -90,9 +91,8 @@ TEST(Prefs, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         {"not JSON", "this is not json"},
         {"cut off", "{\"FIRST_OPEN_FLAG\": 1, \"SOUND"},
         {"not an object", "[1, 2, 3]"},
-        {"text value", "{\"FIRST_OPEN_FLAG\": \"yes\"}"},
-        {"fraction", "{\"FIRST_OPEN_FLAG\": 1.5}"},
-        {"beyond int", "{\"FIRST_OPEN_FLAG\": 4294967296}"},
+        {"number past double", "{\"FIRST_OPEN_FLAG\": 1e400}"},
+        {"nesting past the bound", "{\"A\": [[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]}"},
         {"empty file", ""},
     };
     for (const Case& c : cases) {
@@ -111,6 +111,57 @@ TEST(Prefs, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         prefs.SetInt("SOUND_SETTING", 1);
         EXPECT_EQ(Prefs(file).GetInt("SOUND_SETTING"), 1);
     }
+}
+
+// One value the store cannot hold costs that key only: the resume point and the music switch beside it
+// are kept.
+TEST(Prefs, AValueThatIsNotAnIntegerDropsOnlyItsKey) {
+    const struct {
+        const char* name;
+        const char* value;
+    } cases[] = {
+        {"null", "null"},
+        {"fraction", "0.5"},
+        {"boolean", "true"},
+        {"just past int", "2147483648"},
+        {"just below int", "-2147483649"},
+        {"text", "\"2\""},
+        {"list", "[1]"},
+        {"object", "{\"a\": 1}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::filesystem::path file =
+            dir.Write("prefs.json", std::string(R"({"FIRST_OPEN_FLAG": 1, "LAST_PLAYED_STAGE": 4, "BAD": )") + c.value +
+                                        R"(, "SOUND_SETTING": 0, "LAST_PLAYED_SECTION": -2147483648})");
+        const std::size_t from = Log::Count();
+
+        Prefs prefs(file);
+        EXPECT_EQ(prefs.All(), (std::map<std::string, int>{{"FIRST_OPEN_FLAG", 1},
+                                                           {"LAST_PLAYED_STAGE", 4},
+                                                           {"SOUND_SETTING", 0},
+                                                           {"LAST_PLAYED_SECTION", -2147483648}}));
+        EXPECT_TRUE(Log::Contains("\"BAD\" holds", from));
+        EXPECT_TRUE(Log::Contains("the key is dropped", from));
+        EXPECT_EQ(OtherFiles(dir.Path(), {"prefs.json"}), std::vector<std::string>{});
+    }
+}
+
+// A kill in the middle of a write leaves its temporary file beside the store; the next start removes it.
+TEST(Prefs, TemporaryFilesOfAnInterruptedWriteAreRemovedAtStart) {
+    TempDir dir;
+    const std::filesystem::path file = dir.Write("prefs.json", R"({"SOUND_SETTING": 1})");
+    dir.Write("prefs.json.tmp-4242-0", R"({"SOUND_SETTING": 0, "FIR)");
+    dir.Write("prefs.json.tmp-4243-7", "");
+    dir.Write("save.json.tmp-4242-1", "not the store's");
+    dir.Write("prefs.json.broken-1", "kept");
+
+    Prefs prefs(file);
+    EXPECT_EQ(prefs.GetInt("SOUND_SETTING"), 1);
+    std::vector<std::string> left = OtherFiles(dir.Path(), {"prefs.json"});
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"prefs.json.broken-1", "save.json.tmp-4242-1"}));
 }
 
 TEST(Prefs, MissingFileIsAnEmptyStoreWithoutWarning) {
@@ -238,4 +289,30 @@ TEST(AtomicFile, WritesAndReadsBytesExactly) {
     EXPECT_EQ(engine::ReadFile(dir / "missing.json"), std::nullopt);
     EXPECT_EQ(engine::ReadFile(dir.Path()), std::nullopt);
     EXPECT_EQ(OtherFiles(dir.Path(), {"save.json"}), std::vector<std::string>{});
+}
+
+// A file that is there but cannot be read is told apart from a missing one, without ever blocking.
+TEST(AtomicFile, ReadFileCheckedTellsMissingFromUnreadable) {
+    using Outcome = engine::FileRead::Outcome;
+    TempDir dir;
+    dir.Write("save.json", "{}");
+    dir.Write("big.json", std::string(65, 'x'));
+    dir.Write("folder/inside", "");
+    ASSERT_EQ(mkfifo((dir / "fifo.json").c_str(), 0644), 0);
+    const struct {
+        const char* name;
+        Outcome outcome;
+        const char* text;
+    } cases[] = {
+        {"save.json", Outcome::Read, "{}"},         {"missing.json", Outcome::Missing, ""},
+        {"no-folder/x.json", Outcome::Missing, ""}, {"big.json", Outcome::TooLarge, ""},
+        {"folder", Outcome::Unreadable, ""},        {"fifo.json", Outcome::Unreadable, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::FileRead read = engine::ReadFileChecked(dir / c.name, 64);
+        EXPECT_EQ(read.outcome, c.outcome);
+        EXPECT_EQ(read.text, c.text);
+        EXPECT_EQ(read.error.empty(), c.outcome == Outcome::Read || c.outcome == Outcome::Missing) << read.error;
+    }
 }
