@@ -29,5 +29,6 @@ void PointMater::SetParamater(int point) {
         return;
     }
     engine::Node* nameNode = _className.Get();
-    if (auto* text = nameNode ? nameNode->GetComponent<engine::Text>() : nullptr) text->SetText(source->NowClass());
+    if (auto* text = nameNode ? nameNode->GetComponent<engine::Text>() : nullptr)
+        text->SetText(source->CurrentClassName());
 }

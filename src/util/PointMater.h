@@ -9,7 +9,7 @@
 class IClassNameSource {
 public:
     virtual ~IClassNameSource() = default;
-    [[nodiscard]] virtual std::string NowClass() const = 0;
+    [[nodiscard]] virtual std::string CurrentClassName() const = 0;
 };
 
 /// A dial: the hand "mater/hands" points at a score (0 at +90 degrees, 90 straight up, 180 and above at -90)

@@ -156,7 +156,7 @@ TEST_F(EffectsTest, TheDialPointsAtTheScoreAndShowsTheClassOfTheSceneSource) {
         EXPECT_FLOAT_EQ(PointMater::HandAngle(c.point), c.degrees) << c.point;
 
     struct ClassSource : engine::Component, IClassNameSource {
-        [[nodiscard]] std::string NowClass() const override { return "名探偵"; }
+        [[nodiscard]] std::string CurrentClassName() const override { return "名探偵"; }
     };
     engine::Node* dial = canvas->CreateChild("Dial");
     dial->CreateChild("mater")->CreateChild("hands");
