@@ -66,8 +66,7 @@ void LayerManager::DeactivateAll() {
 }
 
 void LayerManager::SetLayer(const std::string& name) {
-    // A screen the layout lacks is logged and the shown one stays: switching to nothing would leave the
-    // player on a black screen with no way back.
+    // A screen this layout lacks leaves the current one up: switching would leave no screen at all.
     LayerBase* layer = LayerComponent(name, "SetLayer");
     if (!layer) return;
     _prevLayerName = _layerName;

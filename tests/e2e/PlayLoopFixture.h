@@ -140,17 +140,23 @@ protected:
     }
 
 private:
-    /// Before the first frame: the stand-in under the name "PlayLayer", so that the screens have a play
-    /// screen to hand over to.
+    /// Before the first frame: the stand-in under the name "PlayLayer", in place of the layout's play screen,
+    /// so that the result screens are shown and left exactly when a test says.
     void AddPlayStandIn() {
         engine::Node* layers = Node("Layers");
-        if (layers->Find("PlayLayer")) return;
+        LayerManager* manager = LayerManager::Find(&E());
+        if (engine::Node* real = layers->Find("PlayLayer")) {
+            std::erase_if(manager->_layers,
+                          [real](const engine::WeakRef<engine::Node>& ref) { return ref.Get() == real; });
+            real->SetName("PlayLayerReplaced");
+            real->Destroy();
+        }
         engine::Node* node = layers->CreateChild("PlayLayer");
         node->Rect().anchorMin = {0, 0};
         node->Rect().anchorMax = {1, 1};
         std::unique_ptr<engine::Component> screen = engine::ComponentRegistry::Get().Create("PlayStandIn");
         engine::ComponentRegistry::SetClassName(*screen, "PlayLayer");
         node->AttachComponent(std::move(screen));
-        LayerManager::Find(&E())->_layers.push_back(node->Ref());
+        manager->_layers.push_back(node->Ref());
     }
 };

@@ -3,9 +3,9 @@
 #include "core/GameManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
-#include "engine/widgets/ParticleEmitter.h"
 #include "screens/common/ResultLayerFields.h"
 #include "screens/common/ServiceCalls.h"
+#include "util/ParticleManager.h"
 
 COMPONENT_CLASS(ClearLayer, b) {
     RegisterResultLayerFields(b);
@@ -28,14 +28,8 @@ void ClearLayer::OnResultShown(GameManager&) {
 }
 
 void ClearLayer::PlayClearParticle() {
-    engine::Node* node = GetNode()->Find(PARTICLE_NODE);
-    auto* burst = node ? node->GetComponent<engine::ParticleEmitter>() : nullptr;
-    if (!burst) {
-        engine::Log::Warning("ClearLayer: no particle emitter at " + GetNode()->Path() + "/" + PARTICLE_NODE);
-        return;
-    }
-    node->Rect().localScale = {ParticleScale, ParticleScale, ParticleScale};
-    burst->Play();
+    if (ParticleManager* particles = ParticleManager::Instance(*this))
+        particles->PlayParticle(PARTICLE_NAME, PARTICLE_POSITION, ParticleScale);
 }
 
 void ClearLayer::ShowTrap() {

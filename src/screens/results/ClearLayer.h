@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Math.h"
 #include "engine/base/WeakRef.h"
 #include "engine/scene/Routine.h"
 #include "screens/common/ResultLayerBase.h"
@@ -13,8 +14,9 @@ class ClearLayer : public ResultLayerBase {
 public:
     static constexpr float PARTICLE_DELAY = 0.1f;
     static constexpr float TRAP_READY_SECONDS = 0.5f;
-    /// Child carrying the burst, played in place of the particle registry's "clear" effect.
-    static constexpr const char* PARTICLE_NODE = "ClearParticle";
+    /// The effect of the particle registry, and where it plays (world units, 100 canvas units each).
+    static constexpr const char* PARTICLE_NAME = "clear";
+    static constexpr engine::Vec3 PARTICLE_POSITION{0, 2, 10};
 
     // Layout fields.
     bool useCushionLayer = false;
@@ -23,7 +25,7 @@ public:
 
     void ShowTrap() override;
     void OnPointerBtnTrapClose() override;
-    /// The burst of the "clear" effect at ParticleScale.
+    /// The "clear" effect at ParticleScale.
     void PlayClearParticle();
 
     /// The trap may be closed.
