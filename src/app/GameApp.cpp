@@ -28,6 +28,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/UiParticleServices.h"
 #include "ui/UiScreenServices.h"
 
 namespace {
@@ -142,6 +143,7 @@ void GameApp::WireWorld() {
     }
     // The subsystems the game manager calls up into.
     world.Provide<ScreenServices>(&world.Own<UiScreenServices>(world));
+    world.Provide<ParticleServices>(&world.Own<UiParticleServices>(world));
 }
 
 bool GameApp::Boot(int& exitCode) {

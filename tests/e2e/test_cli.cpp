@@ -47,6 +47,16 @@ TEST(GameProgram, AScriptThatHoldsExitsZeroAndLeavesTheSaveFiles) {
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
 }
 
+TEST(GameProgram, AScriptTapsThePictureOfThePlayScreen) {
+    enginetest::TempDir dir;
+    const std::filesystem::path shot = dir / "play.png";
+    ProgramRun run = RunGame("--headless --data-dir '" + (dir / "data").string() + "' --script '" +
+                                 Script("play_first_question.txt") + "' --screenshot '" + shot.string() + "'",
+                             dir);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+}
+
 TEST(GameProgram, AFailingCommandIsReportedWithItsFileAndLineAndExitsNonZero) {
     enginetest::TempDir dir;
     ProgramRun run = RunGame(
