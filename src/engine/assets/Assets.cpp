@@ -121,6 +121,8 @@ Assets::Assets(std::filesystem::path bundledRoot, std::optional<std::filesystem:
         Log::Warning("asset overlay " + _overlay->string() + " is not a folder");
     }
     _rootIsBundled = std::filesystem::equivalent(_root, BundledRoot(), ec);
+    _realRoot = std::filesystem::canonical(_root, ec);
+    if (_overlay) _realOverlay = std::filesystem::canonical(*_overlay, ec);
     IMG_Init(IMG_INIT_PNG); // before the worker decodes, so the two never start the decoder at once
     _worker = std::thread([this] { WorkerLoop(); });
 }
@@ -157,12 +159,15 @@ bool Assets::IsSafeName(std::string_view path) {
 std::optional<std::filesystem::path> Assets::ResolveQuiet(const std::string& path,
                                                           const std::vector<std::string>& extensions) const {
     if (!IsSafeName(path)) return std::nullopt;
-    std::vector<const std::filesystem::path*> roots;
-    if (_overlay) roots.push_back(&*_overlay);
-    roots.push_back(&_root);
-    for (const std::filesystem::path* root : roots) {
+    std::vector<std::pair<const std::filesystem::path*, const std::filesystem::path*>> roots;
+    if (_overlay) roots.emplace_back(&*_overlay, &_realOverlay);
+    roots.emplace_back(&_root, &_realRoot);
+    for (const auto& [root, realRoot] : roots) {
+        if (realRoot->empty()) continue;
         for (const std::string& extension : extensions) {
-            if (std::optional<std::filesystem::path> file = FileInside(*root, path + extension)) return file;
+            if (std::optional<std::filesystem::path> file = FileInside(*root, *realRoot, path + extension)) {
+                return file;
+            }
         }
     }
     return std::nullopt;
@@ -170,12 +175,19 @@ std::optional<std::filesystem::path> Assets::ResolveQuiet(const std::string& pat
 
 std::optional<std::filesystem::path> Assets::FileInside(const std::filesystem::path& root,
                                                         const std::filesystem::path& relative) {
+    std::error_code ec;
+    const std::filesystem::path realRoot = std::filesystem::canonical(root, ec);
+    if (ec) return std::nullopt;
+    return FileInside(root, realRoot, relative);
+}
+
+std::optional<std::filesystem::path> Assets::FileInside(const std::filesystem::path& root,
+                                                        const std::filesystem::path& realRoot,
+                                                        const std::filesystem::path& relative) {
     std::filesystem::path candidate = root / relative;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(candidate, ec)) return std::nullopt;
     const std::filesystem::path real = std::filesystem::canonical(candidate, ec);
-    if (ec) return std::nullopt;
-    const std::filesystem::path realRoot = std::filesystem::canonical(root, ec);
     if (ec) return std::nullopt;
     // Inside means realRoot is a leading run of real's components (so "/a/bc" is not inside "/a/b").
     auto [rootEnd, at] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());

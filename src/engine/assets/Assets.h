@@ -157,6 +157,10 @@ private:
                                                                     const std::vector<std::string>& extensions) const;
     /// The build's raster of a bundled SVG, when it is there and not older than the SVG.
     [[nodiscard]] std::optional<std::filesystem::path> RasterOf(const std::filesystem::path& svg) const;
+    /// FileInside with the root's real location already known (the roots are resolved once, at construction).
+    [[nodiscard]] static std::optional<std::filesystem::path> FileInside(const std::filesystem::path& root,
+                                                                         const std::filesystem::path& realRoot,
+                                                                         const std::filesystem::path& relative);
     /// `kind` names the asset in warnings ("text asset").
     [[nodiscard]] std::optional<TextFile> ReadText(const std::string& path, std::string_view kind);
     void Adopt(const std::string& path, Decoded decoded);
@@ -164,6 +168,8 @@ private:
 
     std::filesystem::path _root;
     std::optional<std::filesystem::path> _overlay;
+    std::filesystem::path _realRoot;    // every link resolved; empty when the folder is not there
+    std::filesystem::path _realOverlay; // the same for the overlay
     bool _rootIsBundled = false;
     std::map<std::string, std::shared_ptr<const Picture>, std::less<>> _pictures;
 
