@@ -42,6 +42,9 @@ public:
     void ShowRectangle(int slot, const std::string& placement) override {
         _ads.ShowRectangle(slot, Position(placement), nullptr);
     }
+    void ShowRectangleIn(int slot, const std::string& placement, engine::Node* adFrame) override {
+        _ads.ShowRectangle(slot, Position(placement), adFrame);
+    }
     // The trap slots have one view each, in the middle of the screen, whatever the placement.
     void ShowTrapRectangle(int slot, const std::string&) override { _ads.ShowTrapRectangle(slot); }
 

@@ -67,6 +67,16 @@ void GameAnalytics::SendInstallEvent(int turn) {
     if (TenjinManager* tenjin = TenjinManager::Instance(&_world)) tenjin->SendEventTenjin(turn);
 }
 
+void GameAnalytics::SendAttributionEvent(bool first) {
+    AdjustManager* adjust = AdjustManager::Instance(&_world);
+    if (!adjust) return;
+    if (first) {
+        adjust->SendTrackEvent1st();
+    } else {
+        adjust->SendTrackEvent2nd();
+    }
+}
+
 void GameAnalytics::SendInstallMilestone(int turn) {
     const Status& status = RemoteDataManager::GetStatus(&_world);
     if (static_cast<std::int32_t>(status.TenjinStageId) != turn) return;
@@ -90,13 +100,7 @@ void GameAnalytics::SendClearMilestones(int turn) {
     const bool first = status.AdjustStageId1st == turn;
     const std::string key = GameProgress::ADJUST_CLEAR_PREFIX + std::to_string(turn);
     if ((first || status.AdjustStageId2nd == turn) && NotSent(key)) {
-        if (AdjustManager* adjust = AdjustManager::Instance(&_world)) {
-            if (first) {
-                adjust->SendTrackEvent1st();
-            } else {
-                adjust->SendTrackEvent2nd();
-            }
-        }
+        SendAttributionEvent(first);
         MarkSent(key);
     }
     Log::Info("### Adjust Done");

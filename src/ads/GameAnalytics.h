@@ -29,6 +29,7 @@ public:
     void SendClearMilestones(int turn) override;
     void SendInstallMilestone(int turn) override;
     void SendInstallEvent(int turn) override;
+    void SendAttributionEvent(bool first) override;
 
     /// The event analytics SDK's dependencies as last checked.
     [[nodiscard]] DependencyStatus dependencyStatus() const { return _dependencyStatus; }

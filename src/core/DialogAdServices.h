@@ -3,6 +3,10 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class Node;
+} // namespace engine
+
 // What the hint and questionnaire dialogs ask of the ads layer, beside the game manager's AdServices. The
 // ads layer implements these and the app provides them to the world (Engine::Provide); a build or a test
 // without them simply has none, and the dialogs go on without the ad.
@@ -27,4 +31,10 @@ public:
     virtual void ShowRectangle(int slot, const std::string& placement) = 0;
     /// Shows the trap rectangle of a drawn slot at a placement.
     virtual void ShowTrapRectangle(int slot, const std::string& placement) = 0;
+    /// As ShowRectangle, over the screen's ad frame (`_AD`), where its layout leaves room for the ad; without
+    /// a frame the SDK's own place.
+    virtual void ShowRectangleIn(int slot, const std::string& placement, engine::Node* adFrame) {
+        (void)adFrame;
+        ShowRectangle(slot, placement);
+    }
 };

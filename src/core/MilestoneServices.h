@@ -12,6 +12,9 @@ public:
     virtual void SendClearMilestones(int turn) = 0;
     /// The install-tracking milestone alone, without the log lines around it (the cushion screen).
     virtual void SendInstallMilestone(int turn) = 0;
-    /// The install-tracking event of a turn, unguarded (the hidden test trigger).
+    /// The install-tracking event of a turn, unguarded (the hidden test trigger, or a caller that keeps the
+    /// once-only marker itself).
     virtual void SendInstallEvent(int turn) = 0;
+    /// The first or second attribution milestone event, unguarded.
+    virtual void SendAttributionEvent(bool first) = 0;
 };

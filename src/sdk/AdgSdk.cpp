@@ -124,9 +124,12 @@ void AdgBridge::Place(const std::string& horizontal, const std::string& vertical
     if (!view) return;
     engine::RectTransform& r = view->Rect();
     r.anchorMin = r.anchorMax = r.pivot = {Anchor(horizontal, 0, 1), Anchor(vertical, 0, 1)};
-    // The margins push the view in from the edge it is anchored to (left, top, right, bottom).
+    // A margin (left, top, right, bottom) moves the view from the edge it is anchored to; a centred view
+    // stays centred.
     const auto& m = _config.margins;
-    r.anchoredPosition = {m[0] - m[2], m[1] - m[3]};
+    const float x = horizontal == "LEFT" ? m[0] : horizontal == "RIGHT" ? -m[2] : 0;
+    const float y = vertical == "TOP" ? -m[1] : vertical == "BOTTOM" ? m[3] : 0;
+    r.anchoredPosition = {x, y};
     Refresh();
 }
 

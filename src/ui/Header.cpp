@@ -41,7 +41,9 @@ void Header::OnPointerClickBtnList() {
     // The interstitial cadence is the ads' own; the header only counts its press.
     engine::Engine* world = GetWorld();
     if (ScreenAdServices* ads = world ? world->Part<ScreenAdServices>() : nullptr) ads->CountInterstitial();
-    if (LayerManager* layers = LayerManager::Instance(*this)) layers->ChangeLayer("ListLayer", true);
+    // Until the layout has a case list, the list button opens the stage list.
+    if (LayerManager* layers = LayerManager::Instance(*this))
+        layers->ChangeLayer(layers->GetLayer("ListLayer") ? "ListLayer" : "StageSelectLayer", true);
 }
 
 void Header::OnPointerClickBtnBack() {

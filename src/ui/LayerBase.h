@@ -14,6 +14,7 @@ class Node;
 
 /// Base of every screen. The layer manager calls Create once and Initialize on every showing. The base
 /// steps always run: screens extend OnCreate / OnInitialize / OnPreInitialize, which run after them.
+/// Initialize clears the header's back callback: a screen with a way back installs its own every time.
 class LayerBase : public engine::Component {
 public:
     /// The canvas two levels up, used to size pictures to the screen; set by the layout or found by Create.

@@ -80,6 +80,7 @@ protected:
         void SendClearMilestones(int) override {}
         void SendInstallMilestone(int) override {}
         void SendInstallEvent(int turn) override { test.calls.push_back("install event " + std::to_string(turn)); }
+        void SendAttributionEvent(bool) override {}
     };
     Recorder recorder{*this};
 

@@ -106,9 +106,9 @@ std::string ContentWithMilestonesInStageOne(const enginetest::TempDir& dir) {
     return "file://" + dir.Write("content.json", content.dump()).string();
 }
 
-// Until the play loop's screens exist, the reports they make are made here the way they make them: the
-// stage list's "Play_", the clear screen's "Clear_" and the next screen's milestones, through the game
-// manager and the interfaces the app registered, with the turn numbers the game manager gave the sections.
+// The reports of the play loop made the way the screens make them (the stage list's "Play_", the clear
+// screen's "Clear_", the next screen's milestones), through the game manager and the world's interfaces,
+// with the turn numbers the game manager gave the sections.
 TEST_F(AdsScenario, StageOnesReportsThroughTheGameManagerReachTheServicesOnceAcrossReplaysAndARestart) {
     engine::RunOptions options;
     options.content = ContentWithMilestonesInStageOne(data);
@@ -147,43 +147,37 @@ TEST_F(AdsScenario, AFirstLaunchThatPlaysStageOneReportsEachMilestoneOnce) {
     engine::RunOptions options;
     options.content = ContentWithMilestonesInStageOne(data);
     BootToTop(options);
-    if (!Node("Layers/PlayLayer") || !Node("Layers/StageSelectLayer")) {
-        GTEST_SKIP() << "this build has no play screen and stage list yet";
-    }
     const nlohmann::json content = nlohmann::json::parse(*engine::ReadFile(data / "content.json"));
     const nlohmann::json& stage = content["data"][0];
 
     // Plays every section of the first stage from the stage list, answering each at its answer's centre.
     auto playStageOne = [&] {
-        Top().OnPointerBtnList();
+        Layers().ChangeLayer("StageSelectLayer", true);
         STEP(H().UntilLayer("StageSelectLayer", 5));
         STEP(H().Wait(1));
         STEP(H().Tap("ScrollView/Viewport/Content/0/Button"));
         for (const nlohmann::json& section : stage["section"]) {
             STEP(H().UntilLayer("PlayLayer", 5));
-            // The title card and the question dialog close with their close controls.
-            ASSERT_TRUE(E().RunUntil(
-                [&] {
-                    if (Game().isPlaying) return true;
-                    if (!UI().ShownDialogs().empty()) (void)H().Tap("btn_close");
-                    return false;
-                },
-                20));
+            STEP(H().UntilDialog("QuestionDialog", 8));
+            // The question, and whatever the play screen asks on top of it (the review request), close with
+            // their close controls.
+            for (int i = 0; i < 4 && !UI().ShownDialogs().empty(); ++i) {
+                STEP(H().Wait(0.6));
+                STEP(H().Tap("btn_close"));
+            }
+            ASSERT_TRUE(E().RunUntil([&] { return Game().isPlaying; }, 2));
             STEP(H().TapIllust({section["answer_x"].get<float>(), section["answer_y"].get<float>()}));
-            STEP(H().UntilLayer("ClearLayer", 5));
-            // A trap may be due: it is closed as soon as it lets itself be.
-            ASSERT_TRUE(E().RunUntil(
-                [&] {
-                    if (H().ExpectVisible("Trap/btn_close")) (void)H().Tap("Trap/btn_close");
-                    if (H().ExpectVisible("SdkOverlay/Interstitial"))
-                        (void)H().Tap("SdkOverlay/Interstitial/btn_close");
-                    return H().Tap("btn_next").ok && H().UntilLayer("NextLayer", 1).ok;
-                },
-                20));
-            if (H().ExpectVisible("SdkOverlay/Interstitial")) STEP(H().Tap("SdkOverlay/Interstitial/btn_close"));
+            STEP(H().UntilLayer("ClearLayer", 3));
+            // Long enough for a trap that is due to open and to let itself be closed.
+            STEP(H().Wait(2.2));
+            if (H().ExpectVisible("Trap/btn_close")) STEP(H().Tap("Trap/btn_close"));
+            STEP(H().Tap("btn_next"));
+            STEP(H().UntilLayer("NextLayer", 3));
             STEP(H().Wait(1));
+            if (H().ExpectVisible("SdkOverlay/Interstitial")) STEP(H().Tap("SdkOverlay/Interstitial/btn_close"));
             STEP(H().Tap("btn_next"));
         }
+        STEP(H().Wait(0.5));
     };
 
     playStageOne();

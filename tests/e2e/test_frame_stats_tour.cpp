@@ -13,13 +13,11 @@
 namespace {
 
 constexpr int TOURS = 100;
-
-// Under AddressSanitizer freed memory waits in its quarantine (up to 256 MB), so the resident size grows with
-// every allocation whether or not anything leaks: there it says nothing about the game.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool RESIDENT_SIZE_MEANINGFUL = false;
+// The address sanitizer keeps freed blocks in quarantine, so resident memory grows by design there.
+constexpr bool RESIDENT_MEMORY_TELLS = false;
 #else
-constexpr bool RESIDENT_SIZE_MEANINGFUL = true;
+constexpr bool RESIDENT_MEMORY_TELLS = true;
 #endif
 
 double ResidentMb() {
@@ -63,10 +61,9 @@ TEST_F(FrameStatsTour, MemoryStaysFlatOverAHundredToursOfEveryScreen) {
     for (int i = 1; i < TOURS && !HasFatalFailure(); ++i)
         Tour();
     const double last = ResidentMb();
-    if (RESIDENT_SIZE_MEANINGFUL) {
+    if (RESIDENT_MEMORY_TELLS)
         EXPECT_LE(last, first * 1.05) << "after the first tour " << first << " MB, after " << TOURS << ": " << last
                                       << " MB";
-    }
     const engine::FrameStats& stats = app->Stats();
     for (const char* screen : {"TopLayer", "ProfileLayer"})
         EXPECT_GT(stats.Of(screen).frames, static_cast<std::size_t>(TOURS)) << screen;

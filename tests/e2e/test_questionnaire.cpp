@@ -46,7 +46,7 @@ TEST(Questionnaire, AFileThatIsNotAQuestionnaireIsRefusedWithTheReason) {
         const char* reason;
     };
     for (const Case& c : {Case{"{\"data\": [", "syntax"}, Case{"{\"data\": {}}", "data"},
-                          Case{"{\"data\": [{\"mes\": 3}]}", "data[0].mes"}, Case{"[]", "object"}, Case{"", ""}}) {
+                          Case{"{\"data\": [{\"mes\": {}}]}", "data[0].mes"}, Case{"[]", "object"}, Case{"", ""}}) {
         SCOPED_TRACE(c.text);
         std::string error;
         EXPECT_FALSE(QandADialog::Parse(c.text, error));
