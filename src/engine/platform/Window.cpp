@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <system_error>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
@@ -69,6 +70,8 @@ bool Window::Open() {
         return false;
     }
     // Textures in the layout of the window's pixels blend into them without reordering bytes.
+    SDL_RendererInfo info{};
+    _keepsFrame = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     const Uint32 windowFormat = SDL_GetWindowPixelFormat(_window);
     const bool bgr = windowFormat == SDL_PIXELFORMAT_BGR888 || windowFormat == SDL_PIXELFORMAT_ABGR8888;
     _windowDraw = std::make_unique<Renderer>(_renderer, bgr ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888);
@@ -77,18 +80,32 @@ bool Window::Open() {
 
 void Window::SetScene(Node* root) { _scene = root ? root->Ref() : WeakRef<Node>(); }
 
-void Window::Draw(SDL_Renderer* target, Renderer& draw, const CanvasPlacement& placement) {
-    SDL_RenderSetClipRect(target, nullptr);
+void Window::Draw(SDL_Renderer* target, Renderer& draw, const CanvasPlacement& placement, bool partial) {
+    bool full = true;
+    std::vector<SDL_Rect> areas;
+    if (partial) areas = draw.DirtyRects(full);
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
-    SDL_RenderClear(target);
-    if (_clear != Color::Black()) {
-        const SDL_Rect canvas = placement.PixelRect();
-        SDL_SetRenderDrawColor(target, Byte(_clear.r), Byte(_clear.g), Byte(_clear.b), Byte(_clear.a));
-        SDL_RenderFillRect(target, &canvas);
+    const SDL_Rect canvas = placement.PixelRect();
+    if (full) {
+        SDL_RenderSetClipRect(target, nullptr);
+        SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
+        SDL_RenderClear(target);
+        if (_clear != Color::Black()) {
+            SDL_SetRenderDrawColor(target, Byte(_clear.r), Byte(_clear.g), Byte(_clear.b), Byte(_clear.a));
+            SDL_RenderFillRect(target, &canvas);
+        }
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+        draw.Submit();
+        return;
+    }
+    // Only the areas that changed are cleared and drawn again; the rest of the target keeps the last frame.
+    SDL_SetRenderDrawColor(target, Byte(_clear.r), Byte(_clear.g), Byte(_clear.b), Byte(_clear.a));
+    for (const SDL_Rect& area : areas) {
+        SDL_Rect inside{};
+        if (SDL_IntersectRect(&area, &canvas, &inside)) SDL_RenderFillRect(target, &inside);
     }
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
-    draw.Submit();
+    draw.Submit(areas);
 }
 
 bool Window::Present() {
@@ -99,8 +116,10 @@ bool Window::Present() {
         ++_skipped;
         return false;
     }
+    // Only the software renderer keeps the last frame in its target; a GL back buffer is undefined after a
+    // present.
+    Draw(_renderer, *_windowDraw, placement, !_invalid && _keepsFrame);
     _invalid = false;
-    Draw(_renderer, *_windowDraw, placement);
     SDL_RenderPresent(_renderer);
     return true;
 }
@@ -183,7 +202,7 @@ const SDL_Surface* Window::RenderToSurface() {
     if (!MakeOffscreen()) return nullptr;
     const CanvasPlacement placement = CanvasPlacement::Fit(DESIGN_W, DESIGN_H);
     _offscreenDraw->Render(_scene.Get(), placement);
-    Draw(_offscreenRenderer, *_offscreenDraw, placement);
+    Draw(_offscreenRenderer, *_offscreenDraw, placement, false);
     SDL_RenderFlush(_offscreenRenderer);
     _offscreenInvalid = true; // drawn without the overlay
     return _offscreen;
@@ -197,8 +216,8 @@ bool Window::DrawOffscreenIfChanged() {
         ++_skipped;
         return false;
     }
+    Draw(_offscreenRenderer, *_offscreenDraw, placement, !_offscreenInvalid);
     _offscreenInvalid = false;
-    Draw(_offscreenRenderer, *_offscreenDraw, placement);
     SDL_RenderFlush(_offscreenRenderer);
     return true;
 }

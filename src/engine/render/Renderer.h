@@ -66,6 +66,13 @@ public:
     [[nodiscard]] bool Changed() const { return !_submitted || _signature != _submittedSignature; }
     /// Sends the frame written down to SDL (into the current target; the caller clears and presents).
     void Submit();
+    /// The parts of the target where the frame written down can differ from the last one submitted: the
+    /// bounds of the draws that changed, before and after, merged into rectangles that do not overlap.
+    /// Empty when nothing changed; the whole target (`full` set) when there is no last frame to go by.
+    [[nodiscard]] std::vector<SDL_Rect> DirtyRects(bool& full) const;
+    /// Sends only what falls inside `areas` (which must not overlap), clipped to them, over a target that
+    /// still holds the last submitted frame; the caller clears those areas first.
+    void Submit(std::span<const SDL_Rect> areas);
 
     // --- for graphics, during Render ---
     /// A picture (or, when it is null or empty, a solid colour) over a rectangle of a node's local space;
@@ -92,6 +99,12 @@ private:
         SDL_Rect src{};
         std::size_t picture = 0; // index into _pictures, for Copy and textured Geometry (+1; 0 for none)
         int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        SDL_Rect bounds{}; // target pixels the draw can touch
+    };
+    /// What a submitted draw was, for the next frame's comparison.
+    struct Drawn {
+        std::uint64_t hash = 0;
+        SDL_Rect bounds{};
     };
 
     SDL_Renderer* _renderer;
@@ -106,6 +119,10 @@ private:
     std::uint64_t _signature = 0;
     std::uint64_t _submittedSignature = 0;
     bool _submitted = false;
+    std::vector<Drawn> _drawn;          // the last submitted frame
+    std::vector<std::uint64_t> _hashes; // per command of the frame written down
+    CanvasPlacement _submittedPlacement;
+    SDL_Rect _appliedClip{}; // the clip last set on SDL during Submit
 
     void DrawNode(const Node& node, const Affine& world, float alpha);
     void DrawSurface(Node& node);
@@ -113,8 +130,10 @@ private:
     [[nodiscard]] SDL_Rect PixelBounds(const Rect& local, const Affine& world) const;
     [[nodiscard]] bool OutsideClip(const Rect& local, const Affine& world) const;
     void Push(Command command, const std::shared_ptr<const Picture>& picture);
-    void Sign(const void* bytes, std::size_t size);
+    static void Sign(std::uint64_t& hash, const void* bytes, std::size_t size);
+    void SubmitCommand(const Command& c, std::span<const SDL_Rect> areas, bool whole, std::int64_t tick);
     void SubmitGeometry(const Command& c, SDL_Texture* texture);
+    void Remember();
 };
 
 } // namespace engine
