@@ -76,7 +76,12 @@ SDL_Rect CanvasPlacement::PixelRect() const {
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, std::uint32_t textureFormat)
-    : _renderer(renderer), _textures(renderer, textureFormat) {}
+    : _renderer(renderer), _textures(renderer, textureFormat),
+      _format(textureFormat ? textureFormat : SDL_PIXELFORMAT_ARGB8888) {}
+
+Renderer::~Renderer() {
+    if (_flat.texture) SDL_DestroyTexture(_flat.texture);
+}
 
 void Renderer::Render(Node* root, const CanvasPlacement& placement, Node* overlay) {
     _placement = placement;
@@ -355,13 +360,95 @@ void Renderer::Submit(std::span<const SDL_Rect> areas) {
     _textures.BeginFrame();
     const std::int64_t tick = std::chrono::steady_clock::now().time_since_epoch().count();
     const bool whole = areas.data() == nullptr;
+    const std::size_t flat = UseFlat(tick);
     _appliedClip = {-1, -1, -1, -1};
-    for (const Command& c : _commands)
-        SubmitCommand(c, areas, whole, tick);
+    if (flat > 0) {
+        // The flattened draws come as one opaque copy, of only the areas when only those are drawn.
+        SDL_SetTextureBlendMode(_flat.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderSetClipRect(_renderer, &_flat.rect);
+        _appliedClip = _flat.rect;
+        const std::size_t passes = whole ? 1 : areas.size();
+        for (std::size_t i = 0; i < passes; ++i) {
+            SDL_Rect part = _flat.rect;
+            if (!whole && !SDL_IntersectRect(&areas[i], &_flat.rect, &part)) continue;
+            SDL_RenderCopy(_renderer, _flat.texture, &part, &part);
+            ++_stats.copies;
+        }
+        _stats.flattened = static_cast<int>(flat);
+    }
+    for (std::size_t i = flat; i < _commands.size(); ++i)
+        SubmitCommand(_commands[i], areas, whole, tick);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     Remember();
     _textures.Prune();
+}
+
+std::uint64_t Renderer::PrefixHash(std::size_t count) const {
+    std::uint64_t hash = 1469598103934665603ULL;
+    for (std::size_t i = 0; i < count; ++i) {
+        Sign(hash, &_hashes[i], sizeof _hashes[i]);
+        Sign(hash, &_commands[i].bounds, sizeof _commands[i].bounds);
+    }
+    return hash;
+}
+
+std::size_t Renderer::UseFlat(std::int64_t tick) {
+    const SDL_Rect canvas = _placement.PixelRect();
+    const auto holds = [&] {
+        return _flat.texture && _flat.count > 0 && _flat.count <= _commands.size() &&
+               SDL_RectEquals(&_flat.rect, &canvas) && PrefixHash(_flat.count) == _flat.hash;
+    };
+    if (!holds()) {
+        // Worth flattening: an opaque draw over the whole canvas first (nothing under it shows), then draws that
+        // kept their place since the last frame, and the same ones for three frames running.
+        std::size_t stable = 0;
+        const bool covered = !_commands.empty() && !_commands[0].blend && _commands[0].kind != Kind::Geometry &&
+                             SDL_RectEquals(&_commands[0].bounds, &canvas);
+        if (covered && _submitted) {
+            while (stable < _drawn.size() && stable < _commands.size() && _drawn[stable].hash == _hashes[stable] &&
+                   SDL_RectEquals(&_drawn[stable].bounds, &_commands[stable].bounds))
+                ++stable;
+        }
+        const std::uint64_t hash = PrefixHash(stable);
+        if (stable < 2) {
+            _flat.candidateFrames = 0;
+        } else if (stable == _flat.candidate && hash == _flat.candidateHash) {
+            ++_flat.candidateFrames;
+        } else {
+            _flat.candidate = stable;
+            _flat.candidateHash = hash;
+            _flat.candidateFrames = 1;
+        }
+        if (_flat.candidateFrames < 3) return 0;
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) return 0;
+        int tw = 0, th = 0;
+        if (_flat.texture && (SDL_QueryTexture(_flat.texture, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)) {
+            SDL_DestroyTexture(_flat.texture);
+            _flat.texture = nullptr;
+        }
+        if (!_flat.texture) _flat.texture = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!_flat.texture) return 0; // no render targets here: everything is drawn every frame
+        SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+        if (SDL_SetRenderTarget(_renderer, _flat.texture) != 0) return 0;
+        _appliedClip = {-1, -1, -1, -1};
+        for (std::size_t i = 0; i < stable; ++i)
+            SubmitCommand(_commands[i], {}, true, tick);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderTarget(_renderer, target);
+        _flat.count = stable;
+        _flat.hash = hash;
+        _flat.rect = canvas;
+        _flat.candidateFrames = 0;
+    } else {
+        // Its draws still count as on screen for the caches.
+        for (std::size_t i = 0; i < _flat.count; ++i) {
+            const Command& c = _commands[i];
+            if (c.picture) _pictures[c.picture - 1]->MarkUsed(tick);
+        }
+    }
+    return _flat.count;
 }
 
 void Renderer::Remember() {

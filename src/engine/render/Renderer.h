@@ -54,10 +54,14 @@ public:
         int copies = 0;        // SDL_RenderCopy calls
         int fills = 0;         // SDL_RenderFillRect calls
         int geometryCalls = 0; // SDL_RenderGeometry calls
+        int flattened = 0;     // draws taken from the flattened background instead
     };
 
     /// textureFormat: the SDL_PIXELFORMAT_* textures are kept in (one the target blends from fast); 0: SDL's.
     explicit Renderer(SDL_Renderer* renderer, std::uint32_t textureFormat = 0);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     /// Writes down every canvas under root (root included), then `overlay` when given, for the next Submit.
     void Render(Node* root, const CanvasPlacement& placement, Node* overlay = nullptr);
@@ -123,6 +127,18 @@ private:
     std::vector<std::uint64_t> _hashes; // per command of the frame written down
     CanvasPlacement _submittedPlacement;
     SDL_Rect _appliedClip{}; // the clip last set on SDL during Submit
+    // The draws that have stayed the same at the start of the list for a few frames, from an opaque one that
+    // covers the canvas on, flattened into one texture: a frame copies it and draws only what follows.
+    struct Flat {
+        SDL_Texture* texture = nullptr;
+        std::size_t count = 0; // draws it holds
+        std::uint64_t hash = 0;
+        SDL_Rect rect{}; // the canvas in target pixels, when it was made
+        std::size_t candidate = 0;
+        std::uint64_t candidateHash = 0;
+        int candidateFrames = 0;
+    } _flat;
+    std::uint32_t _format;
 
     void DrawNode(const Node& node, const Affine& world, float alpha);
     void DrawSurface(Node& node);
@@ -134,6 +150,9 @@ private:
     void SubmitCommand(const Command& c, std::span<const SDL_Rect> areas, bool whole, std::int64_t tick);
     void SubmitGeometry(const Command& c, SDL_Texture* texture);
     void Remember();
+    [[nodiscard]] std::uint64_t PrefixHash(std::size_t count) const;
+    /// How many leading draws the flattened texture stands for this frame (made or remade as needed); 0: none.
+    std::size_t UseFlat(std::int64_t tick);
 };
 
 } // namespace engine
