@@ -218,6 +218,9 @@ void Screens_Composite(benchmark::State& state) {
                 memcpyMs += Ms(t1, Clock::now());
             }
             state.counters[screen.name + "_over_memcpy"] = draw / memcpyMs;
+            const engine::Renderer::FrameStats& last = window.OffscreenRenderer()->LastFrame();
+            state.counters[screen.name + "_last_flattened"] = last.flattened;
+            state.counters[screen.name + "_last_drawn"] = last.copies + last.fills + last.geometryCalls;
             worst = std::max(worst, draw / memcpyMs);
         }
     }

@@ -399,28 +399,31 @@ std::size_t Renderer::UseFlat(std::int64_t tick) {
         return _flat.texture && _flat.count > 0 && _flat.count <= _commands.size() &&
                SDL_RectEquals(&_flat.rect, &canvas) && PrefixHash(_flat.count) == _flat.hash;
     };
-    if (!holds()) {
-        // Worth flattening: an opaque draw over the whole canvas first (nothing under it shows), then draws that
-        // kept their place since the last frame, and the same ones for three frames running.
-        std::size_t stable = 0;
-        const bool covered = !_commands.empty() && !_commands[0].blend && _commands[0].kind != Kind::Geometry &&
-                             SDL_RectEquals(&_commands[0].bounds, &canvas);
-        if (covered && _submitted) {
-            while (stable < _drawn.size() && stable < _commands.size() && _drawn[stable].hash == _hashes[stable] &&
-                   SDL_RectEquals(&_drawn[stable].bounds, &_commands[stable].bounds))
-                ++stable;
-        }
+    const bool held = holds();
+    // Worth flattening: an opaque draw over the whole canvas first (nothing under it shows), then draws that
+    // kept their place since the last frame, the same ones for three frames running. A flattened texture
+    // that still holds is remade only when more draws have settled (pictures that arrived late).
+    std::size_t stable = 0;
+    const bool covered = !_commands.empty() && !_commands[0].blend && _commands[0].kind != Kind::Geometry &&
+                         SDL_RectEquals(&_commands[0].bounds, &canvas);
+    if (covered && _submitted) {
+        while (stable < _drawn.size() && stable < _commands.size() && _drawn[stable].hash == _hashes[stable] &&
+               SDL_RectEquals(&_drawn[stable].bounds, &_commands[stable].bounds))
+            ++stable;
+    }
+    if (stable < 2 || (held && stable <= _flat.count)) {
+        _flat.candidateFrames = 0;
+    } else {
         const std::uint64_t hash = PrefixHash(stable);
-        if (stable < 2) {
-            _flat.candidateFrames = 0;
-        } else if (stable == _flat.candidate && hash == _flat.candidateHash) {
+        if (stable == _flat.candidate && hash == _flat.candidateHash) {
             ++_flat.candidateFrames;
         } else {
             _flat.candidate = stable;
             _flat.candidateHash = hash;
             _flat.candidateFrames = 1;
         }
-        if (_flat.candidateFrames < 3) return 0;
+    }
+    if (_flat.candidateFrames >= 3) {
         int w = 0, h = 0;
         if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) return 0;
         int tw = 0, th = 0;
@@ -429,6 +432,7 @@ std::size_t Renderer::UseFlat(std::int64_t tick) {
             _flat.texture = nullptr;
         }
         if (!_flat.texture) _flat.texture = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET, w, h);
+        _flat.count = 0;
         if (!_flat.texture) return 0; // no render targets here: everything is drawn every frame
         SDL_Texture* target = SDL_GetRenderTarget(_renderer);
         if (SDL_SetRenderTarget(_renderer, _flat.texture) != 0) return 0;
@@ -438,15 +442,16 @@ std::size_t Renderer::UseFlat(std::int64_t tick) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         SDL_SetRenderTarget(_renderer, target);
         _flat.count = stable;
-        _flat.hash = hash;
+        _flat.hash = _flat.candidateHash;
         _flat.rect = canvas;
         _flat.candidateFrames = 0;
-    } else {
-        // Its draws still count as on screen for the caches.
-        for (std::size_t i = 0; i < _flat.count; ++i) {
-            const Command& c = _commands[i];
-            if (c.picture) _pictures[c.picture - 1]->MarkUsed(tick);
-        }
+        return _flat.count;
+    }
+    if (!held) return 0;
+    // Its draws still count as on screen for the caches.
+    for (std::size_t i = 0; i < _flat.count; ++i) {
+        const Command& c = _commands[i];
+        if (c.picture) _pictures[c.picture - 1]->MarkUsed(tick);
     }
     return _flat.count;
 }
