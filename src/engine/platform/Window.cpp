@@ -58,9 +58,18 @@ bool Window::Open() {
         Log::Error(std::string("the window could not be opened: ") + SDL_GetError());
         return false;
     }
+    // The software renderer's frame goes to the window as it is; left to itself SDL would show it through an
+    // OpenGL texture, loading a software GL (some 90 MB) to copy what is already drawn. An environment
+    // setting still wins.
+    const auto plainFramebuffer = [] {
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    };
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0) plainFramebuffer();
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!_renderer) {
         Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        plainFramebuffer();
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!_renderer) {
@@ -222,10 +231,16 @@ bool Window::DrawOffscreenIfChanged() {
     return true;
 }
 
+void Window::ReleaseOffscreen() {
+    // With a window the offscreen frame serves only captures: its textures would double what the window holds.
+    if (!_options.headless && _offscreenDraw) _offscreenDraw->Release();
+}
+
 std::shared_ptr<const Picture> Window::Capture() {
     const SDL_Surface* frame = RenderToSurface();
     if (!frame) return std::make_shared<const Picture>();
     Picture::SurfacePtr copy(SDL_DuplicateSurface(const_cast<SDL_Surface*>(frame)));
+    ReleaseOffscreen();
     return std::make_shared<const Picture>(std::move(copy));
 }
 
@@ -234,7 +249,9 @@ bool Window::Screenshot(const std::filesystem::path& path) {
     if (!frame) return false;
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    if (IMG_SavePNG(const_cast<SDL_Surface*>(frame), path.string().c_str()) != 0) {
+    const int saved = IMG_SavePNG(const_cast<SDL_Surface*>(frame), path.string().c_str());
+    ReleaseOffscreen();
+    if (saved != 0) {
         Log::Error("screenshot " + path.string() + " could not be written: " + IMG_GetError());
         return false;
     }

@@ -110,6 +110,7 @@ private:
     std::uint64_t _skipped = 0;
 
     bool MakeOffscreen();
+    void ReleaseOffscreen();
     void Draw(SDL_Renderer* target, Renderer& draw, const CanvasPlacement& placement, bool partial);
     [[nodiscard]] float PixelsPerPoint() const;
 };

@@ -384,6 +384,13 @@ void Renderer::Submit(std::span<const SDL_Rect> areas) {
     _textures.Prune();
 }
 
+void Renderer::Release() {
+    _textures.Clear();
+    if (_flat.texture) SDL_DestroyTexture(_flat.texture);
+    _flat = {};
+    _submitted = false;
+}
+
 std::uint64_t Renderer::PrefixHash(std::size_t count) const {
     std::uint64_t hash = 1469598103934665603ULL;
     for (std::size_t i = 0; i < count; ++i) {

@@ -88,6 +88,9 @@ public:
     /// Target pixels per canvas unit.
     [[nodiscard]] float PixelsPerUnit() const { return _placement.scale; }
 
+    /// Lets go of every texture and the flattened background; the next frame uploads what it draws again.
+    void Release();
+
     [[nodiscard]] TextureCache& Textures() { return _textures; }
     [[nodiscard]] const FrameStats& LastFrame() const { return _stats; }
     [[nodiscard]] SDL_Renderer* Sdl() const { return _renderer; }
