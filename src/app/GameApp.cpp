@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <set>
 
 #include "content/RemoteDataManager.h"
 #include "engine/Engine.h"
@@ -27,9 +28,32 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/UiParticleServices.h"
 #include "ui/UiScreenServices.h"
 
 namespace {
+
+// Where a windowed run left its window, in the preferences (it is the player's desktop, not their progress).
+constexpr const char* WINDOW_X = "WINDOW_X";
+constexpr const char* WINDOW_Y = "WINDOW_Y";
+constexpr const char* WINDOW_WIDTH = "WINDOW_WIDTH";
+constexpr const char* WINDOW_HEIGHT = "WINDOW_HEIGHT";
+constexpr const char* WINDOW_ICON = "image/common/app_icon";
+
+std::optional<engine::WindowFrame> RememberedFrame(const engine::Prefs& prefs) {
+    for (const char* key : {WINDOW_X, WINDOW_Y, WINDOW_WIDTH, WINDOW_HEIGHT}) {
+        if (!prefs.HasKey(key)) return std::nullopt;
+    }
+    return engine::WindowFrame{prefs.GetInt(WINDOW_X), prefs.GetInt(WINDOW_Y), prefs.GetInt(WINDOW_WIDTH),
+                               prefs.GetInt(WINDOW_HEIGHT)};
+}
+
+void RememberFrame(engine::Prefs& prefs, const engine::WindowFrame& frame) {
+    prefs.SetInt(WINDOW_X, frame.x);
+    prefs.SetInt(WINDOW_Y, frame.y);
+    prefs.SetInt(WINDOW_WIDTH, frame.width);
+    prefs.SetInt(WINDOW_HEIGHT, frame.height);
+}
 
 // What the decoded pictures, the textures of each renderer and the glyphs may keep beyond what is on screen.
 constexpr std::size_t PICTURE_BUDGET_BYTES = std::size_t{8} << 20;
@@ -64,6 +88,52 @@ GameApp::~GameApp() {
 
 std::string GameApp::LayoutPath(const std::string& edition) { return "layouts/" + edition + ".json"; }
 
+std::vector<std::filesystem::path> GameApp::AssetRoots(const engine::RunOptions& options) {
+    std::vector<std::filesystem::path> roots;
+    if (!options.assets.empty()) roots.emplace_back(options.assets);
+    roots.push_back(engine::Assets::BundledRoot());
+    return roots;
+}
+
+std::vector<std::string> GameApp::Editions(const std::vector<std::filesystem::path>& roots) {
+    std::set<std::string> names;
+    for (const std::filesystem::path& root : roots) {
+        std::error_code ec;
+        for (auto it = std::filesystem::directory_iterator(root / "layouts", ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+            const std::filesystem::path& file = it->path();
+            const std::string name = file.stem().string();
+            if (file.extension() == ".json" && engine::CommandLine::IsPlainName(name) &&
+                engine::Assets::FileInside(root, LayoutPath(name))) {
+                names.insert(name);
+            }
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+std::string GameApp::CheckOptions(const engine::RunOptions& options) {
+    if (!options.script.empty()) {
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::status(options.script, ec);
+        if (!std::filesystem::exists(status)) return "--script " + options.script + ": no such file";
+        if (std::filesystem::is_directory(status)) return "--script " + options.script + ": a folder, not a script";
+        if (!std::filesystem::is_regular_file(status)) return "--script " + options.script + ": not a plain file";
+    }
+    if (!engine::CommandLine::IsPlainName(options.edition)) {
+        return "\"" + options.edition + "\" is not an edition name";
+    }
+    const std::vector<std::filesystem::path> roots = AssetRoots(options);
+    for (const std::filesystem::path& root : roots) {
+        if (engine::Assets::FileInside(root, LayoutPath(options.edition))) return {};
+    }
+    std::string known;
+    for (const std::string& name : Editions(roots))
+        known += (known.empty() ? "" : ", ") + name;
+    return "no layout for the edition \"" + options.edition + "\" (" + LayoutPath(options.edition) +
+           "); the editions are: " + (known.empty() ? "(none)" : known);
+}
+
 void GameApp::WireWorld() {
     engine::Engine& world = *_engine;
     world.GetServices() = {_assets.get(), _audio.get(), _device.get(), _http.get(), _prefs.get()};
@@ -73,10 +143,17 @@ void GameApp::WireWorld() {
     }
     // The subsystems the game manager calls up into.
     world.Provide<ScreenServices>(&world.Own<UiScreenServices>(world));
+    world.Provide<ParticleServices>(&world.Own<UiParticleServices>(world));
 }
 
 bool GameApp::Boot(int& exitCode) {
     exitCode = 0;
+    // What the options ask for must be there before anything starts (a window, the audio device).
+    if (std::string problem = CheckOptions(_options); !problem.empty()) {
+        engine::Log::Error(problem);
+        exitCode = 2;
+        return false;
+    }
     _platform = std::make_unique<engine::Platform>();
     if (int code = _platform->InitOrExplain(_options.headless, "./play"); code != 0) {
         exitCode = code;
@@ -102,10 +179,14 @@ bool GameApp::Boot(int& exitCode) {
     engine::WindowOptions windowOptions;
     windowOptions.title = "真夜中の推理ファイル";
     windowOptions.headless = _options.headless;
+    if (!_options.headless) windowOptions.frame = RememberedFrame(*_prefs);
     _window = std::make_unique<engine::Window>(windowOptions);
     if (!_window->Open()) {
         exitCode = 1;
         return false;
+    }
+    if (!_options.headless && !_window->SetIcon(*_assets->LoadPicture(WINDOW_ICON))) {
+        engine::Log::Warning("the window has no icon (" + std::string(WINDOW_ICON) + ")");
     }
     _window->SetScene(&_engine->Scene());
     _window->ConnectInput(_engine->GetInput());
@@ -215,8 +296,9 @@ bool GameApp::LoadEdition() {
     engine::LayoutLoader loader(roots);
     std::filesystem::path file;
     for (const auto& root : roots) {
-        if (std::filesystem::exists(root / LayoutPath(_options.edition))) {
-            file = root / LayoutPath(_options.edition);
+        if (std::optional<std::filesystem::path> found =
+                engine::Assets::FileInside(root, LayoutPath(_options.edition))) {
+            file = *found;
             break;
         }
     }
@@ -241,6 +323,9 @@ int GameApp::Run() {
 void GameApp::Shutdown() {
     if (_shutDown || !_engine) return;
     _shutDown = true;
+    if (_window && _prefs) {
+        if (std::optional<engine::WindowFrame> frame = _window->Frame()) RememberFrame(*_prefs, *frame);
+    }
     engine::AppLifecycle& lifecycle = _engine->GetLifecycle();
     if (!lifecycle.QuitRequested()) lifecycle.Quit();
     if (!_options.frameStats.empty() && !_stats.Write(_options.frameStats)) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameScriptHost.h"
 #include "engine/platform/CommandLine.h"
@@ -57,6 +58,13 @@ public:
 
     /// The edition's layout file under the asset roots: layouts/<edition>.json.
     [[nodiscard]] static std::string LayoutPath(const std::string& edition);
+    /// The folders assets come from, first match wins: the --assets overlay, then the bundled root.
+    [[nodiscard]] static std::vector<std::filesystem::path> AssetRoots(const engine::RunOptions& options);
+    /// The editions those folders hold a layout for, sorted.
+    [[nodiscard]] static std::vector<std::string> Editions(const std::vector<std::filesystem::path>& roots);
+    /// What the options name but is not there (a script that is no file, an unknown edition, with the
+    /// editions there are); "" when everything is.
+    [[nodiscard]] static std::string CheckOptions(const engine::RunOptions& options);
 
 private:
     engine::RunOptions _options;

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "engine/scene/Node.h"
+#include "screens/play/PlayLayer.h"
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"
 
@@ -27,8 +28,10 @@ std::vector<engine::ShownScreen> GameScriptHost::ShownDialogs() const {
 }
 
 std::optional<engine::ShownIllustration> GameScriptHost::Illustration() const {
-    // No play screen shows an illustration in this build yet.
-    return std::nullopt;
+    const engine::ShownScreen shown = ShownLayer();
+    const auto* play = shown.node ? dynamic_cast<const PlayLayer*>(shown.node->GetComponent(shown.name)) : nullptr;
+    if (!play || !play->StageImageNode()) return std::nullopt;
+    return engine::ShownIllustration{play->StageImageNode(), play->OriginalTextureSize()};
 }
 
 nlohmann::json GameScriptHost::GameState() const {

@@ -1,5 +1,7 @@
 #include "content/JsonUtility_QZ.h"
 
+#include <vector>
+
 #include "engine/base/Log.h"
 
 namespace {
@@ -54,11 +56,38 @@ bool JsonUtility_QZ::IsKeyData(const nlohmann::json& data, const std::string& ke
 }
 
 void JsonUtility_QZ::DumpLog(const nlohmann::json& collection, const std::string& indent) {
-    engine::Log::Info(
-        indent + (indent.empty() ? "===== START =========================" : "----- start -------------------------"));
-    // One line per element: indent, label, value and type; a nested collection follows its line.
-    const auto dumpElement = [&indent](const std::string& label, const nlohmann::json& value) {
-        std::string line = indent;
+    // Walked with a stack of its own: a document can nest deeper than the call stack goes.
+    struct Level {
+        const nlohmann::json* collection;
+        std::string indent;
+        nlohmann::json::const_iterator next;
+        std::size_t index = 0;
+    };
+    const auto startLine = [](const std::string& in) {
+        engine::Log::Info(
+            in + (in.empty() ? "===== START =========================" : "----- start -------------------------"));
+    };
+    const auto endLine = [](const std::string& in) {
+        engine::Log::Info(in +
+                          (in.empty() ? "====== END ========================" : "----- end -------------------------"));
+    };
+    std::vector<Level> stack;
+    startLine(indent);
+    stack.push_back({&collection, indent, collection.is_structured() ? collection.cbegin() : collection.cend()});
+    while (!stack.empty()) {
+        Level& level = stack.back();
+        if (!level.collection->is_structured() || level.next == level.collection->cend()) {
+            endLine(level.indent);
+            stack.pop_back();
+            continue;
+        }
+        const nlohmann::json& value = *level.next;
+        const std::string label =
+            level.collection->is_object() ? "key[" + level.next.key() + "]" : std::to_string(level.index);
+        ++level.next;
+        ++level.index;
+        // One line per element: indent, label, value and type; a nested collection follows its line.
+        std::string line = level.indent;
         line += "  ";
         line += label;
         line += " = [";
@@ -66,17 +95,12 @@ void JsonUtility_QZ::DumpLog(const nlohmann::json& collection, const std::string
         line += "] ";
         line += TypeText(value);
         engine::Log::Info(line);
-        if (value.is_structured()) DumpLog(value, indent + "    ");
-    };
-    if (collection.is_object()) {
-        for (const auto& [key, value] : collection.items())
-            dumpElement("key[" + key + "]", value);
-    } else if (collection.is_array()) {
-        for (std::size_t i = 0; i < collection.size(); ++i)
-            dumpElement(std::to_string(i), collection[i]);
+        if (value.is_structured()) {
+            std::string deeper = level.indent + "    ";
+            startLine(deeper);
+            stack.push_back({&value, std::move(deeper), value.cbegin()});
+        }
     }
-    engine::Log::Info(indent +
-                      (indent.empty() ? "====== END ========================" : "----- end -------------------------"));
 }
 
 void JsonUtility_QZ::WarnNotFound(const std::string& key) {

@@ -56,9 +56,18 @@ std::string RemoteDataManager::ResolveUrl(const std::string& url, engine::Assets
     engine::Assets* assets = given;
     std::optional<engine::Assets> bundled;
     if (assets == nullptr) assets = &bundled.emplace();
-    // A missing document keeps its bundled place, so that fetching it fails like any other download.
-    const std::filesystem::path file = assets->Resolve(relative, {""}).value_or(assets->Root() / relative);
-    return FileUrl(std::filesystem::absolute(file).lexically_normal());
+    std::optional<std::filesystem::path> file = assets->Resolve(relative, {""});
+    if (!file) {
+        // A file that is there but was refused (it links out of its root) must not be fetched all the same.
+        const auto there = [&relative](const std::filesystem::path& root) {
+            std::error_code ec;
+            return std::filesystem::exists(std::filesystem::symlink_status(root / relative, ec));
+        };
+        if (there(assets->Root()) || (assets->Overlay() && there(*assets->Overlay()))) return {};
+        // A missing document keeps its bundled place, so that fetching it fails like any other download.
+        file = assets->Root() / relative;
+    }
+    return FileUrl(std::filesystem::absolute(*file).lexically_normal());
 }
 
 void RemoteDataManager::AwakeSingleton() {
@@ -108,13 +117,19 @@ void RemoteDataManager::Update() {
 void RemoteDataManager::RetryDownload() { Download(m_RemoteUrl); }
 
 void RemoteDataManager::Download(const std::string& url) {
+    // A retry while the last fetch still hangs replaces it: stalled transfers must not pile up.
+    for (const std::shared_ptr<engine::HttpRequest>& stale : _downloads)
+        stale->Abandon();
+    _downloads.clear();
     engine::Engine* world = GetWorld();
     engine::Http* http = world ? world->GetServices().http : nullptr;
     if (http == nullptr) {
         LogFailure("no HTTP client");
         return;
     }
-    _downloads.push_back(http->Get(url));
+    engine::HttpOptions options;
+    options.maxBodyBytes = CONTENT_LIMITS.maxBytes;
+    _downloads.push_back(http->Get(url, options));
 }
 
 void RemoteDataManager::Complete(const engine::HttpRequest& request) {
@@ -129,16 +144,22 @@ void RemoteDataManager::Complete(const engine::HttpRequest& request) {
         return;
     }
     // The worker reads its own copy of the text and touches nothing else; no log line is written there.
-    _parses.push_back({request.Url(), std::async(std::launch::async, [text = result.body] {
-                           JsonReadError error;
-                           std::optional<RemoteData> document = JsonMapping<RemoteData>::Parse(text, error);
-                           return std::pair{std::move(document), document ? std::string() : error.Text()};
-                       })});
+    try {
+        _parses.push_back({request.Url(), std::async(std::launch::async, [text = result.body] {
+                               JsonReadError error;
+                               std::optional<RemoteData> document =
+                                   JsonMapping<RemoteData>::Parse(text, error, CONTENT_LIMITS);
+                               return std::pair{std::move(document), document ? std::string() : error.Text()};
+                           })});
+    } catch (const std::exception& e) {
+        // No memory for the copy, or no thread: the same failed download as any other.
+        LogFailure(std::string("could not parse the content document: ") + e.what());
+    }
 }
 
 bool RemoteDataManager::SaveMsgData(std::string_view text, const std::string& source) {
     JsonReadError error;
-    std::optional<RemoteData> document = JsonMapping<RemoteData>::Parse(text, error);
+    std::optional<RemoteData> document = JsonMapping<RemoteData>::Parse(text, error, CONTENT_LIMITS);
     return Keep(std::move(document), document ? std::string() : error.Text(), source);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/RemoteData.h"
+#include "engine/base/JsonParse.h"
 #include "engine/platform/Http.h"
 #include "engine/scene/SingletonComponent.h"
 
@@ -42,6 +43,9 @@ public:
     static constexpr const char* MsgDataFileName = "MsgData.bin";
     /// Used only when the settings record cannot be read: the bundled document.
     static constexpr const char* DEFAULT_REMOTE_URL = "file:content/standard.json";
+    /// What a content document may be: a game of a thousand stages is some 15 MB and 500,000 values.
+    static constexpr engine::JsonLimits CONTENT_LIMITS{
+        .maxDepth = 32, .maxBytes = std::size_t{32} << 20, .maxElements = std::size_t{2} << 20};
 
     /// Address of the content document, resolved; set when the component is created.
     std::string m_RemoteUrl = DEFAULT_REMOTE_URL;
@@ -64,13 +68,17 @@ public:
     /// Completes the downloads whose requests have finished (the HTTP client is polled by the frame loop).
     void Update() override;
 
-    /// Fetches the document again from the same address.
+    /// Fetches the document again from the same address, in place of any fetch still in flight.
     void RetryDownload();
-    /// Starts a GET of `url`; its outcome is handled on the first Update after it finishes.
+    /// Starts a GET of `url` (abandoning any still in flight: one transfer at a time); its outcome is handled
+    /// on the first Update after it finishes.
     void Download(const std::string& url);
+    /// Fetches in flight (0 or 1).
+    [[nodiscard]] std::size_t PendingDownloads() const { return _downloads.size(); }
     /// Parses a fetched body and, when it is a complete document, keeps it and sets `done`. `source` names
-    /// where the text came from in log lines. A document that is unreadable or lacks "status" changes
-    /// nothing; so does any document once one is loaded (screens and the running numbers hold on to it).
+    /// where the text came from in log lines. A document that is unreadable (past CONTENT_LIMITS, a value
+    /// that cannot be converted, out of memory) or lacks "status" changes nothing; so does any document once
+    /// one is loaded (screens and the running numbers hold on to it).
     bool SaveMsgData(std::string_view text, const std::string& source);
 
     // Read-only views of the world's content; empty (all zero) before loading or without a world.

@@ -285,3 +285,7 @@ void GameManager::HideTrapRectangle() {
 void GameManager::ShowBanner() {
     if (AdServices* ads = Ads()) ads->ShowBanner();
 }
+
+void GameManager::HideBanner() {
+    if (AdServices* ads = Ads()) ads->HideBanner();
+}

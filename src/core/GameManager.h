@@ -79,6 +79,7 @@ public:
     void HideRectangle();
     void HideTrapRectangle();
     void ShowBanner();
+    void HideBanner();
 
     [[nodiscard]] int GetRemoteCount() const { return getRemoteCount; }
     [[nodiscard]] int DebugCount() const { return debugCount; }

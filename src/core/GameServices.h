@@ -49,5 +49,6 @@ public:
     virtual void HideRectangle() {}
     virtual void HideTrapRectangle() {}
     virtual void ShowBanner() {}
+    virtual void HideBanner() {}
     virtual void ShowInterstitial() {}
 };

@@ -7,6 +7,7 @@ namespace engine {
 
 Engine::Engine(ClockMode mode)
     : _clock(mode), _scheduler(_clock), _routines(_clock), _tweens(&_clock), _scene(std::make_unique<Node>("")) {
+    if (mode == ClockMode::Real) _random.Seed(std::random_device{}());
     _scene->MakeWorldRoot(this);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/base/WeakRef.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppLifecycle.h"
@@ -60,6 +61,8 @@ public:
     [[nodiscard]] Input& GetInput() { return _input; }
     [[nodiscard]] AppLifecycle& GetLifecycle() { return _lifecycle; }
     [[nodiscard]] Services& GetServices() { return _services; }
+    /// The shared random generator: fixed-seeded on the virtual clock, seeded from the device on the real one.
+    [[nodiscard]] Random& GetRandom() { return _random; }
 
     // --- parts of the world that upper layers attach, one per type ---
     /// Makes a part of type T that the world owns (destroyed after the scene); an existing one is replaced.
@@ -115,6 +118,7 @@ private:
     TweenManager _tweens;
     Input _input;
     AppLifecycle _lifecycle{*this};
+    Random _random;
     std::unique_ptr<Node> _scene;
     StageHook _inputStage;
     StageHook _servicesStage;

@@ -25,6 +25,9 @@ public:
     void SetButtonOnClickEvent(const std::string& name, std::function<void()> action);
     void DeletePointerClick(const std::string& name);
 
+    /// The back key while this is the topmost dialog: the dialog's own close, which by default hides it.
+    virtual void OnBackKey() { Hide(true); }
+
 protected:
     virtual void OnCreate() {}
     virtual void OnInitialize() {}

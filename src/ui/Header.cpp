@@ -5,13 +5,16 @@
 #include "engine/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "ui/LayerBase.h"
 #include "ui/LayerManager.h"
+#include "ui/SoundManager.h"
 
 COMPONENT_CLASS(Header, b) {
     b.Base("DialogBase");
     b.Method("OnPointerClickBtnList", &Header::OnPointerClickBtnList);
     b.Method("OnPointerClickBtnBack", &Header::OnPointerClickBtnBack);
     b.Method("OnPointerBtnConfig", &Header::OnPointerBtnConfig);
+    b.Method("OnPointerClickBtnHint", &Header::OnPointerClickBtnHint);
 }
 
 namespace {
@@ -31,6 +34,7 @@ void Header::OnCreate() {
     SetPointerClick("btn_back", [this] { OnPointerClickBtnBack(); });
     SetPointerClick("btn_special", [this] { OnPointerClickBtnSpecial(); });
     SetPointerClick("btn_config", [this] { OnPointerBtnConfig(); });
+    SetPointerClick("btn_hint", [this] { OnPointerClickBtnHint(); });
 }
 
 void Header::OnPointerClickBtnList() {
@@ -42,7 +46,9 @@ void Header::OnPointerClickBtnList() {
             if (AdServices* ads = world ? world->Part<AdServices>() : nullptr) ads->ShowInterstitial();
         }
     }
-    if (LayerManager* layers = LayerManager::Instance(*this)) layers->ChangeLayer("ListLayer", true);
+    // Until the layout has a case list, the list button opens the stage list.
+    if (LayerManager* layers = LayerManager::Instance(*this))
+        layers->ChangeLayer(layers->GetLayer("ListLayer") ? "ListLayer" : "StageSelectLayer", true);
 }
 
 void Header::OnPointerClickBtnBack() {
@@ -61,16 +67,23 @@ void Header::OnPointerBtnConfig() {
     }
 }
 
+void Header::OnPointerClickBtnHint() {
+    if (SoundManager* sound = SoundManager::Find(*this)) sound->Play("btn_click");
+    GameManager* game = GameManager::Instance(*this);
+    if (!game || !game->isPlaying) return;
+    game->isPlaying = false;
+    if (UIManager* ui = UIManager::Instance(*this)) {
+        ui->DialogDispTime = 0;
+        ui->ShowDialog("HintDialog");
+    }
+    LayerManager* layers = LayerManager::Find(*this);
+    if (LayerBase* shown = layers ? layers->GetLayer(layers->LayerNanme()) : nullptr) shown->SetGameTimerCount(false);
+}
+
 void Header::FlickRightCallback() {
-    UIManager* ui = UIManager::Instance(*this);
-    if (!ui || ui->NowPage == 1) return;
-    ui->FlickDialog(_selectDialog, 0, ui->NowPage - 1);
-    ui->NowPage -= 1;
+    if (UIManager* ui = UIManager::Instance(*this)) ui->FlickRight(_selectDialog);
 }
 
 void Header::FlickLeftCallback() {
-    UIManager* ui = UIManager::Instance(*this);
-    if (!ui || ui->NowPage == ui->MaxPage) return;
-    ui->FlickDialog(_selectDialog, 1, ui->NowPage + 1);
-    ui->NowPage += 1;
+    if (UIManager* ui = UIManager::Instance(*this)) ui->FlickLeft(_selectDialog);
 }

@@ -6,7 +6,8 @@
 #include "ui/DialogBase.h"
 #include "ui/UIManager.h"
 
-/// The header bar: back, list, special, config and question buttons, sliding with screen changes.
+/// The header bar: back, list, special, config and question buttons, sliding with screen changes, and a hint
+/// button where the layout gives one.
 class Header : public DialogBase {
 public:
     std::function<void()> BackCallback;
@@ -16,6 +17,9 @@ public:
     void OnPointerClickBtnBack();
     void OnPointerClickBtnSpecial();
     void OnPointerBtnConfig();
+    /// As a play screen's hint button: only while play is live, pauses it (and the shown screen's
+    /// countdown) and opens "HintDialog" at once.
+    void OnPointerClickBtnHint();
     void FlickRightCallback();
     void FlickLeftCallback();
 

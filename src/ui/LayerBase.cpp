@@ -20,7 +20,11 @@ void LayerBase::Create() {
 
 void LayerBase::Initialize() {
     GetNode()->SetActive(true);
-    if (UIManager* ui = UIManager::Find(*this)) ui->SetHeaderItem();
+    if (UIManager* ui = UIManager::Find(*this)) {
+        ui->SetHeaderItem();
+        // The header's back button runs what this screen installs, never what the screen before left there.
+        ui->SetCallbackBtnBack(nullptr);
+    }
     InitializeGestures();
     OnInitialize();
 }

@@ -14,6 +14,7 @@ class Node;
 
 /// Base of every screen. The layer manager calls Create once and Initialize on every showing. The base
 /// steps always run: screens extend OnCreate / OnInitialize / OnPreInitialize, which run after them.
+/// Initialize clears the header's back callback: a screen with a way back installs its own every time.
 class LayerBase : public engine::Component {
 public:
     /// The canvas two levels up, used to size pictures to the screen; set by the layout or found by Create.
@@ -33,6 +34,12 @@ public:
 
     /// Size of the canvas in design units (750 x 1334 without one).
     [[nodiscard]] engine::Vec2 CanvasSize() const;
+
+    /// The back key while this screen is shown and no dialog is up; screens with a way back override it.
+    virtual void OnBackKey() {}
+    /// Dialogs opened over a play screen stop its countdown (false) and let it count again when they
+    /// close (true); a screen with a game timer overrides this, every other screen ignores it.
+    virtual void SetGameTimerCount(bool /*isCount*/) {}
 
 protected:
     virtual void OnCreate() {}

@@ -66,10 +66,13 @@ void LayerManager::DeactivateAll() {
 }
 
 void LayerManager::SetLayer(const std::string& name) {
+    // A screen this layout lacks leaves the current one up: switching would leave no screen at all.
+    LayerBase* layer = LayerComponent(name, "SetLayer");
+    if (!layer) return;
     _prevLayerName = _layerName;
     _layerName = name;
     DeactivateAll();
-    if (LayerBase* layer = LayerComponent(name, "SetLayer")) layer->Initialize();
+    layer->Initialize();
 }
 
 void LayerManager::ChangeLayer(const std::string& name, bool dispLayer) {
@@ -77,8 +80,10 @@ void LayerManager::ChangeLayer(const std::string& name, bool dispLayer) {
 }
 
 void LayerManager::BackLayer() {
+    LayerBase* layer = LayerComponent(_prevLayerName, "BackLayer");
+    if (!layer) return;
     DeactivateAll();
-    if (LayerBase* layer = LayerComponent(_prevLayerName, "BackLayer")) layer->Initialize();
+    layer->Initialize();
     _layerName = _prevLayerName;
 }
 

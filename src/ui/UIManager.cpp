@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/widgets/Image.h"
+#include "sdk/NativeDialogPlugin.h"
 #include "ui/DialogBase.h"
 #include "ui/Header.h"
+#include "ui/LayerBase.h"
+#include "ui/LayerManager.h"
 
 COMPONENT_CLASS(UIManager, b) {
     b.Field("_dialogs", &UIManager::_dialogs);
@@ -52,6 +56,20 @@ void UIManager::Initialize() {
     if (engine::Node* header = _header.Get()) {
         if (auto* h = header->GetComponent<Header>()) h->Create();
     }
+    if (engine::Engine* world = GetWorld()) world->GetInput().BackListeners().Add(*this, [this] { OnBackKey(); });
+}
+
+void UIManager::OnBackKey() {
+    if (NativeDialogPlugin* native = NativeDialogPlugin::Find(*this); native && native->IsShown()) {
+        native->OnBackKey();
+        return;
+    }
+    if (!_shownOrder.empty()) {
+        if (DialogBase* top = GetDialog(_shownOrder.back())) top->OnBackKey();
+        return;
+    }
+    LayerManager* layers = LayerManager::Find(*this);
+    if (LayerBase* shown = layers ? layers->GetLayer(layers->LayerNanme()) : nullptr) shown->OnBackKey();
 }
 
 DialogBase* UIManager::GetDialog(const std::string& dialogname) const {
@@ -133,3 +151,15 @@ void UIManager::SetCallbackBtnBack(std::function<void()> callback) {
 void UIManager::SetHeaderItem() {}
 
 void UIManager::FlickDialog(DialogType, int, int) {}
+
+void UIManager::FlickRight(DialogType type) {
+    if (NowPage == 1) return;
+    FlickDialog(type, 0, NowPage - 1);
+    NowPage -= 1;
+}
+
+void UIManager::FlickLeft(DialogType type) {
+    if (NowPage == MaxPage) return;
+    FlickDialog(type, 1, NowPage + 1);
+    NowPage += 1;
+}

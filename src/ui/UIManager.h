@@ -46,6 +46,14 @@ public:
     void SetCallbackBtnBack(std::function<void()> callback);
     void SetHeaderItem();
     void FlickDialog(DialogType type, int direction, int num);
+    /// Flick paging of a dialog with pages: a right flick turns back a page (none before page 1), a left
+    /// flick forward (none past MaxPage).
+    void FlickRight(DialogType type);
+    void FlickLeft(DialogType type);
+
+    /// The back key (Escape): a shown system dialog of the SDK first, then the topmost dialog, else the
+    /// shown screen.
+    void OnBackKey();
 
     [[nodiscard]] engine::Image* OverFadeImage() const;
     [[nodiscard]] engine::Image* DialogFadeImage() const;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
@@ -19,34 +20,10 @@
 
 namespace {
 
-void AppendJson(std::string& out, const Utilities::JsonValue& value) {
+// A scalar's JSON text.
+void AppendScalar(std::string& out, const Utilities::JsonValue& value) {
     using Type = Utilities::JsonValue::value_t;
     switch (value.type()) {
-    case Type::object: {
-        out += '{';
-        bool first = true;
-        for (const auto& [key, item] : value.items()) {
-            if (!first) out += ',';
-            first = false;
-            out += '"';
-            Utilities::AppendJsonEscaped(out, key);
-            out += "\":";
-            AppendJson(out, item);
-        }
-        out += '}';
-        break;
-    }
-    case Type::array: {
-        out += '[';
-        bool first = true;
-        for (const auto& item : value) {
-            if (!first) out += ',';
-            first = false;
-            AppendJson(out, item);
-        }
-        out += ']';
-        break;
-    }
     case Type::string:
         out += '"';
         Utilities::AppendJsonEscaped(out, value.get_ref<const std::string&>());
@@ -68,6 +45,41 @@ void AppendJson(std::string& out, const Utilities::JsonValue& value) {
         // Fractions (the save holds none) take the JSON library's shortest round-trip form; null stays null.
         out += value.dump();
         break;
+    }
+}
+
+// Written with a stack of its own, not by recursion: a tree read from a file can nest deeper than the call
+// stack goes.
+void AppendJson(std::string& out, const Utilities::JsonValue& root) {
+    struct Open {
+        const Utilities::JsonValue* container;
+        Utilities::JsonValue::const_iterator next;
+    };
+    std::vector<Open> stack;
+    const auto enter = [&](const Utilities::JsonValue& value) {
+        if (!value.is_structured()) {
+            AppendScalar(out, value);
+            return;
+        }
+        out += value.is_object() ? '{' : '[';
+        stack.push_back({&value, value.cbegin()});
+    };
+    enter(root);
+    while (!stack.empty()) {
+        Open& open = stack.back();
+        if (open.next == open.container->cend()) {
+            out += open.container->is_object() ? '}' : ']';
+            stack.pop_back();
+            continue;
+        }
+        if (open.next != open.container->cbegin()) out += ',';
+        const auto item = open.next++;
+        if (open.container->is_object()) {
+            out += '"';
+            Utilities::AppendJsonEscaped(out, item.key());
+            out += "\":";
+        }
+        enter(*item); // may grow the stack: `open` is not used after this
     }
 }
 

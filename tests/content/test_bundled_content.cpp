@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/AdvertisementData.h"
 #include "content/ContentReset.h"
 #include "content/EditorSettingData.h"
 #include "content/RemoteData.h"
+#include "engine/HostileJson.h"
 #include "engine/TempDir.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
@@ -80,13 +82,39 @@ TEST(BundledContent, SettingsRecordsOfTheStandardEdition) {
     EXPECT_TRUE(ads->IOS.GA_SECRET_KEY.empty());
 }
 
-TEST(BundledContent, ASettingsRecordWithAWrongTypeIsNoRecord) {
+TEST(BundledContent, ASettingsRecordReadsWhatConvertsAndRefusesWhatDoesNot) {
     engine::Log::Clear();
     enginetest::TempDir overlay;
-    overlay.Write("settings/EditorSettingData.json", R"({"TARGET_DIRECTORY_NUMBER": "one"})");
     engine::Assets assets(engine::Assets::BundledRoot(), overlay.Path());
-    EXPECT_FALSE(EditorSettingData::Load(&assets).has_value());
-    EXPECT_TRUE(engine::Log::Contains("TARGET_DIRECTORY_NUMBER"));
+    struct Case {
+        const char* name;
+        std::string text;
+        bool readable;
+    };
+    std::vector<Case> cases = {
+        {"a numeric text for a number", R"({"TARGET_DIRECTORY_NUMBER": "3", "REMOTE_URL": "file:x.json"})", true},
+        {"a number for a text", R"({"SHARE_TEXT": 12})", true},
+        {"a non-numeric text for a number", R"({"TARGET_DIRECTORY_NUMBER": "one"})", false},
+        {"an object for a text", R"({"REMOTE_URL": {}})", false},
+        {"a list for the record", "[]", false},
+    };
+    for (const enginetest::HostileJson& hostile : enginetest::HostileJsonTexts())
+        cases.push_back({hostile.name, hostile.text, false});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        overlay.Write("settings/EditorSettingData.json", c.text);
+        const std::size_t from = engine::Log::Count();
+        const std::optional<EditorSettingData> settings = EditorSettingData::Load(&assets);
+        EXPECT_EQ(settings.has_value(), c.readable);
+        if (!c.readable) {
+            EXPECT_TRUE(engine::Log::Contains("EditorSettingData", from));
+        }
+    }
+    overlay.Write("settings/EditorSettingData.json", R"({"TARGET_DIRECTORY_NUMBER": " 3 ", "SHARE_TEXT": 12})");
+    const std::optional<EditorSettingData> converted = EditorSettingData::Load(&assets);
+    ASSERT_TRUE(converted.has_value());
+    EXPECT_EQ(converted->TARGET_DIRECTORY_NUMBER, 3);
+    EXPECT_EQ(converted->SHARE_TEXT, "12");
 }
 
 } // namespace

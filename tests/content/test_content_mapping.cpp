@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -8,9 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "content/ContentReset.h"
 #include "content/RemoteData.h"
 #include "content/RemoteDataManager.h"
+#include "engine/HostileJson.h"
 #include "engine/base/Log.h"
 
 using nlohmann::json;
@@ -35,55 +40,96 @@ json SmallDocument() {
     })");
 }
 
-struct StrictCase {
+struct ConversionCase {
     const char* name;
     std::function<void(json&)> change;
     const char* failingPath; // nullptr: the document reads
+    std::function<void(const RemoteData&)> check = {};
 };
 
-TEST(ContentMapping, StrictReadRejectsAWrongTypeAnywhereAndIgnoresWhatItDoesNotKnow) {
-    const std::vector<StrictCase> cases = {
+const Section& FirstSection(const RemoteData& d) { return d.Data.at(0).Section.at(0); }
+
+TEST(ContentMapping, AValueReadsWhenItCanBeConvertedToItsFieldAndOnlyThen) {
+    auto section = [](json& d) -> json& { return d["data"][0]["section"][0]; };
+    const std::vector<ConversionCase> cases = {
         {"the small document", [](json&) {}, nullptr},
-        {"answer_x as text", [](json& d) { d["data"][0]["section"][0]["answer_x"] = "abc"; },
-         "data[0].section[0].answer_x"},
-        {"answer_x as numeric text", [](json& d) { d["data"][0]["section"][0]["answer_x"] = "150"; },
-         "data[0].section[0].answer_x"},
-        {"answer_x as a fraction", [](json& d) { d["data"][0]["section"][0]["answer_x"] = 150.5; },
-         "data[0].section[0].answer_x"},
-        {"answer_x beyond 32 bits", [](json& d) { d["data"][0]["section"][0]["answer_x"] = 2147483648LL; },
-         "data[0].section[0].answer_x"},
-        {"answer_x null", [](json& d) { d["data"][0]["section"][0]["answer_x"] = nullptr; },
-         "data[0].section[0].answer_x"},
-        {"stageId as a boolean", [](json& d) { d["data"][0]["stageId"] = true; }, "data[0].stageId"},
-        {"stageName as a number", [](json& d) { d["data"][0]["stageName"] = 5; }, "data[0].stageName"},
-        {"section as an object", [](json& d) { d["data"][0]["section"] = json::object(); }, "data[0].section"},
-        {"stage list as an object", [](json& d) { d["data"] = json::object(); }, "data"},
-        {"a stage that is null", [](json& d) { d["data"][0] = nullptr; }, "data[0]"},
-        {"status as a list", [](json& d) { d["status"] = json::array(); }, "status"},
-        {"trap_count as text", [](json& d) { d["status_android"]["trap_count"] = "3"; }, "status_android.trap_count"},
-        {"trap_time as text", [](json& d) { d["status"]["trap_time"] = "1.5"; }, "status.trap_time"},
-        {"isReview as a fraction", [](json& d) { d["status_android"]["isReview"] = 0.5; }, "status_android.isReview"},
-        {"trap average as text", [](json& d) { d["trap"] = json::parse(R"([{"avarage": "x"}])"); }, "trap[0].avarage"},
+        // Converted: a numeric text, a fraction, a boolean where a number belongs; a number where a text belongs.
+        {"answer_x as numeric text", [&](json& d) { section(d)["answer_x"] = "150"; }, nullptr,
+         [](const RemoteData& r) { EXPECT_EQ(FirstSection(r).AnswerX, 150); }},
+        {"answer_x as numeric text with blanks", [&](json& d) { section(d)["answer_x"] = " -7 "; }, nullptr,
+         [](const RemoteData& r) { EXPECT_EQ(FirstSection(r).AnswerX, -7); }},
+        {"answer_x as a fractional text", [&](json& d) { section(d)["answer_x"] = "150.5"; }, nullptr,
+         [](const RemoteData& r) { EXPECT_EQ(FirstSection(r).AnswerX, 150); }},
+        {"answer_x as a fraction", [&](json& d) { section(d)["answer_x"] = 150.6; }, nullptr,
+         [](const RemoteData& r) { EXPECT_EQ(FirstSection(r).AnswerX, 151); }},
+        {"answer_x in exponent notation", [&](json& d) { section(d)["answer_x"] = "1.5e2"; }, nullptr,
+         [](const RemoteData& r) { EXPECT_EQ(FirstSection(r).AnswerX, 150); }},
+        {"stageId as a boolean", [](json& d) { d["data"][0]["stageId"] = true; }, nullptr,
+         [](const RemoteData& r) { EXPECT_EQ(r.Data[0].StageId, 1); }},
+        {"stageName as a number", [](json& d) { d["data"][0]["stageName"] = 5; }, nullptr,
+         [](const RemoteData& r) { EXPECT_EQ(r.Data[0].StageName, "5"); }},
+        {"version as a fraction", [](json& d) { d["status"]["version"] = 1.1; }, nullptr,
+         [](const RemoteData& r) { EXPECT_EQ(r.Status->Version, "1.1"); }},
+        {"version as a boolean", [](json& d) { d["status"]["version"] = false; }, nullptr,
+         [](const RemoteData& r) { EXPECT_EQ(r.Status->Version, "false"); }},
+        {"trap_count as text", [](json& d) { d["status_android"]["trap_count"] = "3"; }, nullptr,
+         [](const RemoteData& r) { EXPECT_EQ(r.StatusAndroid->TrapCount, 3); }},
+        {"trap_time as text", [](json& d) { d["status"]["trap_time"] = "1.5"; }, nullptr,
+         [](const RemoteData& r) { EXPECT_FLOAT_EQ(r.Status->TrapTime, 1.5f); }},
+        {"trap_time as an integer", [](json& d) { d["status"]["trap_time"] = 2; }, nullptr},
+        {"isReview as a fraction", [](json& d) { d["status_android"]["isReview"] = 0.5; }, nullptr,
+         [](const RemoteData& r) { EXPECT_EQ(r.StatusAndroid->IsReview, 0) << "halves round to even"; }},
+        {"trap_count beyond 32 bits", [](json& d) { d["status_android"]["trap_count"] = 5000000000LL; }, nullptr},
+        {"a negative coordinate", [&](json& d) { section(d)["answer_x"] = -5; }, nullptr},
+        {"null texts", [&](json& d) { section(d)["question"] = nullptr; }, nullptr},
+        {"data_android null", [](json& d) { d["data_android"] = nullptr; }, nullptr},
         {"unknown keys",
-         [](json& d) {
+         [&](json& d) {
              d["news"] = json::object({{"a", 1}});
-             d["data"][0]["section"][0]["memo"] = {1, 2};
+             section(d)["memo"] = {1, 2};
          },
          nullptr},
-        {"null texts", [](json& d) { d["data"][0]["section"][0]["question"] = nullptr; }, nullptr},
-        {"trap_count beyond 32 bits", [](json& d) { d["status_android"]["trap_count"] = 5000000000LL; }, nullptr},
-        {"trap_time as an integer", [](json& d) { d["status"]["trap_time"] = 2; }, nullptr},
-        {"a negative coordinate", [](json& d) { d["data"][0]["section"][0]["answer_x"] = -5; }, nullptr},
-        {"data_android null", [](json& d) { d["data_android"] = nullptr; }, nullptr},
+        // Not convertible: the whole document is unreadable, and the error says where.
+        {"answer_x as text", [&](json& d) { section(d)["answer_x"] = "abc"; }, "data[0].section[0].answer_x"},
+        {"answer_x as an empty text", [&](json& d) { section(d)["answer_x"] = ""; }, "data[0].section[0].answer_x"},
+        {"answer_x as a number with a unit", [&](json& d) { section(d)["answer_x"] = "150px"; },
+         "data[0].section[0].answer_x"},
+        {"answer_x as hexadecimal text", [&](json& d) { section(d)["answer_x"] = "0x10"; },
+         "data[0].section[0].answer_x"},
+        {"answer_x as text spelling NaN", [&](json& d) { section(d)["answer_x"] = "nan"; },
+         "data[0].section[0].answer_x"},
+        {"answer_x as text spelling infinity", [&](json& d) { section(d)["answer_x"] = "-inf"; },
+         "data[0].section[0].answer_x"},
+        {"answer_x as text beyond every range", [&](json& d) { section(d)["answer_x"] = "1e400"; },
+         "data[0].section[0].answer_x"},
+        {"answer_x beyond 32 bits", [&](json& d) { section(d)["answer_x"] = 2147483648LL; },
+         "data[0].section[0].answer_x"},
+        {"answer_x as a fraction beyond 32 bits", [&](json& d) { section(d)["answer_x"] = 3e9; },
+         "data[0].section[0].answer_x"},
+        {"answer_x as numeric text beyond 32 bits", [&](json& d) { section(d)["answer_x"] = "-2147483649"; },
+         "data[0].section[0].answer_x"},
+        {"answer_x null", [&](json& d) { section(d)["answer_x"] = nullptr; }, "data[0].section[0].answer_x"},
+        {"answer_x as a list", [&](json& d) { section(d)["answer_x"] = {150}; }, "data[0].section[0].answer_x"},
+        {"trap_time beyond a float", [](json& d) { d["status"]["trap_time"] = 1e300; }, "status.trap_time"},
+        {"stageName as an object", [](json& d) { d["data"][0]["stageName"] = json::object(); }, "data[0].stageName"},
+        {"version as a list", [](json& d) { d["status"]["version"] = json::array(); }, "status.version"},
+        {"section as an object", [](json& d) { d["data"][0]["section"] = json::object(); }, "data[0].section"},
+        {"section as a text", [](json& d) { d["data"][0]["section"] = "none"; }, "data[0].section"},
+        {"stage list as an object", [](json& d) { d["data"] = json::object(); }, "data"},
+        {"a stage that is null", [](json& d) { d["data"][0] = nullptr; }, "data[0]"},
+        {"a stage that is a number", [](json& d) { d["data"][0] = 1; }, "data[0]"},
+        {"status as a list", [](json& d) { d["status"] = json::array(); }, "status"},
+        {"trap average as text", [](json& d) { d["trap"] = json::parse(R"([{"avarage": "x"}])"); }, "trap[0].avarage"},
     };
-    for (const StrictCase& c : cases) {
+    for (const ConversionCase& c : cases) {
         SCOPED_TRACE(c.name);
         json document = SmallDocument();
         c.change(document);
         JsonReadError error;
         const auto data = JsonMapping<RemoteData>::Parse(document.dump(), error);
         if (c.failingPath == nullptr) {
-            EXPECT_TRUE(data.has_value()) << error.Text();
+            ASSERT_TRUE(data.has_value()) << error.Text();
+            if (c.check) c.check(*data);
         } else {
             EXPECT_FALSE(data.has_value());
             EXPECT_EQ(error.path, c.failingPath) << error.Text();
@@ -98,6 +144,64 @@ TEST(ContentMapping, TextThatIsNoObjectDocumentIsUnreadable) {
         EXPECT_FALSE(JsonMapping<RemoteData>::Parse(text, error).has_value());
         EXPECT_FALSE(error.message.empty());
     }
+}
+
+TEST(ContentMapping, HostileTextsAreUnreadableDocumentsNeverACrash) {
+    for (const enginetest::HostileJson& c : enginetest::HostileJsonTexts()) {
+        SCOPED_TRACE(c.name);
+        JsonReadError error;
+        EXPECT_FALSE(JsonMapping<RemoteData>::Parse(c.text, error).has_value());
+        EXPECT_FALSE(error.message.empty());
+    }
+}
+
+// A document of many empty sections is a few bytes each in text and a kilobyte each as a record.
+std::string EmptySections(std::size_t count) {
+    return R"({"status": {}, "data": [{"stageId": 1, "section": [)" + enginetest::Repeat("{},", count - 1) + "{}]}]}";
+}
+
+TEST(ContentMapping, RecordsStayInProportionToTheDocumentsBytes) {
+    JsonReadError error;
+    // A few thousand sections always fit, whatever their text.
+    const auto small = JsonMapping<RemoteData>::Parse(EmptySections(3000), error);
+    ASSERT_TRUE(small.has_value()) << error.Text();
+    EXPECT_EQ(small->Data[0].Section.size(), 3000u);
+
+    // 400,000 are 1.2 MB of text and would be 400 MB of sections.
+    EXPECT_FALSE(JsonMapping<RemoteData>::Parse(EmptySections(400000), error).has_value());
+    EXPECT_EQ(error.path, "data[0].section");
+    EXPECT_EQ(error.message, "too many records for a document of this size");
+}
+
+TEST(ContentMapping, ADocumentThatWouldExhaustMemoryIsAFailedDownload) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // 8 MB of empty sections, read by the loader under a gigabyte of address space more than the process has.
+    const std::string text = EmptySections((std::size_t{8} << 20) / 3);
+    EXPECT_EXIT(
+        {
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            long pages = 0;
+            if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+                if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+                std::fclose(statm);
+            }
+            limit.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (1ul << 30);
+            setrlimit(RLIMIT_AS, &limit);
+            engine::Log::SetEcho(false);
+            contenttest::ContentWorld content;
+            RemoteDataManager& manager = content.content.IdleLoader();
+            const bool loaded = manager.SaveMsgData(text, "huge.json");
+            std::_Exit(!loaded && !RemoteDataManager::IsDone(&content.world) &&
+                               engine::Log::Contains("huge.json is unreadable")
+                           ? 0
+                           : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST(ContentMapping, EveryKeyLandsInItsField) {

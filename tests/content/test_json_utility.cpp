@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <pthread.h>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,49 @@ TEST(JsonUtility, DumpLogNamesNullsAndNestedDictionaries) {
         "====== END ========================",
     };
     EXPECT_EQ(LoggedTexts(), expected);
+}
+
+// Runs `work` on a thread with a stack of `bytes`, as a phone's secondary threads have.
+void OnSmallStack(std::size_t bytes, void (*work)(void*), void* argument) {
+    struct Call {
+        void (*work)(void*);
+        void* argument;
+    } call{work, argument};
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, bytes);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(
+                  &thread, &attributes,
+                  [](void* c) -> void* {
+                      static_cast<Call*>(c)->work(static_cast<Call*>(c)->argument);
+                      return nullptr;
+                  },
+                  &call),
+              0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+TEST(JsonUtility, DumpLogOfADeepValueNeedsNoDeepStack) {
+    constexpr int DEPTH = 5000;
+    json deep = json::array();
+    for (int i = 0; i < DEPTH; ++i) {
+        json outer = json::array();
+        outer.push_back(std::move(deep));
+        deep = std::move(outer);
+    }
+    engine::Log::Clear();
+    engine::Log::SetEcho(false);
+    // A recursive dump takes some hundred bytes of stack a level: a megabyte here, four times what the thread has.
+    OnSmallStack(
+        256 * 1024, [](void* value) { JsonUtility_QZ::DumpLog(*static_cast<json*>(value), ""); }, &deep);
+    engine::Log::SetEcho(true);
+    EXPECT_EQ(engine::Log::CountOf("----- start"), static_cast<std::size_t>(DEPTH));
+    EXPECT_EQ(engine::Log::CountOf("----- end"), static_cast<std::size_t>(DEPTH));
+    const std::vector<engine::LogLine> lines = engine::Log::Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().text, "====== END ========================");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "content/ContentReset.h"
 #include "content/RemoteDataManager.h"
+#include "engine/LoopbackServer.h"
 #include "engine/TempDir.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
@@ -83,6 +84,33 @@ TEST_F(Loader, AMissingFileIsAFailedDownloadAndARetryFetchesTheSameAddressAgain)
     EXPECT_EQ(RemoteDataManager::GetData(&world).size(), 2u);
 }
 
+TEST_F(Loader, ARetryReplacesTheFetchStillInFlight) {
+    enginetest::LoopbackServer server;
+    RemoteDataManager::SetUrlOverride(world, server.Url("/silent"));
+    RemoteDataManager* manager = CreateManager();
+    // The offline dialog's "再読み込み", tapped again and again against a server that never answers.
+    for (int retry = 0; retry < 12; ++retry) {
+        const auto asked = std::chrono::steady_clock::now() + 5s;
+        while (server.Hits("/silent") <= retry && std::chrono::steady_clock::now() < asked) {
+            http.Poll();
+            manager->Update();
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_EQ(server.Hits("/silent"), retry + 1);
+        manager->RetryDownload();
+        EXPECT_EQ(manager->PendingDownloads(), 1u);
+        EXPECT_EQ(http.Pending(), 1u) << "one transfer at a time, after " << retry + 1 << " retries";
+    }
+    // Each replaced transfer is really gone: its connection is closed.
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (server.SilentClosedByClient() < 12 && std::chrono::steady_clock::now() < deadline) {
+        http.Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(server.SilentClosedByClient(), 12);
+    EXPECT_FALSE(RemoteDataManager::IsDone(&world));
+}
+
 TEST_F(Loader, WithoutAnHttpClientTheDownloadFailsLikeAnOfflineOne) {
     world.GetServices().http = nullptr;
     RemoteDataManager::SetUrlOverride(world, "file://" + FIXTURE_DOCUMENT);
@@ -134,6 +162,20 @@ TEST_F(Loader, AssetRelativeAddressesResolveToAbsoluteFileUrls) {
     ASSERT_TRUE(request->IsDone());
     EXPECT_TRUE(request->Result().Ok()) << request->Result().networkError << " for " << document;
     EXPECT_EQ(request->Result().body, "{}");
+}
+
+TEST_F(Loader, AContentFileThatLinksOutOfItsRootIsNeverFetched) {
+    enginetest::TempDir dir;
+    dir.Write("outside/secret.json", R"({"status": {}})");
+    dir.Write("overlay/content/own.json", "{}");
+    std::filesystem::create_directories(dir / "bundled/content");
+    std::filesystem::create_symlink(dir / "outside/secret.json", dir / "bundled/content/linked.json");
+    std::filesystem::create_symlink(dir / "outside/secret.json", dir / "overlay/content/own.json.lnk");
+    engine::Assets assets(dir / "bundled", dir / "overlay");
+    EXPECT_EQ(RemoteDataManager::ResolveUrl("file:content/linked.json", &assets), "");
+    EXPECT_EQ(RemoteDataManager::ResolveUrl("file:content/own.json.lnk", &assets), "");
+    EXPECT_EQ(RemoteDataManager::ResolveUrl("file:content/own.json", &assets),
+              "file://" + (dir / "overlay/content/own.json").lexically_normal().string());
 }
 
 } // namespace

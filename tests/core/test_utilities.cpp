@@ -51,6 +51,20 @@ TEST(Utilities, ConvertToJsonStringWritesCompactTextInInsertionOrder) {
     }
 }
 
+TEST(Utilities, ConvertToJsonStringWritesADeepTreeWithoutADeepStack) {
+    // Deep enough that one call frame a level would overflow the stack of the main thread.
+    constexpr std::size_t DEPTH = 200000;
+    Json deep = Json::array();
+    for (std::size_t i = 1; i < DEPTH; ++i) {
+        Json outer = Json::array();
+        outer.push_back(std::move(deep));
+        deep = std::move(outer);
+    }
+    deep = Json::object({{"a", std::move(deep)}});
+    const std::string text = Utilities::ConvertToJsonString(deep);
+    EXPECT_EQ(text, "{\"a\":" + std::string(DEPTH, '[') + std::string(DEPTH, ']') + "}");
+}
+
 TEST(Utilities, ConvertToJsonStringRoundTripsEveryByteOfAString) {
     std::string every;
     for (int c = 1; c < 256; ++c)

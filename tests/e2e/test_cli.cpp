@@ -47,6 +47,24 @@ TEST(GameProgram, AScriptThatHoldsExitsZeroAndLeavesTheSaveFiles) {
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
 }
 
+TEST(GameProgram, AScriptTapsThePictureOfThePlayScreen) {
+    enginetest::TempDir dir;
+    const std::filesystem::path shot = dir / "play.png";
+    ProgramRun run = RunGame("--headless --data-dir '" + (dir / "data").string() + "' --script '" +
+                                 Script("play_first_question.txt") + "' --screenshot '" + shot.string() + "'",
+                             dir);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+}
+
+TEST(GameProgram, TheStageListScriptHolds) {
+    enginetest::TempDir dir;
+    ProgramRun run = RunGame(
+        "--headless --data-dir '" + (dir / "data").string() + "' --script '" + Script("stage_list_ok.txt") + "'", dir);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+}
+
 TEST(GameProgram, AFailingCommandIsReportedWithItsFileAndLineAndExitsNonZero) {
     enginetest::TempDir dir;
     ProgramRun run = RunGame(
@@ -60,4 +78,37 @@ TEST(GameProgram, UnknownOptionsAreRefusedWithTheHelp) {
     ProgramRun run = RunGame("--no-such-option", dir);
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+}
+
+TEST(GameProgram, OptionsNamingWhatIsNotThereAreRefusedBeforeAnythingStarts) {
+    enginetest::TempDir dir;
+    const std::string data = " --data-dir '" + (dir / "data").string() + "'";
+    std::filesystem::create_directories(dir / "scripts");
+    struct Case {
+        const char* name;
+        std::string args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a script that is a folder", "--headless --script '" + (dir / "scripts").string() + "'",
+         "--script " + (dir / "scripts").string() + ": a folder, not a script"},
+        {"a script that is missing", "--headless --script '" + (dir / "none.txt").string() + "'",
+         "--script " + (dir / "none.txt").string() + ": no such file"},
+        {"an edition that is a path", "--headless --edition ../prefabs/DialogFrame",
+         "--edition: '../prefabs/DialogFrame' is not an edition name"},
+        {"an unknown edition", "--headless --edition nope",
+         "no layout for the edition \"nope\" (layouts/nope.json); the editions are: standard"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun run = RunGame(c.args + data, dir);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(dir / "data" / "save.json")) << "the game did not start";
+    }
+
+    // An overlay's editions are listed too.
+    dir.Write("overlay/layouts/night.json", "{}");
+    ProgramRun run = RunGame("--headless --assets '" + (dir / "overlay").string() + "' --edition nope" + data, dir);
+    EXPECT_NE(run.err.find("the editions are: night, standard"), std::string::npos) << run.err;
 }

@@ -13,6 +13,12 @@
 namespace {
 
 constexpr int TOURS = 100;
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer keeps freed blocks in quarantine, so resident memory grows by design there.
+constexpr bool RESIDENT_MEMORY_TELLS = false;
+#else
+constexpr bool RESIDENT_MEMORY_TELLS = true;
+#endif
 
 double ResidentMb() {
     std::ifstream status("/proc/self/status");
@@ -55,8 +61,9 @@ TEST_F(FrameStatsTour, MemoryStaysFlatOverAHundredToursOfEveryScreen) {
     for (int i = 1; i < TOURS && !HasFatalFailure(); ++i)
         Tour();
     const double last = ResidentMb();
-    EXPECT_LE(last, first * 1.05) << "after the first tour " << first << " MB, after " << TOURS << ": " << last
-                                  << " MB";
+    if (RESIDENT_MEMORY_TELLS)
+        EXPECT_LE(last, first * 1.05) << "after the first tour " << first << " MB, after " << TOURS << ": " << last
+                                      << " MB";
     const engine::FrameStats& stats = app->Stats();
     for (const char* screen : {"TopLayer", "ProfileLayer"})
         EXPECT_GT(stats.Of(screen).frames, static_cast<std::size_t>(TOURS)) << screen;

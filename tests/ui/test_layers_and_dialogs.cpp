@@ -218,3 +218,39 @@ TEST_F(LayersTest, TheHeadersBackButtonRunsTheLastCallbackInstalled) {
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
 }
+
+TEST_F(LayersTest, ASwitchToAScreenTheLayoutLacksKeepsTheShownOne) {
+    AddLayer("SplashLayer");
+    ProbeLayer* top = AddLayer("TopLayer");
+    layers->Initialize();
+    layers->SetLayer("TopLayer");
+    for (const char* missing : {"ListLayer", "CushionLayer"}) {
+        layers->SetLayer(missing);
+        EXPECT_EQ(layers->LayerNanme(), "TopLayer");
+        EXPECT_EQ(layers->PrevLayerName(), "SplashLayer");
+        EXPECT_TRUE(top->GetNode()->ActiveSelf());
+    }
+    EXPECT_EQ(engine::Log::CountOf("no layer named"), 2u);
+}
+
+TEST_F(LayersTest, EachShowingStartsWithoutTheBackHandlerOfTheScreenBefore) {
+    AddLayer("SplashLayer");
+    AddLayer("TopLayer");
+    ui->Initialize();
+    layers->Initialize();
+    int ran = 0;
+    ui->SetCallbackBtnBack([&] { ++ran; });
+    layers->SetLayer("TopLayer"); // a screen without a way back
+    header->OnPointerClickBtnBack();
+    EXPECT_EQ(ran, 0);
+}
+
+TEST_F(LayersTest, TheListButtonOpensTheStageListWhileTheLayoutHasNoCaseList) {
+    AddLayer("SplashLayer");
+    AddLayer("StageSelectLayer");
+    ui->Initialize();
+    layers->Initialize();
+    header->OnPointerClickBtnList();
+    Frames(1);
+    EXPECT_EQ(layers->LayerNanme(), "StageSelectLayer");
+}

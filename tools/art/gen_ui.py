@@ -1,5 +1,6 @@
-"""Generates the interface pictures: buttons, header bar, dialog panels, icons, the studio logo, the title plate,
-the opening text panel and the profile card (assets/image/{common,splash,top,opening,profile,dialog}/*.svg).
+"""Generates the interface pictures: buttons, header bar, dialog panels, icons, the studio logo, the window's
+icon, the title plate, the opening text panel and the profile card
+(assets/image/{common,splash,top,opening,profile,dialog}/*.svg).
 
 Run from anywhere: python3 tools/art/gen_ui.py. Texts are never drawn here; the game's Text widget writes them on
 top, so the middle of every button and panel is left clear.
@@ -100,6 +101,22 @@ def studio_logo():
     svg.add(path(key, fill=P["crimson"], stroke=P["paper"], stroke_width=4, stroke_linejoin="round"))
     svg.add(circle(lx - 7, ly - 24, 6, fill="#ffffff", fill_opacity=0.35))
     svg.save("assets/image/splash/studio_logo.svg")
+
+
+def app_icon():
+    """The window's icon: the logo's lens and keyhole on the night sky, square, drawn to read at 32 pixels."""
+    svg = Svg(256, 256)
+    svg.add(rect(0, 0, 256, 256, 44, fill=svg.linear([(0, P["gold_light"]), (0.5, P["gold"]), (1, P["gold_dark"])],
+                                                      0, 0, 1, 1)))
+    svg.add(rect(10, 10, 236, 236, 36, fill=svg.radial([(0, "#2f3f72"), (0.7, P["night"]), (1, P["night_deep"])],
+                                                        cx=0.45, cy=0.35)))
+    svg.add(stars(random.Random(11), 10, 30, 24, 226, 110, sparkles=2))
+    svg.add(glow(svg, 64, 70, 34, P["moon"], 0.25), crescent(64, 70, 20, P["moon"]))
+    lx, ly, lr = 116, 116, 58
+    svg.add(magnifier(svg, lx, ly, lr, angle_deg=45, ring=P["gold"], handle=P["crimson"], lens_opacity=0.3, ring_w=14))
+    key = (f"M{lx},{ly - 32} a20,20 0 0 1 12,36 l8,34 h-40 l8,-34 a20,20 0 0 1 12,-36 Z")
+    svg.add(path(key, fill=P["crimson"], stroke=P["paper"], stroke_width=4, stroke_linejoin="round"))
+    svg.save("assets/image/common/app_icon.svg")
 
 
 def title_plate():
@@ -216,6 +233,7 @@ def main():
     dialog_frame()
     buttons()
     studio_logo()
+    app_icon()
     title_plate()
     start_button()
     round_icon_buttons()

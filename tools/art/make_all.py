@@ -6,7 +6,10 @@ The output is deterministic, so a clean `git status` afterwards means the commit
 import sys
 
 import check_svg
+import gen_dialogs
 import gen_illust
+import gen_play
+import gen_results
 import gen_scenes
 import gen_sounds
 import gen_ui
@@ -14,6 +17,9 @@ import gen_ui
 
 def main():
     gen_ui.main()
+    gen_dialogs.main()
+    gen_play.main()
+    gen_results.main()
     gen_scenes.main()
     status = gen_illust.main([])
     gen_sounds.main()

@@ -191,11 +191,11 @@ def s5_3(svg, rng, box):
     svg.add(line(190, 330, 190, 470, stroke="#cfd6e6", stroke_width=3))
     svg.add(path("M190,330 q30,6 50,-6 q-10,18 -50,26 Z", fill=P["crimson"]))
     svg.add(window(svg, 510, 200, 200, 330, rng, outside="rain", curtains=False, frame="#b08a3a"))
-    # The figure: head and hat fill the answer box.
-    head_r = min(box.w, box.h) * 0.36
+    # The figure: head and hat, feather included, fill the answer box.
+    head_r = min(box.w, box.h * 0.8) * 0.36
     k = head_r / 34
     height = 400 * k
-    base = box.y0 + 20 + height * 0.95
+    base = box.y1 - 140 + height * 0.95
     fig, anchor = person(svg, box.cx, base, height, coat="#5a1a3a", skin="#f0d2b6", hair="#2a1a14", dress=True, shoes="#1a0a10")
     svg.add(fig)
     hx, hy, hr = anchor["head"]

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
 
@@ -120,6 +121,8 @@ Assets::Assets(std::filesystem::path bundledRoot, std::optional<std::filesystem:
         Log::Warning("asset overlay " + _overlay->string() + " is not a folder");
     }
     _rootIsBundled = std::filesystem::equivalent(_root, BundledRoot(), ec);
+    _realRoot = std::filesystem::canonical(_root, ec);
+    if (_overlay) _realOverlay = std::filesystem::canonical(*_overlay, ec);
     IMG_Init(IMG_INIT_PNG); // before the worker decodes, so the two never start the decoder at once
     _worker = std::thread([this] { WorkerLoop(); });
 }
@@ -156,17 +159,44 @@ bool Assets::IsSafeName(std::string_view path) {
 std::optional<std::filesystem::path> Assets::ResolveQuiet(const std::string& path,
                                                           const std::vector<std::string>& extensions) const {
     if (!IsSafeName(path)) return std::nullopt;
-    std::vector<const std::filesystem::path*> roots;
-    if (_overlay) roots.push_back(&*_overlay);
-    roots.push_back(&_root);
-    std::error_code ec;
-    for (const std::filesystem::path* root : roots) {
+    std::vector<std::pair<const std::filesystem::path*, const std::filesystem::path*>> roots;
+    if (_overlay) roots.emplace_back(&*_overlay, &_realOverlay);
+    roots.emplace_back(&_root, &_realRoot);
+    for (const auto& [root, realRoot] : roots) {
+        if (realRoot->empty()) continue;
         for (const std::string& extension : extensions) {
-            std::filesystem::path candidate = *root / (path + extension);
-            if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+            if (std::optional<std::filesystem::path> file = FileInside(*root, *realRoot, path + extension)) {
+                return file;
+            }
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::filesystem::path> Assets::FileInside(const std::filesystem::path& root,
+                                                        const std::filesystem::path& relative) {
+    std::error_code ec;
+    const std::filesystem::path realRoot = std::filesystem::canonical(root, ec);
+    if (ec) return std::nullopt;
+    return FileInside(root, realRoot, relative);
+}
+
+std::optional<std::filesystem::path> Assets::FileInside(const std::filesystem::path& root,
+                                                        const std::filesystem::path& realRoot,
+                                                        const std::filesystem::path& relative) {
+    std::filesystem::path candidate = root / relative;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(candidate, ec)) return std::nullopt;
+    const std::filesystem::path real = std::filesystem::canonical(candidate, ec);
+    if (ec) return std::nullopt;
+    // Inside means realRoot is a leading run of real's components (so "/a/bc" is not inside "/a/b").
+    auto [rootEnd, at] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
+    if (rootEnd != realRoot.end() || at == real.end()) {
+        Log::Warning("refused asset " + candidate.string() + ": it links to " + real.string() + ", outside " +
+                     realRoot.string());
+        return std::nullopt;
+    }
+    return candidate;
 }
 
 std::optional<std::filesystem::path> Assets::Resolve(const std::string& path,
@@ -348,12 +378,13 @@ std::optional<std::string> Assets::LoadText(const std::string& path) {
 std::optional<nlohmann::json> Assets::LoadJson(const std::string& path) {
     std::optional<TextFile> file = ReadText(path, "JSON asset");
     if (!file) return std::nullopt;
-    try {
-        return nlohmann::json::parse(file->text);
-    } catch (const nlohmann::json::parse_error& error) {
-        Log::Warning("could not parse JSON asset " + file->path.string() + ": " + error.what());
+    nlohmann::json document;
+    std::string error;
+    if (!ParseJson(file->text, document, error)) {
+        Log::Warning("could not parse JSON asset " + file->path.string() + ": " + error);
         return std::nullopt;
     }
+    return document;
 }
 
 std::optional<nlohmann::json> Assets::LoadSettings(const std::string& name) { return LoadJson("settings/" + name); }

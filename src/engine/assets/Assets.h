@@ -114,19 +114,26 @@ public:
 
     /// The text of `path` as named, or with ".json" or ".txt" appended; nothing (with a warning) when missing.
     [[nodiscard]] std::optional<std::string> LoadText(const std::string& path);
-    /// LoadText parsed as JSON; a parse error is a warning naming the file.
+    /// LoadText parsed as JSON (through ParseJson, so within its bounds); any failure is a warning naming the file.
     [[nodiscard]] std::optional<nlohmann::json> LoadJson(const std::string& path);
     /// A settings record: LoadJson("settings/" + name).
     [[nodiscard]] std::optional<nlohmann::json> LoadSettings(const std::string& name);
 
     /// The first existing file `path` + extension, trying the overlay before the bundled root and, in each,
-    /// the extensions in order ("" is the name as given). Unsafe names are refused with a warning.
+    /// the extensions in order ("" is the name as given). Unsafe names are refused with a warning; so is a
+    /// file that links out of its root (skipped, the search goes on).
     [[nodiscard]] std::optional<std::filesystem::path> Resolve(const std::string& path,
                                                                const std::vector<std::string>& extensions);
 
     /// True for a relative path that stays inside the asset root: not empty, not absolute, no backslash,
     /// no ".." component.
     [[nodiscard]] static bool IsSafeName(std::string_view path);
+
+    /// `root` / `relative` when that is a regular file whose real location, every link on the way resolved,
+    /// lies inside the real location of `root`. A file that exists but lands outside is refused with a
+    /// warning; a missing one is nothing, silently. `relative` must be a safe name.
+    [[nodiscard]] static std::optional<std::filesystem::path> FileInside(const std::filesystem::path& root,
+                                                                         const std::filesystem::path& relative);
 
     /// Forgets cached pictures (holders keep theirs); the next load reads the files again.
     void ClearCache();
@@ -150,6 +157,10 @@ private:
                                                                     const std::vector<std::string>& extensions) const;
     /// The build's raster of a bundled SVG, when it is there and not older than the SVG.
     [[nodiscard]] std::optional<std::filesystem::path> RasterOf(const std::filesystem::path& svg) const;
+    /// FileInside with the root's real location already known (the roots are resolved once, at construction).
+    [[nodiscard]] static std::optional<std::filesystem::path> FileInside(const std::filesystem::path& root,
+                                                                         const std::filesystem::path& realRoot,
+                                                                         const std::filesystem::path& relative);
     /// `kind` names the asset in warnings ("text asset").
     [[nodiscard]] std::optional<TextFile> ReadText(const std::string& path, std::string_view kind);
     void Adopt(const std::string& path, Decoded decoded);
@@ -157,6 +168,8 @@ private:
 
     std::filesystem::path _root;
     std::optional<std::filesystem::path> _overlay;
+    std::filesystem::path _realRoot;    // every link resolved; empty when the folder is not there
+    std::filesystem::path _realOverlay; // the same for the overlay
     bool _rootIsBundled = false;
     std::map<std::string, std::shared_ptr<const Picture>, std::less<>> _pictures;
 

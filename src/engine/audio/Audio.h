@@ -37,8 +37,12 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    /// Opens the audio device with the SDL audio driver in use; false (with a warning) plays silently.
+    /// Opens the audio device with the SDL audio driver in use; false (with one warning) plays silently.
     bool Open();
+    /// The sound libraries under SDL (ALSA) print lines of their own to standard error when there is no
+    /// device; this sends them nowhere, so that Open's warning is the one line a player sees. Call it before
+    /// SDL's audio starts; Open does.
+    static void QuietenDriverMessages();
     void Close();
     [[nodiscard]] bool IsOpen() const { return _open; }
 

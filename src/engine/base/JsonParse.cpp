@@ -7,11 +7,12 @@
 
 namespace engine {
 
-std::size_t JsonDepth(std::string_view text, std::size_t limit) {
+JsonShape ScanJson(std::string_view text, std::size_t depthLimit, std::size_t elementLimit) {
+    JsonShape shape;
     std::size_t depth = 0;
-    std::size_t deepest = 0;
     bool inString = false;
     bool escaped = false;
+    bool pending = true; // a value may start here: counted once it does
     for (char c : text) {
         if (inString) {
             if (escaped) {
@@ -24,23 +25,41 @@ std::size_t JsonDepth(std::string_view text, std::size_t limit) {
             continue;
         }
         switch (c) {
-        case '"':
-            inString = true;
-            break;
-        case '[':
-        case '{':
-            if (++depth > deepest) deepest = depth;
-            if (deepest > limit) return deepest;
-            break;
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\r':
+            continue;
+        case ',':
+        case ':':
+            pending = true;
+            continue;
         case ']':
         case '}':
             if (depth > 0) --depth;
-            break;
+            pending = false;
+            continue;
         default:
             break;
         }
+        // Every other character starts or continues a value (or is a syntax error the parser reports).
+        if (pending) {
+            pending = false;
+            if (++shape.elements > elementLimit) return shape;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            pending = true;
+            if (++depth > shape.depth) shape.depth = depth;
+            if (shape.depth > depthLimit) return shape;
+        }
     }
-    return deepest;
+    return shape;
+}
+
+std::size_t JsonDepth(std::string_view text, std::size_t limit) {
+    return ScanJson(text, limit, static_cast<std::size_t>(-1)).depth;
 }
 
 namespace {
@@ -52,8 +71,18 @@ template <class Json> bool Parse(std::string_view text, Json& out, std::string& 
                 std::to_string(limits.maxBytes);
         return false;
     }
-    if (JsonDepth(text, limits.maxDepth) > limits.maxDepth) {
+    // JSON has no place for a NUL byte, yet the library stops reading at one and accepts what came before.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        error = "a NUL byte at offset " + std::to_string(nul);
+        return false;
+    }
+    const JsonShape shape = ScanJson(text, limits.maxDepth, limits.maxElements);
+    if (shape.depth > limits.maxDepth) {
         error = "nesting deeper than " + std::to_string(limits.maxDepth) + " levels";
+        return false;
+    }
+    if (shape.elements > limits.maxElements) {
+        error = "more than " + std::to_string(limits.maxElements) + " values";
         return false;
     }
     try {

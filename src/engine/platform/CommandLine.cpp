@@ -46,7 +46,23 @@ std::string ParsePositiveNumber(const std::string& value, std::optional<double>&
     return {};
 }
 
+// An edition names files (layouts/NAME.json, content/NAME.json): nothing that could reach another folder.
+std::string EditionName(const std::string& value, std::string& target) {
+    if (!CommandLine::IsPlainName(value)) {
+        return "'" + value + "' is not an edition name (letters, digits, '-' and '_')";
+    }
+    target = value;
+    return {};
+}
+
 } // namespace
+
+bool CommandLine::IsPlainName(std::string_view name) {
+    if (name.empty() || name.size() > 64 || name.front() == '-') return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+}
 
 CommandLine::CommandLine(std::string program) : _program(std::move(program)) { AddStandardOptions(); }
 
@@ -60,7 +76,8 @@ void CommandLine::AddStandardOptions() {
     AddOption({"--data-dir", "DIR", "keep saves and preferences in DIR", Text(o.dataDir)});
     AddOption({"--content", "URL", "fetch the content document from URL (http, https or file)", Text(o.content)});
     AddOption({"--offline", "", "act as if the network were unreachable", Flag(o.offline)});
-    AddOption({"--edition", "NAME", "the edition to run (default \"standard\")", Text(o.edition)});
+    AddOption({"--edition", "NAME", "the edition to run (default \"standard\")",
+               [&o](const std::string& v) { return EditionName(v, o.edition); }});
     AddOption({"--frame-stats", "FILE",
                "write the game thread's work per frame, per screen, and the start time as JSON to FILE at exit "
                "(headless, every frame is drawn offscreen)",

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -54,6 +55,9 @@ public:
 
     [[nodiscard]] const RunOptions& Options() const { return _options; }
     [[nodiscard]] std::string HelpText() const;
+    /// True for a name that can only name a file in one folder: 1 to 64 letters, digits, '-' and '_', not
+    /// starting with '-'. Editions must be such names.
+    [[nodiscard]] static bool IsPlainName(std::string_view name);
     [[nodiscard]] static std::string VersionText();
 
     /// Prints what a non-Run result asks for (help and version to out, errors with the help text to

@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 #include <limits>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #ifndef MYSTERY_VERSION
@@ -78,6 +79,9 @@ public:
                   curl_easy_setopt(_easy, CURLOPT_ACCEPT_ENCODING, "") == CURLE_OK &&
                   curl_easy_setopt(_easy, CURLOPT_USERAGENT, "mystery/" MYSTERY_VERSION) == CURLE_OK &&
                   curl_easy_setopt(_easy, CURLOPT_TIMEOUT, _options.timeoutSeconds) == CURLE_OK &&
+                  curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT, _options.connectTimeoutSeconds) == CURLE_OK &&
+                  curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, _options.lowSpeedBytesPerSecond) == CURLE_OK &&
+                  curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, _options.lowSpeedSeconds) == CURLE_OK &&
                   curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, EarlyCap(_options.maxBodyBytes)) == CURLE_OK &&
                   curl_easy_setopt(_easy, CURLOPT_ERRORBUFFER, _errorText.data()) == CURLE_OK &&
                   curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &HttpRequestImpl::OnBody) == CURLE_OK &&
@@ -108,6 +112,8 @@ public:
         std::string error;
         if (_overCap || code == CURLE_FILESIZE_EXCEEDED) {
             error = "response body over " + std::to_string(_options.maxBodyBytes) + " bytes";
+        } else if (_outOfMemory) {
+            error = "out of memory for the response body";
         } else {
             error = _errorText[0] != '\0' ? std::string(_errorText.data()) : std::string(curl_easy_strerror(code));
         }
@@ -126,7 +132,13 @@ private:
             self->_overCap = true;
             return 0; // aborts the transfer with a write error
         }
-        self->_body.append(data, bytes);
+        // No exception may cross curl's C frames: running out of memory ends this transfer instead.
+        try {
+            self->_body.append(data, bytes);
+        } catch (const std::bad_alloc&) {
+            self->_outOfMemory = true;
+            return 0;
+        }
         return bytes;
     }
 
@@ -151,9 +163,9 @@ private:
         if (!networkError.empty()) {
             _result.networkError = std::move(networkError);
             _result.status = 0;
-            _result.body.clear();
+            _result.body = std::string();
         }
-        _body.clear();
+        _body = std::string(); // gives the memory of a partial body back at once
     }
 
     std::string _url;
@@ -162,6 +174,7 @@ private:
     CURL* _easy = nullptr;
     std::string _body;
     bool _overCap = false;
+    bool _outOfMemory = false;
     bool _done = false;
     HttpResult _result;
     std::array<char, CURL_ERROR_SIZE> _errorText{};

@@ -15,10 +15,16 @@ struct HttpResult {
     [[nodiscard]] bool Ok() const { return networkError.empty() && status >= 200 && status < 300; }
 };
 
+/// Every request ends: a server that does not accept, or that stops sending, is a network error after these
+/// times, whatever the overall time-out.
 struct HttpOptions {
     std::size_t maxBodyBytes = std::size_t{64} * 1024 * 1024;
     long maxRedirects = 5;
-    long timeoutSeconds = 0; // 0: no overall timeout; the request stays pending until abandoned
+    long timeoutSeconds = 0;         // 0: no overall time-out (a slow but steady transfer may take its time)
+    long connectTimeoutSeconds = 15; // to set up the connection (TLS included)
+    /// Slower than lowSpeedBytesPerSecond for lowSpeedSeconds in a row (a server that stalls) ends it.
+    long lowSpeedBytesPerSecond = 1;
+    long lowSpeedSeconds = 20;
 };
 
 /// One GET in flight. Held by whoever waits for it; abandoning (or dropping the last handle) cancels it.

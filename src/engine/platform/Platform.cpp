@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/platform/AppLifecycle.h"
@@ -41,6 +42,7 @@ bool Platform::Init(bool headless) {
             return false;
         }
     }
+    Audio::QuietenDriverMessages();
     SDL_InitSubSystem(SDL_INIT_AUDIO); // failure is reported once, by the audio player
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 #include <vector>
 
@@ -21,6 +22,21 @@ constexpr int DESIGN_W = static_cast<int>(Canvas::DESIGN_WIDTH);
 constexpr int DESIGN_H = static_cast<int>(Canvas::DESIGN_HEIGHT);
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// The usable area of every display, the first display first.
+std::vector<WindowFrame> UsableDisplays() {
+    std::vector<WindowFrame> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    return displays;
+}
+
+std::int64_t Overlap(std::int64_t a, std::int64_t aLength, std::int64_t b, std::int64_t bLength) {
+    return std::max<std::int64_t>(0, std::min(a + aLength, b + bLength) - std::max(a, b));
+}
 
 } // namespace
 
@@ -46,14 +62,25 @@ bool Window::Open() {
         Log::Error(std::string("the video system could not start: ") + SDL_GetError());
         return false;
     }
-    SDL_Rect usable{0, 0, DESIGN_W, DESIGN_H};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, DESIGN_W, DESIGN_H};
-    const int height =
-        std::max(200, static_cast<int>(std::lround(static_cast<float>(usable.h) * _options.heightFraction)));
-    const int width =
-        static_cast<int>(std::lround(static_cast<float>(height) * Canvas::DESIGN_WIDTH / Canvas::DESIGN_HEIGHT));
-    _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    int width = 0;
+    int height = 0;
+    if (_options.frame) {
+        const WindowFrame fitted = FitToDisplays(*_options.frame, UsableDisplays());
+        x = fitted.x;
+        y = fitted.y;
+        width = fitted.width;
+        height = fitted.height;
+    } else {
+        SDL_Rect usable{0, 0, DESIGN_W, DESIGN_H};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, DESIGN_W, DESIGN_H};
+        height = std::max(200, static_cast<int>(std::lround(static_cast<float>(usable.h) * _options.heightFraction)));
+        width =
+            static_cast<int>(std::lround(static_cast<float>(height) * Canvas::DESIGN_WIDTH / Canvas::DESIGN_HEIGHT));
+    }
+    _window =
+        SDL_CreateWindow(_options.title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) {
         Log::Error(std::string("the window could not be opened: ") + SDL_GetError());
         return false;
@@ -149,6 +176,57 @@ void Window::ToggleFullscreen() {
 
 bool Window::IsFullscreen() const {
     return _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+std::optional<WindowFrame> Window::Frame() const {
+    if (!_window) return std::nullopt;
+    const Uint32 flags = SDL_GetWindowFlags(_window);
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return std::nullopt;
+    WindowFrame frame;
+    SDL_GetWindowPosition(_window, &frame.x, &frame.y);
+    SDL_GetWindowSize(_window, &frame.width, &frame.height);
+    return frame;
+}
+
+WindowFrame Window::FitToDisplays(const WindowFrame& wanted, const std::vector<WindowFrame>& displays) {
+    if (displays.empty()) {
+        return {wanted.x, wanted.y, std::max(wanted.width, MIN_SIZE), std::max(wanted.height, MIN_SIZE)};
+    }
+    // In 64 bits: a corner near the end of int plus a width must not overflow.
+    const std::int64_t wantedW = std::max(wanted.width, MIN_SIZE);
+    const std::int64_t wantedH = std::max(wanted.height, MIN_SIZE);
+    std::size_t best = 0;
+    std::int64_t bestArea = 0;
+    for (std::size_t i = 0; i < displays.size(); ++i) {
+        const WindowFrame& d = displays[i];
+        const std::int64_t area = Overlap(wanted.x, wantedW, d.x, d.width) * Overlap(wanted.y, wantedH, d.y, d.height);
+        if (area > bestArea) {
+            best = i;
+            bestArea = area;
+        }
+    }
+    const WindowFrame& d = displays[best];
+    WindowFrame fitted;
+    fitted.width = static_cast<int>(std::min<std::int64_t>(wantedW, d.width));
+    fitted.height = static_cast<int>(std::min<std::int64_t>(wantedH, d.height));
+    if (bestArea == 0) {
+        // Nowhere to be seen (a display that is gone): centred on the first.
+        fitted.x = d.x + (d.width - fitted.width) / 2;
+        fitted.y = d.y + (d.height - fitted.height) / 2;
+    } else {
+        fitted.x =
+            static_cast<int>(std::clamp<std::int64_t>(wanted.x, d.x, std::int64_t{d.x} + d.width - fitted.width));
+        fitted.y =
+            static_cast<int>(std::clamp<std::int64_t>(wanted.y, d.y, std::int64_t{d.y} + d.height - fitted.height));
+    }
+    return fitted;
+}
+
+bool Window::SetIcon(const Picture& picture) {
+    if (!_window || picture.Empty()) return false;
+    SDL_SetWindowIcon(_window, picture.Surface());
+    _hasIcon = true;
+    return true;
 }
 
 float Window::PixelsPerPoint() const {

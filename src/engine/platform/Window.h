@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/base/WeakRef.h"
@@ -21,12 +23,24 @@ class Input;
 class Node;
 class Picture;
 
+/// A window's place on the desktop: its top-left corner and size in screen coordinates (SDL's window units).
+struct WindowFrame {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowFrame&) const = default;
+};
+
 struct WindowOptions {
     std::string title = "mystery";
     /// No window: frames are drawn only offscreen, when a screenshot or capture asks for one.
     bool headless = false;
     /// Share of the display's usable height the portrait window starts with.
     float heightFraction = 0.9f;
+    /// Where the window was last time; fitted to the displays there are now. Without it the window starts
+    /// centred, heightFraction of the display high.
+    std::optional<WindowFrame> frame;
 };
 
 /// The game's window: portrait, resizable, HiDPI-aware, with an accelerated renderer, the design canvas
@@ -69,6 +83,19 @@ public:
     void ToggleFullscreen();
     [[nodiscard]] bool IsFullscreen() const;
 
+    /// Where the open window is, when it is a plain window (not fullscreen, minimised or maximised: those
+    /// are no place to come back to); nothing otherwise.
+    [[nodiscard]] std::optional<WindowFrame> Frame() const;
+    /// `wanted` moved, and shrunk where it must be, to lie wholly on one display's usable area: the display it
+    /// overlaps most, or (overlapping none) centred on the first. Never smaller than MIN_SIZE unless the
+    /// display is. Any numbers will do (a broken preference), nothing overflows.
+    [[nodiscard]] static WindowFrame FitToDisplays(const WindowFrame& wanted, const std::vector<WindowFrame>& displays);
+    static constexpr int MIN_SIZE = 100;
+
+    /// The window's icon (the picture is copied); false when there is no window or the picture is empty.
+    bool SetIcon(const Picture& picture);
+    [[nodiscard]] bool HasIcon() const { return _hasIcon; }
+
     /// Window coordinates (those of SDL mouse events, origin top left, y down) to canvas units and back.
     [[nodiscard]] Vec2 WindowToCanvas(float x, float y) const;
     [[nodiscard]] Vec2 CanvasToWindow(Vec2 canvas) const;
@@ -103,6 +130,7 @@ private:
     SDL_Renderer* _offscreenRenderer = nullptr;
     std::unique_ptr<Renderer> _offscreenDraw;
     Input* _input = nullptr; // connected: its mapping is this window's until the window goes
+    bool _hasIcon = false;
     bool _invalid = true;
     bool _keepsFrame = false; // the window's target still holds the last frame when the next one starts
     bool _offscreenInvalid = true;

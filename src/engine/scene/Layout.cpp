@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -16,6 +17,9 @@ using nlohmann::json;
 
 // Deeper than any screen needs; it stops a runaway file before the stack does.
 constexpr int MAX_NODE_DEPTH = 100;
+// A node is two levels of JSON (the object and its "children" list); the rest is room for field values.
+constexpr JsonLimits LAYOUT_JSON_LIMITS{
+    .maxDepth = 2 * MAX_NODE_DEPTH + 16, .maxBytes = std::size_t{16} << 20, .maxElements = std::size_t{1} << 20};
 
 constexpr std::array<std::string_view, 6> NODE_KEYS{"name", "active", "rect", "components", "children", "prefab"};
 
@@ -53,12 +57,10 @@ bool ReadJsonFile(const std::filesystem::path& path, const std::string& name, js
         error = name + ": cannot read the file";
         return false;
     }
-    try {
-        out = json::parse(*text);
-    } catch (const json::parse_error& e) {
+    std::string what;
+    if (!ParseJson(*text, out, what, LAYOUT_JSON_LIMITS)) {
         // Drop the library's "[json.exception.parse_error.101] " tag; keep where and what.
-        std::string what = e.what();
-        std::size_t tag = what.find("] ");
+        std::size_t tag = what.starts_with("[json.exception.") ? what.find("] ") : std::string::npos;
         error = name + ": malformed JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2));
         return false;
     }
@@ -194,6 +196,9 @@ std::unique_ptr<Node> LayoutLoader::Build::NewNode(const json& j, const std::str
         node = _loader.InstantiatePrefab(prefab->get<std::string>(), depth, _file + ": " + here, _error);
         if (!node) return nullptr;
     } else {
+        if (!_loader.CountNode()) {
+            return FailNode(here, "the layout makes more than " + std::to_string(MAX_LAYOUT_NODES) + " nodes");
+        }
         node = std::make_unique<Node>(label);
     }
     if (!name.empty()) node->SetName(name);
@@ -311,6 +316,7 @@ LayoutLoader::LayoutLoader(std::vector<std::filesystem::path> searchRoots) : _ro
 
 std::unique_ptr<Node> LayoutLoader::Load(const std::filesystem::path& file) {
     _stack.clear();
+    _nodesMade = 0;
     json document;
     std::string error;
     if (!ReadJsonFile(file, file.string(), document, error)) return Finish(nullptr, error);
@@ -324,6 +330,7 @@ std::unique_ptr<Node> LayoutLoader::Load(const std::filesystem::path& file) {
 
 std::unique_ptr<Node> LayoutLoader::LoadFromJson(const nlohmann::json& document, const std::string& fileName) {
     _stack.clear();
+    _nodesMade = 0;
     std::string error;
     std::unique_ptr<Node> tree = BuildFile(document, fileName, 0, error);
     return Finish(std::move(tree), error);
@@ -331,6 +338,7 @@ std::unique_ptr<Node> LayoutLoader::LoadFromJson(const nlohmann::json& document,
 
 std::unique_ptr<Node> LayoutLoader::LoadPrefab(const std::string& prefab) {
     _stack.clear();
+    _nodesMade = 0;
     std::string error;
     std::unique_ptr<Node> tree = InstantiatePrefab(prefab, 0, "prefab " + Quoted(prefab), error);
     return Finish(std::move(tree), error);
@@ -421,8 +429,9 @@ const nlohmann::json* LayoutLoader::ReadPrefab(const std::string& prefab, std::s
     const std::string relative = std::filesystem::path(prefab).has_extension() ? prefab : prefab + ".json";
     std::error_code ec;
     for (const std::filesystem::path& root : _roots) {
-        std::filesystem::path candidate = root / relative;
-        if (!std::filesystem::is_regular_file(candidate, ec)) continue;
+        std::optional<std::filesystem::path> found = Assets::FileInside(root, relative);
+        if (!found) continue;
+        const std::filesystem::path& candidate = *found;
         file = candidate.string();
         key = std::filesystem::weakly_canonical(candidate, ec).string();
         if (auto cached = _prefabs.find(key); cached != _prefabs.end()) return &cached->second;

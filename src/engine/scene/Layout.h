@@ -36,7 +36,9 @@
 // component of that class, or adds a new component; each child without "prefab" whose name matches a child of
 // the prefab is applied onto it by the same rules, any other child is added. References inside a prefab are
 // resolved within the prefab; references in the overrides within the including file. A prefab that includes
-// itself, directly or through others, is an error.
+// itself, directly or through others, is an error. A prefab file that links out of its search folder is not
+// found there. One load makes at most MAX_LAYOUT_NODES nodes, prefab instances included, so a few files that
+// include each other many times cannot fan out into millions.
 //
 // Every error names the file and the node path and stops the load:
 //   assets/layouts/standard.json: Canvas/TopLayer/btn_start: unknown component class "Foo"
@@ -58,6 +60,9 @@ namespace engine {
 /// the rest of their lifecycle once the tree is added under the world root. Parsed prefab files are cached.
 class LayoutLoader {
 public:
+    /// Nodes one Load, LoadFromJson or LoadPrefab may make; far more than any edition's screens.
+    static constexpr std::size_t MAX_LAYOUT_NODES = 10000;
+
     /// Prefabs are looked up in the bundled asset root only.
     LayoutLoader();
     /// Prefabs are looked up in these folders, first match wins (an overlay folder, then the bundled root).
@@ -88,6 +93,10 @@ private:
     std::map<std::string, nlohmann::json> _prefabs; // resolved file -> parsed document
     std::vector<StackEntry> _stack;                 // prefabs being instantiated, outermost first
     std::string _error;
+    std::size_t _nodesMade = 0; // by the load under way
+
+    // Counts one more node of the load; false once past MAX_LAYOUT_NODES.
+    bool CountNode() { return ++_nodesMade <= MAX_LAYOUT_NODES; }
 
     std::unique_ptr<Node> Finish(std::unique_ptr<Node> tree, std::string error);
     // Builds a whole file (aliases, root, its references); depth counts the nodes above it.

@@ -15,6 +15,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Text.h"
 
@@ -388,6 +389,9 @@ StepResult Harness::NodeAt(const std::string& command, const std::string& path, 
 StepResult Harness::CheckTappable(const std::string& command, const std::string& path, Node& node) const {
     if (!node.ActiveInHierarchy()) return StepResult::Fail(command + ": " + node.Path() + " is hidden");
     Vec2 at = CenterOf(node);
+    // A finger cannot reach what is off the screen (a dialog still sliding in, say).
+    if (std::abs(at.x) > Canvas::DESIGN_WIDTH / 2 || std::abs(at.y) > Canvas::DESIGN_HEIGHT / 2)
+        return StepResult::Fail(command + ": the centre of " + path + " is off the screen at " + At(at));
     Node* hit = PointerDispatcher::Raycast(&_engine.Scene(), at);
     if (!hit)
         return StepResult::Fail(command + ": nothing can be pressed at " + At(at) + " (the centre of " + path + ")");

@@ -10,6 +10,9 @@ namespace {
 
 enum class Kind { Text, Number, Seconds };
 
+// A script drives minutes of play; a longer duration is a typo (1e9, a missing decimal point), not a plan.
+constexpr float MAX_SECONDS = 3600;
+
 struct Param {
     const char* name;
     Kind kind;
@@ -88,6 +91,10 @@ std::string Build(const Grammar& g, const std::vector<std::string>& args, Script
         float value = 0;
         if (!ParseNumber(args[i], value)) return std::string(p.name) + " must be a number, got '" + args[i] + "'";
         if (p.kind == Kind::Seconds && value < 0) return std::string(p.name) + " must not be negative";
+        if (p.kind == Kind::Seconds && value > MAX_SECONDS) {
+            return std::string(p.name) + " must be at most " + std::to_string(static_cast<int>(MAX_SECONDS)) +
+                   ", got '" + args[i] + "'";
+        }
         cmd.numbers.push_back(value);
     }
     return {};
@@ -200,15 +207,20 @@ Script Script::Parse(std::string_view text, std::string file) {
 }
 
 Script Script::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto failed = [&file](std::string why) {
         Script script;
         script._file = file.string();
-        script._errors.push_back({0, "cannot read the script"});
+        script._errors.push_back({0, std::move(why)});
         return script;
-    }
+    };
+    std::error_code ec;
+    // A folder opens as a stream on this platform and reads as empty: a script that runs nothing.
+    if (std::filesystem::is_directory(file, ec)) return failed("a folder, not a script");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return failed("cannot read the script");
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) return failed("cannot read the script");
     return Parse(text.str(), file.string());
 }
 

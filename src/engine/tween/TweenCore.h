@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -16,6 +19,15 @@ class Node;
 enum class LoopType {
     Restart, // every loop starts again from the start values
     Yoyo,    // every other loop plays backwards
+};
+
+/// Layout fields of type LoopType take these names.
+template <> struct EnumNames<LoopType> {
+    static constexpr std::array<std::pair<std::string_view, LoopType>, 2> NAMES{{
+        {"Restart", LoopType::Restart},
+        {"Yoyo", LoopType::Yoyo},
+    }};
+    [[nodiscard]] static constexpr const auto& Get() { return NAMES; }
 };
 
 namespace detail {

@@ -40,7 +40,6 @@ namespace engine {
 namespace {
 
 constexpr std::string_view EFFECT_AMOUNT = "_EffectAmount";
-constexpr int EFFECT_STEPS = 16;
 
 // The picture with its colours moved towards their luminance by t; alpha is kept.
 std::shared_ptr<const Picture> GreyscaleBlend(const Picture& source, float t) {
@@ -87,17 +86,16 @@ void Image::SetMaterialFloat(std::string_view name, float value) {
 float Image::GetMaterialFloat(std::string_view name) const { return name == EFFECT_AMOUNT ? effectAmount : 0.0f; }
 
 std::shared_ptr<const Picture> Image::EffectPicture(const std::shared_ptr<const Picture>& plain) {
-    const int step = static_cast<int>(std::lround(std::clamp(effectAmount, 0.0f, 1.0f) * EFFECT_STEPS));
-    if (step == 0) {
-        _effectPicture.reset();
-        return plain;
-    }
-    if (!_effectPicture || _effectSource != plain->Id() || _effectStep != step) {
-        _effectPicture = GreyscaleBlend(*plain, static_cast<float>(step) / EFFECT_STEPS);
+    if (!_effectPicture || _effectSource != plain->Id()) {
+        _effectPicture = GreyscaleBlend(*plain, 1);
         _effectSource = plain->Id();
-        _effectStep = step;
     }
     return _effectPicture ? _effectPicture : plain;
+}
+
+void Image::PrepareEffect() {
+    const std::shared_ptr<const Picture> shown = GetPicture();
+    if (shown && !shown->Empty()) (void)EffectPicture(shown);
 }
 
 void Image::Draw(Renderer& renderer, const Affine& world, float groupAlpha) {
@@ -145,7 +143,19 @@ void Image::Draw(Renderer& renderer, const Affine& world, float groupAlpha) {
     }
     Color c = DrawColor();
     c.a *= groupAlpha;
-    renderer.DrawPicture(shown ? EffectPicture(shown) : nullptr, r, uv, world, c);
+    const float effect = std::clamp(effectAmount, 0.0f, 1.0f);
+    if (!shown || effect <= 0) {
+        _effectPicture.reset();
+        renderer.DrawPicture(shown, r, uv, world, c);
+        return;
+    }
+    // Part way, the grey picture is laid over the plain one with the effect as its opacity: for an opaque
+    // picture that is the blend itself, and a tween of the effect redraws two textures instead of building
+    // a new picture at every step.
+    if (effect < 1) renderer.DrawPicture(shown, r, uv, world, c);
+    Color grey = c;
+    grey.a *= effect;
+    renderer.DrawPicture(EffectPicture(shown), r, uv, world, grey);
 }
 
 } // namespace engine

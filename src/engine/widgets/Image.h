@@ -14,7 +14,8 @@ class Picture;
 
 /// A picture stretched over the node's rect and tinted by its colour; without a picture, a plain rect of
 /// the colour. A filled image shows only fillAmount of itself (a time-limit bar). The material parameter
-/// "_EffectAmount" blends the picture towards its greyscale version (0 plain, 1 grey).
+/// "_EffectAmount" blends the picture towards its greyscale version (0 plain, 1 grey); part way, the grey
+/// version is drawn over the plain one with that opacity.
 class Image : public Graphic {
 public:
     enum class Type { Simple, Filled };
@@ -40,6 +41,8 @@ public:
     void SetFillAmount(float amount) { fillAmount = amount; }
     [[nodiscard]] float GetFillAmount() const { return fillAmount; }
     void SetEffectAmount(float amount) { effectAmount = amount; }
+    /// Makes the grey version of the picture now (while a screen is prepared), not at the first draw of it.
+    void PrepareEffect();
     [[nodiscard]] float GetEffectAmount() const { return effectAmount; }
     /// Material parameters by name; "_EffectAmount" is the only one. Unknown names are logged and ignored.
     void SetMaterialFloat(std::string_view name, float value);
@@ -49,10 +52,9 @@ public:
 
 private:
     PictureBinding _binding;
-    // The blended picture for the current effect amount, in 1/16 steps so a tween rebuilds it rarely.
+    // The picture in full grey, made once per picture shown.
     std::shared_ptr<const Picture> _effectPicture;
     std::uint64_t _effectSource = 0;
-    int _effectStep = 0;
 
     [[nodiscard]] std::shared_ptr<const Picture> EffectPicture(const std::shared_ptr<const Picture>& plain);
 };

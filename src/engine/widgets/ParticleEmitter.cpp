@@ -47,8 +47,14 @@ void ParticleEmitter::Play() {
     if (seed != 0) _random.seed(static_cast<std::mt19937::result_type>(seed));
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     _particles.clear();
-    _particles.reserve(static_cast<std::size_t>(std::max(0, count)));
-    for (int i = 0; i < count; ++i) {
+    const int burst = std::clamp(count, 0, MAX_PARTICLES);
+    if (burst != count && count > 0) {
+        Log::Warning((GetNode() ? GetNode()->Path() : std::string("a particle emitter")) + ": count " +
+                     std::to_string(count) + " is over " + std::to_string(MAX_PARTICLES) + "; playing " +
+                     std::to_string(MAX_PARTICLES));
+    }
+    _particles.reserve(static_cast<std::size_t>(burst));
+    for (int i = 0; i < burst; ++i) {
         const float degrees = angle + (unit(_random) - 0.5f) * spread;
         const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
         const float speed = startSpeed * (1 + (unit(_random) * 2 - 1) * std::clamp(speedVariation, 0.0f, 1.0f));

@@ -17,7 +17,7 @@ class ParticleEmitter : public Graphic {
 public:
     // Layout fields ("count", "lifetime", "startSpeed", "speedVariation", "angle", "spread", "gravity",
     // "size", "spin", "colors", "playOnAwake", "seed", and "color", "raycastTarget").
-    int count = 40;
+    int count = 40; // at most MAX_PARTICLES a burst
     float lifetime = 2;
     float startSpeed = 700;      // canvas units per second
     float speedVariation = 0.4f; // 0..1
@@ -29,6 +29,9 @@ public:
     std::vector<Color> colors; // each particle picks one; empty: the graphic's colour
     bool playOnAwake = false;
     int seed = 0; // 0: a different burst every time
+
+    /// More than any confetti needs: a layout's count past it is a mistake, not a reason to run out of memory.
+    static constexpr int MAX_PARTICLES = 10000;
 
     ParticleEmitter();
 

@@ -15,7 +15,7 @@
 #include "screens/front/FrontKit.h"
 #include "screens/front/OpeningLayer.h"
 #include "ui/LayerManager.h"
-#include "ui/SoundManager.h"
+#include "ui/SoundSwitch.h"
 
 COMPONENT_CLASS(TopLayer, b) {
     b.Base("LayerBase");
@@ -64,18 +64,8 @@ void TopLayer::CheckSound() {
 }
 
 void TopLayer::SetIsBGM(bool value) {
-    if (SoundManager* sound = SoundManager::Instance(*this)) {
-        sound->SetSoundTypeOnOff(SoundManager::SoundType::Music, value);
-        sound->SetSoundTypeOnOff(SoundManager::SoundType::SoundEffect, value);
-    }
-    if (GameManager* game = GameManager::Instance(*this)) game->IsBGM = value;
+    ApplySoundSwitch(*this, value);
     ShowMusicPicture(value);
-    if (SoundManager* sound = SoundManager::Instance(*this)) {
-        if (value)
-            sound->Play("bgk_music");
-        else
-            sound->Stop("bgk_music");
-    }
 }
 
 void TopLayer::ShowMusicPicture(bool on) {
@@ -141,12 +131,7 @@ void TopLayer::OnPointerBtnI() {
 }
 
 void TopLayer::OnPointerBtnBGM() {
-    GameManager* game = GameManager::Instance(*this);
-    if (!game) return;
-    game->IsBGM = !game->IsBGM;
-    SetIsBGM(game->IsBGM);
-    game->SetSoundSetting();
-    Log::Info("音楽切り替え処理");
+    if (GameManager::Find(*this)) ShowMusicPicture(ToggleSoundSwitch(*this));
 }
 
 void TopLayer::OnPointerBtnReview() {

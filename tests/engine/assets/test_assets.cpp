@@ -1,3 +1,4 @@
+#include "engine/HostileJson.h"
 #include "engine/TempDir.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
@@ -177,4 +178,51 @@ TEST(Assets, TextJsonAndSettings) {
     EXPECT_TRUE(Log::Contains("could not parse JSON asset " + (roots.bundled / "layouts/broken.json").string(), from));
     EXPECT_EQ(assets.LoadText("layouts/none"), std::nullopt);
     EXPECT_TRUE(Log::Contains("missing text asset \"layouts/none\"", from));
+}
+
+TEST(Assets, HostileJsonAssetsAreUnreadableNeverACrash) {
+    Roots roots;
+    Assets assets(roots.bundled, roots.overlay);
+    for (const enginetest::HostileJson& c : enginetest::HostileJsonTexts()) {
+        SCOPED_TRACE(c.name);
+        roots.dir.Write("bundled/settings/Hostile.json", c.text);
+        std::size_t from = Log::Count();
+        EXPECT_EQ(assets.LoadSettings("Hostile"), std::nullopt);
+        EXPECT_TRUE(
+            Log::Contains("could not parse JSON asset " + (roots.bundled / "settings/Hostile.json").string(), from));
+    }
+}
+
+TEST(Assets, FilesThatLinkOutOfTheirRootAreRefused) {
+    Roots roots;
+    roots.dir.Write("outside/secret.txt", "secret");
+    SavePng(roots.dir / "outside/secret.png", 3, 3);
+    roots.dir.Write("bundled/illust/stage/s1.svg", Svg(2, 2));
+    roots.dir.Write("bundled/notes/real.txt", "bundled text");
+    namespace fs = std::filesystem;
+    fs::create_directories(roots.overlay / "illust/stage");
+    fs::create_directories(roots.bundled / "notes");
+    // The overlay's picture links out: the bundled one is drawn instead.
+    fs::create_symlink(roots.dir / "outside/secret.png", roots.overlay / "illust/stage/s1.png");
+    // Links in the bundled root: to a file outside, to a folder outside, to a system file, inside.
+    fs::create_symlink(roots.dir / "outside/secret.txt", roots.bundled / "notes/secret.txt");
+    fs::create_directory_symlink(roots.dir / "outside", roots.bundled / "elsewhere");
+    fs::create_symlink("/etc/hostname", roots.bundled / "notes/hostname.txt");
+    fs::create_symlink("real.txt", roots.bundled / "notes/alias.txt");
+    // An overlay that is itself a link is its own root: what lies inside its target is inside.
+    fs::create_directory_symlink(roots.overlay, roots.dir / "linked-overlay");
+    Assets assets(roots.bundled, roots.dir / "linked-overlay");
+
+    std::size_t from = Log::Count();
+    EXPECT_EQ(SizeOf(assets.LoadPicture("illust/stage/s1")), (Size{2, 2}));
+    EXPECT_TRUE(Log::Contains("refused asset " + (roots.dir / "linked-overlay/illust/stage/s1.png").string(), from));
+
+    for (const char* name : {"notes/secret", "elsewhere/secret", "notes/hostname"}) {
+        SCOPED_TRACE(name);
+        from = Log::Count();
+        EXPECT_EQ(assets.LoadText(name), std::nullopt);
+        EXPECT_TRUE(assets.LoadPicture(name)->Empty());
+        EXPECT_TRUE(Log::Contains("refused asset ", from));
+    }
+    EXPECT_EQ(assets.LoadText("notes/alias"), "bundled text");
 }

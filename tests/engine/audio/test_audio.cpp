@@ -5,9 +5,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 #include <thread>
 
 using engine::Assets;
@@ -235,5 +238,33 @@ TEST_P(AudioTest, MoreClipsThanMixerChannelsAllPlay) {
         EXPECT_TRUE(_audio.IsPlaying(id));
     if (_audio.IsOpen()) {
         EXPECT_EQ(Mix_Playing(-1), 40);
+    }
+}
+
+TEST(AudioDevice, WithoutOneThereIsOneWarningAndNothingFromTheSoundLibrary) {
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "SDL audio already runs in this process";
+    TempDir dir;
+    Assets assets(dir.Path());
+    const char* saved = std::getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> savedDriver = saved ? std::optional<std::string>(saved) : std::nullopt;
+    // The real driver of a Linux desktop: on a machine without a sound card it fails, and ALSA says so at length.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    Log::Clear();
+    testing::internal::CaptureStderr();
+    bool opened = false;
+    {
+        Audio audio(assets);
+        opened = audio.Open();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (savedDriver) {
+        setenv("SDL_AUDIODRIVER", savedDriver->c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+    if (!opened) {
+        EXPECT_EQ(Log::CountOf("no audio ("), 1u);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line, the warning:\n" << err;
     }
 }

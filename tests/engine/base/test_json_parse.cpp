@@ -13,6 +13,22 @@ struct ParseCase {
     bool readable;
 };
 
+// A list of n zeros: n + 1 values.
+std::string Zeros(int n) {
+    std::string text = "[";
+    for (int i = 0; i < n; ++i)
+        text += i == 0 ? "0" : ", 0";
+    return text + "]";
+}
+
+// An object of n entries: each key and each value counts, so 2n + 1 values.
+std::string Entries(int n) {
+    std::string text = "{";
+    for (int i = 0; i < n; ++i)
+        text += (i == 0 ? "\"k" : ", \"k") + std::to_string(i) + "\": true";
+    return text + "}";
+}
+
 void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
 class ParseJsonCases : public ::testing::TestWithParam<ParseCase> {};
@@ -22,7 +38,7 @@ TEST_P(ParseJsonCases, EveryFailureIsAnErrorNeverAThrow) {
     nlohmann::json out = 1;
     std::string error;
     bool ok = false;
-    EXPECT_NO_THROW(ok = engine::ParseJson(c.text, out, error, {.maxDepth = 8, .maxBytes = 4096}));
+    EXPECT_NO_THROW(ok = engine::ParseJson(c.text, out, error, {.maxDepth = 8, .maxBytes = 4096, .maxElements = 64}));
     EXPECT_EQ(ok, c.readable) << error;
     if (!ok) {
         EXPECT_TRUE(out.is_null());
@@ -39,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"BracketsInStringsDoNotCount", R"(["[[[[[[[[[[[[\"{{{{{{{{{{"])", true},
                       ParseCase{"HugeNesting", std::string(100000, '[') + std::string(100000, ']'), false},
                       ParseCase{"OverByteLimit", "\"" + std::string(5000, 'a') + "\"", false},
-                      ParseCase{"Empty", "", false}),
+                      ParseCase{"ElementsAtLimit", Zeros(63), true}, ParseCase{"ElementsPastLimit", Zeros(64), false},
+                      ParseCase{"KeysCountAsElements", Entries(32), false},
+                      ParseCase{"CommasInStringsDoNotCount", "[\"" + std::string(200, ',') + "\"]", true},
+                      ParseCase{"NulAfterTheDocument", std::string("[1]\0[2]", 7), false},
+                      ParseCase{"NulInAString", std::string("[\"a\0b\"]", 7), false}, ParseCase{"Empty", "", false}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 } // namespace

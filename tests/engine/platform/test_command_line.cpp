@@ -48,6 +48,13 @@ TEST(CommandLine, ErrorsHelpAndVersion) {
         {{"--frames", "12x"}, O::Error, "--frames: needs a whole number above 0, got '12x'"},
         {{"--seconds", "-1"}, O::Error, "--seconds: needs a number of seconds above 0, got '-1'"},
         {{"--frames", "5", "--seconds", "1"}, O::Error, "--frames and --seconds cannot be used together"},
+        {{"--edition", "../prefabs/DialogFrame"},
+         O::Error,
+         "--edition: '../prefabs/DialogFrame' is not an edition name (letters, digits, '-' and '_')"},
+        {{"--edition=layouts/standard"},
+         O::Error,
+         "--edition: 'layouts/standard' is not an edition name (letters, digits, '-' and '_')"},
+        {{"--edition", "-x"}, O::Error, "--edition: '-x' is not an edition name (letters, digits, '-' and '_')"},
         {{"--headless", "--help", "--bogus"}, O::Help, ""},
         {{"--version"}, O::Version, ""},
     };
@@ -57,6 +64,15 @@ TEST(CommandLine, ErrorsHelpAndVersion) {
         EXPECT_EQ(r.outcome, c.outcome) << c.args[0];
         EXPECT_EQ(r.message, c.message) << c.args[0];
     }
+}
+
+TEST(CommandLine, AnEditionIsAPlainName) {
+    for (const char* name : {"standard", "quiz_2", "time-leap", "A1"})
+        EXPECT_TRUE(CommandLine::IsPlainName(name)) << name;
+    for (const char* name :
+         {"", ".", "..", "../standard", "a/b", "a\\b", "/etc/passwd", "-h", "std.json", "名前", "a b", "standard\n"})
+        EXPECT_FALSE(CommandLine::IsPlainName(name)) << name;
+    EXPECT_FALSE(CommandLine::IsPlainName(std::string(65, 'a')));
 }
 
 TEST(CommandLine, HelpListsEveryOptionIncludingAddedOnes) {

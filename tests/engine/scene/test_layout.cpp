@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/HostileJson.h"
 #include "engine/TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -330,6 +331,86 @@ TEST_F(LayoutTest, NodesNestedTooDeeplyAreAnErrorNotACrash) {
     EXPECT_EQ(loader.LoadFromJson(node, "deep.json"), nullptr);
     EXPECT_NE(loader.LastError().find("nodes nested deeper than 100"), std::string::npos) << loader.LastError();
     EXPECT_EQ(loader.LastError().rfind("deep.json: n/n/n/", 0), 0u);
+}
+
+TEST_F(LayoutTest, HostileFilesAreMalformedLayoutsAndPrefabsNeverACrash) {
+    enginetest::TempDir dir;
+    engine::LayoutLoader temp({dir.Path()});
+    for (const enginetest::HostileJson& c : enginetest::HostileJsonTexts()) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path layout = dir.Write("layouts/hostile.json", c.text);
+        EXPECT_EQ(temp.Load(layout), nullptr);
+        EXPECT_EQ(temp.LastError().rfind(layout.string() + ": malformed JSON: ", 0), 0u) << temp.LastError();
+
+        const std::filesystem::path prefab = dir.Write("prefabs/Hostile.json", c.text);
+        temp.ClearCache();
+        EXPECT_EQ(temp.LoadPrefab("prefabs/Hostile"), nullptr);
+        EXPECT_EQ(temp.LastError().rfind(prefab.string() + ": malformed JSON: ", 0), 0u) << temp.LastError();
+    }
+    // A field value deep enough to hurt, in an otherwise fine file.
+    std::string deepValue = std::string(300, '[') + std::string(300, ']');
+    const std::filesystem::path deep =
+        dir.Write("layouts/deep.json",
+                  R"({"name": "Canvas", "components": [{"class": "LayoutWidget", "targets": )" + deepValue + "}]}");
+    EXPECT_EQ(temp.Load(deep), nullptr);
+    EXPECT_EQ(temp.LastError(), deep.string() + ": malformed JSON: nesting deeper than 216 levels");
+}
+
+TEST_F(LayoutTest, PrefabsThatIncludeEachOtherManyTimesStopAtTheNodeCap) {
+    // Six files, each including the next ten times: a million nodes from a few hundred bytes.
+    enginetest::TempDir dir;
+    dir.Write("prefabs/Fan6.json", R"({"name": "leaf"})");
+    for (int level = 5; level >= 0; --level) {
+        json children = json::array();
+        for (int i = 0; i < 10; ++i)
+            children.push_back(
+                {{"name", "c" + std::to_string(i)}, {"prefab", "prefabs/Fan" + std::to_string(level + 1)}});
+        dir.Write("prefabs/Fan" + std::to_string(level) + ".json",
+                  json({{"name", "fan" + std::to_string(level)}, {"children", children}}).dump());
+    }
+    const std::filesystem::path layout = dir.Write("layouts/fan.json", R"({"name": "Canvas", "children": [
+        {"name": "TopLayer", "children": [{"prefab": "prefabs/Fan0"}]}]})");
+    engine::LayoutLoader temp({dir.Path()});
+    EXPECT_EQ(temp.Load(layout), nullptr);
+    const std::string& error = temp.LastError();
+    EXPECT_NE(error.find(": the layout makes more than 10000 nodes"), std::string::npos) << error;
+    // Where it stopped: the innermost file and node, then every file and node that included it, out to the layout.
+    EXPECT_EQ(error.rfind((dir / "prefabs/Fan").string(), 0), 0u) << error;
+    EXPECT_NE(error.find("(included at " + layout.string() + ": Canvas/TopLayer/Fan0)"), std::string::npos) << error;
+
+    // The same files nested less deeply are a layout like any other.
+    dir.Write("layouts/small.json", R"({"name": "Canvas", "children": [{"prefab": "prefabs/Fan3"}]})");
+    std::unique_ptr<Node> small = temp.Load(dir / "layouts/small.json");
+    ASSERT_NE(small, nullptr) << temp.LastError();
+    EXPECT_NE(small->Find("fan3/c9/c9/c9"), nullptr);
+}
+
+TEST_F(LayoutTest, APrefabThatLinksOutOfItsFolderIsNotFoundThere) {
+    enginetest::TempDir dir;
+    dir.Write("outside/Secret.json", R"({"name": "secret"})");
+    dir.Write("bundled/prefabs/Button.json", R"({"name": "bundled"})");
+    dir.Write("bundled/prefabs/Real.json", R"({"name": "real"})");
+    std::filesystem::create_directories(dir / "overlay/prefabs");
+    std::filesystem::create_symlink(dir / "outside/Secret.json", dir / "overlay/prefabs/Button.json");
+    std::filesystem::create_symlink(dir / "outside/Secret.json", dir / "bundled/prefabs/Secret.json");
+    std::filesystem::create_symlink("Real.json", dir / "bundled/prefabs/Alias.json");
+    std::filesystem::create_directory_symlink(dir / "outside", dir / "bundled/prefabs/elsewhere");
+    engine::LayoutLoader temp({dir / "overlay", dir / "bundled"});
+
+    std::unique_ptr<Node> button = temp.LoadPrefab("prefabs/Button");
+    ASSERT_NE(button, nullptr) << temp.LastError();
+    EXPECT_EQ(button->Name(), "bundled") << "the overlay's link out is skipped";
+    EXPECT_TRUE(engine::Log::Contains("refused asset " + (dir / "overlay/prefabs/Button.json").string()));
+
+    for (const char* prefab : {"prefabs/Secret", "prefabs/elsewhere/Secret"}) {
+        SCOPED_TRACE(prefab);
+        EXPECT_EQ(temp.LoadPrefab(prefab), nullptr);
+        EXPECT_NE(temp.LastError().find(std::string("no prefab \"") + prefab + "\""), std::string::npos)
+            << temp.LastError();
+    }
+    std::unique_ptr<Node> alias = temp.LoadPrefab("prefabs/Alias");
+    ASSERT_NE(alias, nullptr) << "a link that stays inside its folder is fine: " << temp.LastError();
+    EXPECT_EQ(alias->Name(), "real");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/script/Script.h"
 
 using engine::Script;
@@ -124,6 +126,14 @@ TEST(ScriptParse, ErrorsNameFileAndLineAndNothingRuns) {
         {"expect log ### Set Turn\n", "bad.txt:1: usage: expect log TEXT"}, // the # starts a comment: quote it
         {"until layer TopLayer soon\n", "bad.txt:1: SECONDS must be a number, got 'soon'"},
         {"wait -1\n", "bad.txt:1: SECONDS must not be negative"},
+        {"wait -0.5\n", "bad.txt:1: SECONDS must not be negative"},
+        {"wait 1e9\n", "bad.txt:1: SECONDS must be at most 3600, got '1e9'"},
+        {"wait 3600.5\n", "bad.txt:1: SECONDS must be at most 3600, got '3600.5'"},
+        {"wait 1e40\n", "bad.txt:1: SECONDS must be a number, got '1e40'"},
+        {"wait nan\n", "bad.txt:1: SECONDS must be a number, got 'nan'"},
+        {"wait inf\n", "bad.txt:1: SECONDS must be a number, got 'inf'"},
+        {"until layer TopLayer 86400\n", "bad.txt:1: SECONDS must be at most 3600, got '86400'"},
+        {"drag 0 0 1 1 1e9\n", "bad.txt:1: SECONDS must be at most 3600, got '1e9'"},
         {"tap-at 1 nan\n", "bad.txt:1: Y must be a number, got 'nan'"},
         {"drag 0 0 1\n", "bad.txt:1: usage: drag X1 Y1 X2 Y2 [SECONDS]"},
         {"\n\nexpect text \"Title\n", "bad.txt:3: unterminated quote"},
@@ -142,6 +152,12 @@ TEST(ScriptParse, ErrorsNameFileAndLineAndNothingRuns) {
     ASSERT_FALSE(missing.Ok());
     EXPECT_EQ(missing.Where(missing.Errors()[0].line, missing.Errors()[0].message),
               "/nonexistent/dir/script.txt: cannot read the script");
+
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    Script notAFile = Script::Load(folder);
+    ASSERT_FALSE(notAFile.Ok()) << "a folder reads as an empty stream: it must not pass for an empty script";
+    EXPECT_EQ(notAFile.Where(notAFile.Errors()[0].line, notAFile.Errors()[0].message),
+              folder + ": a folder, not a script");
 }
 
 } // namespace

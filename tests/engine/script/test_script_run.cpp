@@ -149,6 +149,11 @@ TEST_F(ScriptRun, TapPressesAndReleasesThroughHitTesting) {
          "item",
          "tap item: Canvas/TopLayer/List/item is clipped or outside its parent at (0, 300); the press would land on "
          "Canvas/TopLayer/List"},
+        {"still below the screen, as a dialog sliding in",
+         [&] {
+             Box(top, "btn_late", {0, -900}, {100, 100})->AddComponent<Recorder>(&log);
+         },
+         "btn_late", "tap btn_late: the centre of btn_late is off the screen at (0, -900)"},
     };
     for (const Case& c : cases) {
         log.clear();

@@ -252,6 +252,14 @@ TEST(ParticleEmitter, ConfettiFlyOnTheEngineClockAndFallBack) {
     EXPECT_EQ(fx->ParticleCount(), 30u);
     fx->Stop();
     EXPECT_FALSE(fx->IsAlive());
+
+    // A layout's count is capped, not allocated: two billion would be a crash.
+    for (const auto& [count, played] : {std::pair{2000000000, engine::ParticleEmitter::MAX_PARTICLES}, {-5, 0}}) {
+        fx->count = count;
+        fx->Play();
+        EXPECT_EQ(fx->ParticleCount(), static_cast<std::size_t>(played)) << count;
+        fx->Stop();
+    }
 }
 
 // Every widget is made by name, and its layout fields take their JSON form.

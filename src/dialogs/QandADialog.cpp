@@ -1,0 +1,263 @@
+#include "dialogs/QandADialog.h"
+
+#include "content/JsonMapping.h"
+#include "content/RemoteDataManager.h"
+#include "core/DialogAdServices.h"
+#include "core/GameManager.h"
+#include "dialogs/DialogKit.h"
+#include "engine/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/JsonParse.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
+
+COMPONENT_CLASS(QandADialog, b) {
+    b.Base("DialogBase");
+    b.Field("_trapBg", &QandADialog::_trapBg)
+        .Field("_AD", &QandADialog::_AD)
+        .Field("_bg", &QandADialog::_bg)
+        .Field("_countBg", &QandADialog::_countBg)
+        .Field("_noBtn", &QandADialog::_noBtn)
+        .Field("_yesBtn", &QandADialog::_yesBtn)
+        .Field("_nextBtn", &QandADialog::_nextBtn)
+        .Field("_closeBtn", &QandADialog::_closeBtn)
+        .Field("_titleLabel", &QandADialog::_titleLabel)
+        .Field("_questionLabel", &QandADialog::_questionLabel)
+        .Field("_yesLabel", &QandADialog::_yesLabel)
+        .Field("_noLabel", &QandADialog::_noLabel)
+        .Field("_optionLabel", &QandADialog::_optionLabel)
+        .Field("_QandACountLabel", &QandADialog::_QandACountLabel)
+        .Method("OnPointerClickBtnYes", &QandADialog::OnPointerClickBtnYes)
+        .Method("OnPointerClickBtnNo", &QandADialog::OnPointerClickBtnNo)
+        .Method("OnPointerClickBtnNext", &QandADialog::OnPointerClickBtnNext)
+        .Method("OnPointerBtnTrapClose", &QandADialog::OnPointerBtnTrapClose)
+        .Method("OnPointerBtnClose", &QandADialog::OnPointerBtnClose);
+}
+
+template <> const JsonMapping<QandAJson>& JsonMapping<QandAJson>::Of() {
+    static const JsonMapping mapping{
+        {"mes", &QandAJson::mes},
+        {"yes", &QandAJson::yes},
+        {"no", &QandAJson::no},
+    };
+    return mapping;
+}
+
+template <> const JsonMapping<InputJson>& JsonMapping<InputJson>::Of() {
+    static const JsonMapping mapping{{"data", &InputJson::data}};
+    return mapping;
+}
+
+using engine::Log;
+
+namespace {
+
+void SetText(const engine::WeakRef<engine::Node>& node, const std::string& text) {
+    if (engine::Text* widget = dialogs::TextOf(node)) widget->SetText(text);
+}
+
+} // namespace
+
+std::optional<InputJson> QandADialog::Parse(std::string_view text, std::string& error) {
+    nlohmann::json document;
+    if (!engine::ParseJson(text, document, error)) return std::nullopt;
+    if (document.is_object() && document.contains("data") && document["data"].is_array() &&
+        document["data"].size() > MAX_QUESTIONS) {
+        error = "more than " + std::to_string(MAX_QUESTIONS) + " questions";
+        return std::nullopt;
+    }
+    InputJson input;
+    JsonReadError readError;
+    if (!JsonMapping<InputJson>::Of().Read(document, input, readError)) {
+        error = readError.Text();
+        return std::nullopt;
+    }
+    return input;
+}
+
+RectangleAdServices* QandADialog::Ads() const {
+    engine::Engine* world = GetWorld();
+    return world ? world->Part<RectangleAdServices>() : nullptr;
+}
+
+void QandADialog::OnCreate() {
+    SetPointerClick("btn_no", [this] { OnPointerClickBtnNo(); });
+    SetPointerClick("btn_yes", [this] { OnPointerClickBtnYes(); });
+    SetPointerClick("btn_next", [this] { OnPointerClickBtnNext(); });
+    SetPointerClick("Trap/btn_close", [this] { OnPointerBtnTrapClose(); });
+    SetPointerClick("btn_close", [this] { OnPointerBtnClose(); });
+    dialogs::SetActive(_trapBg, false);
+}
+
+void QandADialog::OnInitialize() {
+    LoadQuestions();
+    questNum = 0;
+    ClearTrap();
+    SetQuestion();
+    if (GameManager* game = GameManager::Instance(*this)) game->HideBanner();
+}
+
+void QandADialog::LoadQuestions() {
+    qandAJson = {};
+    const GameManager* game = GameManager::Instance(*this);
+    engine::Assets* assets = GetServices().assets;
+    if (!game || !assets || game->QandAData.Empty()) {
+        Log::Warning("QandADialog: no questionnaire file is set");
+        return;
+    }
+    const std::optional<std::string> text = assets->LoadText(game->QandAData.path);
+    if (!text) return; // the loader has warned
+    std::string error;
+    if (std::optional<InputJson> parsed = Parse(*text, error)) {
+        qandAJson = std::move(*parsed);
+    } else {
+        Log::Warning("QandADialog: " + game->QandAData.path + " is unreadable: " + error);
+    }
+}
+
+void QandADialog::SetQuestion() {
+    ShowRectangle();
+    const Status& status = dialogs::RemoteStatus(*this);
+    dialogs::SetActive(_closeBtn, false);
+    dialogs::SetActive(_nextBtn, false);
+    dialogs::SetActive(_optionLabel, false);
+    dialogs::SetActive(_countBg, true);
+    dialogs::SetActive(_yesBtn, true);
+    dialogs::SetActive(_noBtn, true);
+    ++questNum;
+    SetText(_titleLabel, TITLE_QUESTION);
+    if (qandAJson.data.empty()) {
+        // Nothing to ask: the player can only leave.
+        SetText(_questionLabel, "");
+        dialogs::SetActive(_countBg, false);
+        dialogs::SetActive(_yesBtn, false);
+        dialogs::SetActive(_noBtn, false);
+        dialogs::SetActive(_optionLabel, true);
+        SetText(_optionLabel, OPTION_THANKS);
+        dialogs::SetActive(_closeBtn, true);
+        return;
+    }
+    engine::Engine* world = GetWorld();
+    const int index = world ? world->GetRandom().Range(0, static_cast<int>(qandAJson.data.size())) : 0;
+    const QandAJson& question = qandAJson.data[static_cast<std::size_t>(index)];
+    SetText(_questionLabel, question.mes);
+    SetText(_yesLabel, question.yes);
+    SetText(_noLabel, question.no);
+    _answerYes = question.yes;
+    _answerNo = question.no;
+    SetText(_QandACountLabel, std::to_string(questNum) + "/" + std::to_string(status.QuestionNum));
+}
+
+void QandADialog::OnPointerClickBtnYes() { ShowCushion(_answerYes); }
+
+void QandADialog::OnPointerClickBtnNo() { ShowCushion(_answerNo); }
+
+void QandADialog::ShowCushion(const std::string& answer) {
+    const Status& status = dialogs::RemoteStatus(*this);
+    dialogs::SetActive(_countBg, false);
+    dialogs::SetActive(_yesBtn, false);
+    dialogs::SetActive(_noBtn, false);
+    dialogs::SetActive(_nextBtn, true);
+    dialogs::SetActive(_optionLabel, true);
+    SetText(_titleLabel, TITLE_RESULT);
+    SetText(_optionLabel, OPTION_NEXT);
+    SetText(_questionLabel, answer);
+    if (questNum >= status.QuestionNum) {
+        dialogs::SetActive(_nextBtn, false);
+        dialogs::SetActive(_closeBtn, true);
+        SetText(_optionLabel, OPTION_THANKS);
+    }
+    GameManager* game = GameManager::Instance(*this);
+    if (!game) return;
+    ++game->QATrapCount;
+    if (game->QATrapCount < status.QaTrapCount) {
+        ShowRectangle();
+        return;
+    }
+    game->QATrapCount = 0;
+    if (status.TrapOn == 1 && questNum != NO_TRAP_QUESTION) {
+        _isTrap = true;
+        Invoke("ShowTrap", status.TrapTime, [this] { ShowTrap(); });
+        Log::Info("### Q&A TrapTime = " + std::to_string(status.TrapTime));
+    }
+}
+
+void QandADialog::OnPointerClickBtnNext() { ShowNext(); }
+
+void QandADialog::ShowNext() {
+    if (!_isTrap) SetQuestion();
+}
+
+void QandADialog::ShowRectangle() {
+    if (dialogs::RemoteStatus(*this).RectangleOn != 1) {
+        dialogs::SetActive(_AD, false);
+        return;
+    }
+    dialogs::SetActive(_AD, true);
+    RectangleAdServices* ads = Ads();
+    GameManager* game = GameManager::Instance(*this);
+    if (!ads || !game) return;
+    game->CurrentRectangle = ads->CheckRectangleAdPercent(false);
+    ads->ShowRectangle(game->CurrentRectangle, AD_PLACEMENT);
+}
+
+void QandADialog::ShowTrap() {
+    Log::Info("=== Trap ===");
+    dialogs::SetActive(_trapBg, true);
+    _readyTrap = false;
+    StartRoutine("ReadyTrap", ReadyTrap());
+    GameManager* game = GameManager::Instance(*this);
+    if (!game) return;
+    game->HideRectangle();
+    if (RectangleAdServices* ads = Ads()) {
+        game->CurrentTrapRectangle = ads->CheckRectangleAdPercent(true);
+        ads->ShowTrapRectangle(game->CurrentTrapRectangle, AD_PLACEMENT);
+    }
+    game->HideBanner();
+}
+
+engine::Routine QandADialog::ReadyTrap() {
+    co_await engine::WaitForSeconds(TRAP_READY_SECONDS);
+    _readyTrap = true;
+}
+
+void QandADialog::OnPointerBtnTrapClose() {
+    if (!_readyTrap) return;
+    _isTrap = false;
+    dialogs::SetActive(_trapBg, false);
+    if (GameManager* game = GameManager::Instance(*this)) game->HideTrapRectangle();
+    ShowRectangle();
+}
+
+void QandADialog::ClearTrap() {
+    CancelInvoke("ShowTrap");
+    StopRoutine("ReadyTrap");
+    if (_isTrap) {
+        if (GameManager* game = GameManager::Instance(*this)) game->HideTrapRectangle();
+    }
+    _isTrap = false;
+    _readyTrap = false;
+    dialogs::SetActive(_trapBg, false);
+}
+
+void QandADialog::OnPointerBtnClose() {
+    // A trap still pending would show over whatever screen follows, and block the next opening.
+    ClearTrap();
+    GameManager* game = GameManager::Instance(*this);
+    if (game) game->HideRectangle();
+    Log::Info("### QandA MaxAdManager.Instance.ShowBanner");
+    if (game) game->ShowBanner();
+    Hide(true);
+}
+
+void QandADialog::OnBackKey() {
+    const engine::Node* trap = _trapBg.Get();
+    if (trap && trap->ActiveSelf()) {
+        OnPointerBtnTrapClose();
+        return;
+    }
+    OnPointerBtnClose();
+}

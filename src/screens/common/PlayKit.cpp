@@ -1,0 +1,52 @@
+#include "screens/common/PlayKit.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "content/Section.h"
+#include "core/GameProgress.h"
+#include "engine/scene/Node.h"
+
+namespace PlayKit {
+namespace {
+
+bool Within(float value, std::int32_t centre, std::int32_t size) {
+    const std::int32_t half = size / 2; // truncates toward zero
+    const auto low = static_cast<float>(centre - half);
+    const auto high = static_cast<float>(centre + half);
+    return !std::isnan(value) && low <= value && value <= high;
+}
+
+} // namespace
+
+bool AnswerContains(const Section& section, engine::Vec2 pixel) {
+    return Within(pixel.x, section.AnswerX, section.AnswerW) && Within(pixel.y, section.AnswerY, section.AnswerH);
+}
+
+engine::Vec2 CanvasToLocal(const engine::Node& parent, engine::Vec2 canvasPoint) {
+    return parent.WorldMatrix().Inverse().Apply(canvasPoint);
+}
+
+engine::Vec2 IllustrationPixel(const engine::Node& illustration, engine::Vec2 pictureSize, engine::Vec2 canvasPoint) {
+    const engine::Node* parent = illustration.Parent();
+    const engine::Vec2 local = parent ? CanvasToLocal(*parent, canvasPoint) : canvasPoint;
+    const engine::Vec2 size = illustration.Size();
+    const engine::Vec2 anchored = illustration.Rect().anchoredPosition;
+    const float magnification = pictureSize.x > 0 ? size.x / pictureSize.x : 1;
+    const engine::Vec2 q{(local.x + size.x / 2 - anchored.x) / magnification,
+                         (local.y + size.y / 2 - anchored.y) / magnification};
+    return {q.x, pictureSize.y - q.y};
+}
+
+int SelectedStageIndex(const GameProgress& game) {
+    const std::string& name = game.SelectStageName;
+    int parsed = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), parsed);
+    return error == std::errc() && end == name.data() + name.size() ? parsed : game.SelectStageNumber;
+}
+
+std::string StageEventName(const std::string& prefix, const GameProgress& game) {
+    return prefix + std::to_string(SelectedStageIndex(game) + 1) + "_" + std::to_string(game.CurrentSection + 1);
+}
+
+} // namespace PlayKit

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Math.h"
+
+struct Section;
+class GameProgress;
+namespace engine {
+class Node;
+}
+
+/// What the tap-the-spot play screens and their twins share: the answer rectangle test, the tap conversion
+/// into illustration pixels and the names of the per-section events.
+namespace PlayKit {
+
+/// True when (x, y), in illustration pixels (origin top left, y down), lies in the section's answer
+/// rectangle: AnswerX - AnswerW / 2 <= x <= AnswerX + AnswerW / 2 with the half width truncated to an
+/// integer (a width of 41 reaches 20 either side), both ends inclusive, and the same for y. A coordinate
+/// that is not a number is outside.
+[[nodiscard]] bool AnswerContains(const Section& section, engine::Vec2 pixel);
+
+/// The illustration pixel (origin top left, y down) under a canvas point, for an illustration widget that
+/// shows a picture of `pictureSize` pixels: the point in the widget's parent space, moved by half the
+/// widget's size less its anchored position, divided by the widget's width over the picture's width, and
+/// turned upside down. Exact for a widget pivoted and anchored at the centre of its parent and sized to the
+/// picture's aspect (the play screens' illustrations are).
+[[nodiscard]] engine::Vec2 IllustrationPixel(const engine::Node& illustration, engine::Vec2 pictureSize,
+                                             engine::Vec2 canvasPoint);
+/// A canvas point in the local space of `parent` (where a child anchored at its centre is positioned).
+[[nodiscard]] engine::Vec2 CanvasToLocal(const engine::Node& parent, engine::Vec2 canvasPoint);
+
+/// SelectStageName as a number (the stage index from 0); SelectStageNumber when it is not one.
+[[nodiscard]] int SelectedStageIndex(const GameProgress& game);
+
+/// prefix + (the selected stage, counted from 1) + "_" + (the current section, counted from 1):
+/// "Play_1_1", "Clear_1_2"; the stage is SelectedStageIndex.
+[[nodiscard]] std::string StageEventName(const std::string& prefix, const GameProgress& game);
+
+} // namespace PlayKit

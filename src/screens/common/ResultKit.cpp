@@ -1,0 +1,43 @@
+#include "screens/common/ResultKit.h"
+
+#include <optional>
+
+#include "content/EditorSettingData.h"
+#include "content/RemoteDataManager.h"
+#include "core/GameManager.h"
+#include "engine/platform/Services.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/ServiceCalls.h"
+
+namespace ResultKit {
+
+std::string ShareText(const GameManager& game) {
+    const std::optional<EditorSettingData> settings = EditorSettingData::Load(game.GetServices().assets);
+    if (!settings) return {};
+    const StageData* stage = ScreenKit::StageAt(game, game.SelectStageNumber);
+    return ScreenKit::Format(settings->SHARE_TEXT,
+                             {stage ? stage->StageName : std::string(), std::to_string(game.CurrentSection + 1)});
+}
+
+bool CountInterstitial(GameManager& game) {
+    game.InterstitialCount += 1;
+    if (game.InterstitialCount < RemoteDataManager::GetStatus(game.GetWorld()).InterstitialCount) return false;
+    game.InterstitialCount = 0;
+    ServiceCalls::ShowInterstitial(game);
+    return true;
+}
+
+void RetryShowRectangle(const GameManager& game) {
+    ServiceCalls::ShowAfterResultRectangle(game, game.CurrentRectangle);
+}
+
+void GoToList(const engine::Component& from) {
+    ScreenKit::PlaySound(from, "btn_click");
+    ScreenKit::ChangeLayer(from, "StageSelectLayer", true);
+    if (GameManager* game = GameManager::Instance(from)) {
+        game->HideRectangle();
+        game->ShowBanner();
+    }
+}
+
+} // namespace ResultKit

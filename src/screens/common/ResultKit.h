@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+class GameManager;
+namespace engine {
+class Component;
+}
+
+/// Steps the next and retry screens (and their twins) take alike.
+namespace ResultKit {
+
+/// The settings record's SHARE_TEXT with {0} = the selected stage's name and {1} = the section counted
+/// from 1; "" when the record cannot be read.
+[[nodiscard]] std::string ShareText(const GameManager& game);
+/// Counts one screen towards the interstitial cadence; when it reaches Status.InterstitialCount the count
+/// starts over and an interstitial is shown (true).
+bool CountInterstitial(GameManager& game);
+/// The rectangle after the result, in the slot the last result drew (GameManager.CurrentRectangle).
+void RetryShowRectangle(const GameManager& game);
+/// The list button: the stage select behind the cover, the rectangle hidden and the banner back.
+void GoToList(const engine::Component& from);
+
+} // namespace ResultKit

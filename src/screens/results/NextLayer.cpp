@@ -1,0 +1,223 @@
+#include "screens/results/NextLayer.h"
+
+#include <typeindex>
+
+#include "content/RemoteDataManager.h"
+#include "core/GameManager.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
+#include "screens/common/ResultKit.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/ServiceCalls.h"
+#include "ui/LayerManager.h"
+#include "ui/UIManager.h"
+
+COMPONENT_CLASS(NextLayer, b) {
+    b.Base("LayerBase");
+    b.Field("_titleText", &NextLayer::_titleText)
+        .Field("_AD", &NextLayer::_AD)
+        .Field("_useRectangle", &NextLayer::_useRectangle)
+        .Field("_isScoreLayer", &NextLayer::_isScoreLayer)
+        .Field("_isResultLayer", &NextLayer::_isResultLayer)
+        .Field("_useIllust", &NextLayer::_useIllust)
+        .Method("OnPointerClickBtnNext", &NextLayer::OnPointerClickBtnNext)
+        .Method("OnPointerClickBtnShare", &NextLayer::OnPointerClickBtnShare)
+        .Method("OnPointerClickBtnList", &NextLayer::OnPointerClickBtnList);
+}
+
+using engine::Log;
+
+namespace {
+
+/// The word-entry switch of the screen registered as "PlayLayer", read through its layout fields: the play
+/// screens live in another folder of this layer.
+bool PlayLayerIsMojiire(const engine::Component& from) {
+    const LayerManager* layers = LayerManager::Find(from);
+    const LayerBase* play = layers ? layers->GetLayer("PlayLayer") : nullptr;
+    if (!play) return false;
+    const engine::ComponentRegistry::ClassInfo* info =
+        engine::ComponentRegistry::Get().Find(std::type_index(typeid(*play)));
+    const engine::ComponentRegistry::FieldInfo* field = info ? info->FindField("_isMojiire") : nullptr;
+    if (!field || !field->get) return false;
+    const nlohmann::json value = field->get(*play);
+    return value.is_boolean() && value.get<bool>();
+}
+
+// Once-only markers of the preference store; a set one is written to disk at once.
+bool MarkerSet(const engine::Prefs* prefs, const std::string& key) { return prefs && prefs->GetInt(key, 0) != 0; }
+
+void SetMarker(engine::Prefs* prefs, const std::string& key) {
+    if (prefs) {
+        prefs->SetInt(key, 1);
+        prefs->Save();
+    }
+}
+
+} // namespace
+
+void NextLayer::OnCreate() {
+    engine::Node* node = GetNode();
+    _title = engine::WeakRef(node->FindComponentOrNull<engine::Text>("title"));
+    if (_useIllust) {
+        _answerObj = engine::WeakRef(node->Find("answerImage"));
+        _answerImage = engine::WeakRef(node->FindComponentOrNull<engine::Image>("answerImage"));
+    }
+    _textScroll = engine::WeakRef(node->FindComponentOrNull<engine::ScrollView>("explane"));
+    _answerText = engine::WeakRef(node->FindComponentOrNull<engine::Text>("explane/Text"));
+    SetPointerClick("btn_next", [this] { OnPointerClickBtnNext(); });
+    SetPointerClick("btn_share", [this] { OnPointerClickBtnShare(); });
+    SetPointerClick("btn_list", [this] { OnPointerClickBtnList(); });
+}
+
+void NextLayer::OnInitialize() {
+    if (UIManager* ui = UIManager::Instance(*this)) ui->SetCallbackBtnBack([this] { OnPointerClickBtnList(); });
+    GameManager* game = GameManager::Instance(*this);
+    if (!game) return;
+    game->CheckNetwork();
+    const Section* section = ScreenKit::SectionAt(*this, game->SelectStageNumber, game->CurrentSection);
+    if (!section) {
+        // Nothing was played that could be recorded; the buttons still lead on.
+        Log::Error("NextLayer: the content has no section " + std::to_string(game->CurrentSection) + " of stage " +
+                   std::to_string(game->SelectStageNumber));
+        return;
+    }
+    // Looked up on showing: every screen exists by now, whatever the order the layout lists them in.
+    _mojiObj =
+        PlayLayerIsMojiire(*this) ? engine::WeakRef(GetNode()->Find("mojiire_text")) : engine::WeakRef<engine::Node>();
+    SetAnswerData(*game, *section);
+    if (game->LastCompletedLevel == game->SelectStageNumber && game->LastCompletedSection == game->CurrentSection)
+        game->LastCompletedSection += 1;
+    _shareText = ResultKit::ShareText(*game);
+    game->AddClearCount(game->SelectStageNumber, game->CurrentSection);
+    SendMilestones(*section);
+    Advance(*game);
+    game->SaveLastStage();
+    game->SaveLastSection();
+    [[maybe_unused]] const Utilities::JsonValue record = game->Save();
+
+    if (RemoteDataManager::GetStatus(GetWorld()).RectangleOn == 1) {
+        if (_useRectangle) {
+            ServiceCalls::HideBanner(*this);
+            ResultKit::RetryShowRectangle(*game);
+            if (engine::Node* ad = _AD.Get()) ad->SetActive(true);
+        } else {
+            game->ShowBanner();
+            game->HideRectangle();
+        }
+    }
+    ResultKit::CountInterstitial(*game);
+    ScrollToTop();
+}
+
+void NextLayer::SetAnswerData(const GameManager& game, const Section& section) {
+    if (auto* title = _title.Get())
+        title->SetText(ScreenKit::Format(_titleText, {std::to_string(ScreenKit::SelectedStageIndex(game) + 1)}));
+    if (auto* text = _answerText.Get()) {
+        text->SetText(section.Answer);
+        // The text is the scrolled content: as tall as its lines.
+        engine::Node* node = text->GetNode();
+        node->SetSize({node->Size().x, text->PreferredHeight()});
+    }
+    ScrollToTop();
+    if (engine::Node* moji = _mojiObj.Get()) {
+        if (!section.Correct.empty()) {
+            if (engine::Node* answer = _answerObj.Get()) answer->SetActive(false);
+            moji->SetActive(true);
+            if (auto* text = moji->GetComponentInChildren<engine::Text>()) text->SetText(section.Correct);
+            return;
+        }
+        moji->SetActive(false);
+    }
+    if (engine::Node* answer = _answerObj.Get()) answer->SetActive(true);
+    if (auto* image = _answerImage.Get())
+        image->picture.path = ScreenKit::PicturePath("illust/answer/", section.AnswerImage);
+}
+
+void NextLayer::SendMilestones(const Section& section) {
+    const Status& status = RemoteDataManager::GetStatus(GetWorld());
+    const int turn = section.TurnID;
+    const std::string cpe = GameManager::CPE_CLEAR_PREFIX + std::to_string(turn);
+    if (static_cast<std::int32_t>(status.TenjinStageId) == turn && !MarkerSet(GetServices().prefs, cpe)) {
+        Log::Info("### Tenjin Stage Clear Event TurnID = " + std::to_string(turn));
+        // The marker says "sent": without the manager the event is still owed.
+        if (ServiceCalls::SendEventTenjin(*this, turn)) {
+            SetMarker(GetServices().prefs, cpe);
+            Log::Info("### " + cpe + " = 1");
+        }
+    }
+    const bool first = status.AdjustStageId1st == turn;
+    const std::string adjust = GameManager::ADJUST_CLEAR_PREFIX + std::to_string(turn);
+    if ((first || status.AdjustStageId2nd == turn) && !MarkerSet(GetServices().prefs, adjust)) {
+        const std::string which = first ? "1st" : "2nd";
+        Log::Info("### Adjust Stage Clear Event " + which + " TurnID = " + std::to_string(turn));
+        if (first ? ServiceCalls::SendTrackEvent1st(*this) : ServiceCalls::SendTrackEvent2nd(*this)) {
+            SetMarker(GetServices().prefs, adjust);
+            Log::Info("### " + adjust + " = 1");
+        }
+    }
+}
+
+void NextLayer::Advance(GameManager& game) {
+    _isLastSection = false;
+    const StageData* stage = ScreenKit::StageAt(*this, game.SelectStageNumber);
+    const int sections = stage ? static_cast<int>(stage->Section.size()) : 0;
+    if (game.CurrentSection + 1 < sections) {
+        game.CurrentSection += 1;
+        return;
+    }
+    _isLastSection = _isResultLayer;
+    Log::Info("=== STAGE CLEAR===");
+    game.SelectStageNumber += 1;
+    game.SelectStageName = std::to_string(game.SelectStageNumber);
+    game.CurrentSection = 0;
+    game.LevelCompleted(game.SelectStageNumber - 1);
+}
+
+void NextLayer::ScrollToTop() {
+    if (auto* scroll = _textScroll.Get()) scroll->SetVerticalNormalizedPosition(1);
+}
+
+void NextLayer::OnPointerClickBtnNext() {
+    Log::Info("LevelCompleted");
+    ScreenKit::PlaySound(*this, "btn_click");
+    GameManager* game = GameManager::Instance(*this);
+    if (!game) return;
+    game->HideRectangle();
+    game->ShowBanner();
+    std::string target = "PlayLayer";
+    if (_isScoreLayer && game->CurrentSection == 0) {
+        target = "ScoreLayer";
+    } else if (_isResultLayer && _isLastSection) {
+        target = "ResultLayer";
+    } else if (game->SelectStageNumber == ScreenKit::StageCount(*this)) {
+        // The last stage is done: the game starts over from the first one, on the list.
+        Log::Info("check");
+        game->IsNext = true;
+        game->IsRetry = false;
+        game->LastCompletedLevel = 0;
+        game->LastCompletedSection = 0;
+        game->SelectStageNumber = 0;
+        game->SelectStageName = "0";
+        game->SaveLastStage();
+        game->SaveLastSection();
+        [[maybe_unused]] const Utilities::JsonValue record = game->Save();
+        ScreenKit::ChangeLayer(*this, "StageSelectLayer", true);
+        return;
+    }
+    game->IsNext = true;
+    game->IsRetry = false;
+    ScreenKit::ChangeLayer(*this, target, true);
+}
+
+void NextLayer::OnPointerClickBtnShare() {
+    ScreenKit::PlaySound(*this, "btn_click");
+    ServiceCalls::Share(*this, _shareText);
+}
+
+void NextLayer::OnPointerClickBtnList() { ResultKit::GoToList(*this); }

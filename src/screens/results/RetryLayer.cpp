@@ -1,0 +1,97 @@
+#include "screens/results/RetryLayer.h"
+
+#include "content/RemoteDataManager.h"
+#include "core/GameManager.h"
+#include "engine/base/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "screens/common/ResultKit.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/ServiceCalls.h"
+#include "ui/UIManager.h"
+
+COMPONENT_CLASS(RetryLayer, b) {
+    b.Base("LayerBase");
+    b.Field("_AD", &RetryLayer::_AD)
+        .Method("OnPointerClickBtnRetry", &RetryLayer::OnPointerClickBtnRetry)
+        .Method("OnPointerClickBtnAnswer", &RetryLayer::OnPointerClickBtnAnswer)
+        .Method("OnPointerClickBtnList", &RetryLayer::OnPointerClickBtnList);
+}
+
+void RetryLayer::OnCreate() {
+    SetPointerClick("btn_retry", [this] { OnPointerClickBtnRetry(); });
+    SetPointerClick("btn_answer", [this] { OnPointerClickBtnAnswer(); });
+    SetPointerClick("btn_list", [this] { OnPointerClickBtnList(); });
+}
+
+void RetryLayer::OnInitialize() {
+    if (UIManager* ui = UIManager::Instance(*this)) ui->SetCallbackBtnBack([this] { OnPointerClickBtnList(); });
+    CancelInvoke("RetryShowRectangle");
+    GameManager* game = GameManager::Instance(*this);
+    _isShownRectangle = false;
+    if (!game) return;
+    game->CheckNetwork();
+    ServiceCalls::HideBanner(*this);
+    _shareText = ResultKit::ShareText(*game);
+    if (ResultKit::CountInterstitial(*game)) {
+        _isShownRectangle = true;
+    } else if (RemoteDataManager::GetStatus(GetWorld()).RectangleOn == 1) {
+        if (engine::Node* ad = _AD.Get()) ad->SetActive(true);
+        Invoke("RetryShowRectangle", RECTANGLE_DELAY, [this] { RetryShowRectangle(); });
+    } else {
+        if (engine::Node* ad = _AD.Get()) ad->SetActive(false);
+        _isShownRectangle = true;
+    }
+}
+
+void RetryLayer::RetryShowRectangle() {
+    _isShownRectangle = true;
+    if (const GameManager* game = GameManager::Instance(*this)) ResultKit::RetryShowRectangle(*game);
+}
+
+bool RetryLayer::Press() {
+    if (!_isShownRectangle) return false;
+    ScreenKit::PlaySound(*this, "btn_click");
+    if (GameManager* game = GameManager::Instance(*this)) {
+        game->HideRectangle();
+        game->ShowBanner();
+    }
+    return true;
+}
+
+void RetryLayer::OnPointerClickBtnRetry() {
+    if (!Press()) return;
+    if (GameManager* game = GameManager::Instance(*this)) game->IsRetry = true;
+    ScreenKit::ChangeLayer(*this, "PlayLayer", false);
+}
+
+void RetryLayer::OnPointerClickBtnAnswer() {
+    if (!Press()) return;
+    ServiceCalls::SetRewardCallback(*this, [ref = GetNode()->Ref(), this] {
+        if (ref.Get()) OnRewarded();
+    });
+    ServiceCalls::ShowSelectDialog(*this, VIDEO_MESSAGE, "はい", "いいえ", "閉じる",
+                                   [ref = GetNode()->Ref(), this](bool decide) {
+                                       if (ref.Get()) OnVideoDialogResult(decide);
+                                   });
+}
+
+void RetryLayer::OnVideoDialogResult(bool decide) {
+    if (decide) StartRoutine("ShowVideoAfter", ShowVideoAfter(VIDEO_DELAY));
+}
+
+engine::Routine RetryLayer::ShowVideoAfter(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    ServiceCalls::ShowRewardedAd(*this);
+}
+
+void RetryLayer::OnRewarded() {
+    engine::Log::Info("### Skip LevelCompleted");
+    if (GameManager* game = GameManager::Instance(*this)) game->HideRectangle();
+    ScreenKit::ChangeLayer(*this, "ClearLayer", true);
+}
+
+void RetryLayer::OnPointerClickBtnList() {
+    if (!Press()) return;
+    ScreenKit::ChangeLayer(*this, "StageSelectLayer", true);
+}

@@ -1,0 +1,31 @@
+#include "e2e/PlayStandIn.h"
+
+#include "core/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "ui/LayerManager.h"
+#include "ui/UIManager.h"
+
+COMPONENT_CLASS(PlayStandIn, b) {
+    b.Base("LayerBase");
+    b.Field("_isMojiire", &PlayStandIn::_isMojiire);
+}
+
+double PlayStandIn::Now() const { return GetWorld() ? GetWorld()->GetClock().Time() : 0; }
+
+void PlayStandIn::OnPreInitialize() { preInitializedAt.push_back(Now()); }
+
+void PlayStandIn::OnInitialize() {
+    GameManager* game = GameManager::Find(*this);
+    if (!game) return;
+    entries.push_back({game->IsRetry, game->IsNext, game->SelectStageNumber, game->CurrentSection, Now()});
+    game->IsRetry = false;
+    game->IsNext = false;
+    UIManager::Find(*this)->SetCallbackBtnBack(
+        [this] { LayerManager::Find(*this)->ChangeLayer("StageSelectLayer", true); });
+}
+
+void PlayStandIn::Judge(bool correct) {
+    Invoke(correct ? "ShowClearLayer" : "ShowMissLayer", 1.2f,
+           [this, correct] { LayerManager::Find(*this)->SetLayer(correct ? "ClearLayer" : "MissLayer"); });
+}

@@ -1,0 +1,180 @@
+// The whole standard game as a player goes through it, from a first launch to the end of the last case, on the
+// real play screen: every section answered by tapping its answer, one wrong tap and a retry along the way, the
+// document's own ad cadences, the save files at the end and the resume point after a quit in the middle of a
+// case. The scenario leaves screenshots of the stage list, the play screen and the four result screens (in
+// MYSTERY_SCREENSHOTS when it is set).
+#include <cstdlib>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "core/DialogAdServices.h"
+#include "e2e/PlayFixture.h"
+#include "engine/base/Log.h"
+#include "screens/common/ResultLayerBase.h"
+#include "screens/results/ClearLayer.h"
+#include "screens/results/MissLayer.h"
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// Counts the interstitials and rectangles the loop asks for.
+class CountingAds : public AdServices, public RectangleAdServices {
+public:
+    int interstitials = 0;
+    int rectangles = 0;
+    int traps = 0;
+    void ShowInterstitial() override { ++interstitials; }
+    int CheckRectangleAdPercent(bool) override { return 0; }
+    void ShowRectangle(int, const std::string&) override { ++rectangles; }
+    void ShowTrapRectangle(int, const std::string&) override { ++traps; }
+};
+
+} // namespace
+
+class WholeGame : public PlayTest {
+protected:
+    CountingAds ads;
+    std::filesystem::path shots;
+
+    void SetUp() override {
+        const char* dir = std::getenv("MYSTERY_SCREENSHOTS");
+        shots = dir && *dir ? std::filesystem::path(dir) : data / "screens";
+        std::filesystem::create_directories(shots);
+    }
+
+    void BootGame() {
+        ASSERT_NO_FATAL_FAILURE(BootPlayable());
+        E().Provide<AdServices>(&ads);
+        E().Provide<RectangleAdServices>(&ads);
+    }
+    template <class T> [[nodiscard]] T& Screen(const std::string& name) const {
+        return *Node("Layers/" + name)->GetComponent<T>();
+    }
+
+    /// Until the question is up, then closes it and whatever opened over it (a review request), until play
+    /// is live.
+    void OpenPlay() {
+        STEP(H().UntilDialog("QuestionDialog", 6));
+        STEP(H().Wait(0.6));
+        for (int i = 0; i < 3 && !UI().ShownDialogs().empty(); ++i) {
+            STEP(H().KeyBack());
+            STEP(H().Wait(0.6));
+        }
+        ASSERT_TRUE(UI().ShownDialogs().empty());
+        ASSERT_TRUE(Game().isPlaying);
+    }
+
+    /// Leaves a result screen as a player does: a trap is waited for and closed, then "next".
+    void PassResult(ResultLayerBase& screen) {
+        if (screen.IsTrap()) {
+            ASSERT_TRUE(E().RunUntil([&screen] { return screen.TrapShown(); }, 5));
+            STEP(H().Wait(0.6));
+            STEP(H().Tap("Trap/btn_close"));
+        }
+        STEP(H().Tap("btn_next"));
+    }
+
+    void Shot(const std::string& name) {
+        STEP(H().Screenshot(shots / (name + ".png")));
+        EXPECT_GT(std::filesystem::file_size(shots / (name + ".png")), 20000u) << name;
+    }
+};
+
+TEST_F(WholeGame, EveryCaseFromAFirstLaunchToTheEndWithOneMissAndARetry) {
+    ASSERT_NO_FATAL_FAILURE(BootGame());
+    ASSERT_NO_FATAL_FAILURE(EnterPlay());
+    const std::vector<StageData>& stages = Stages();
+    ASSERT_GE(stages.size(), 6u);
+    bool missed = false;
+    for (std::size_t s = 0; s < stages.size(); ++s) {
+        for (std::size_t k = 0; k < stages[s].Section.size(); ++k) {
+            SCOPED_TRACE("stage " + std::to_string(s) + " section " + std::to_string(k));
+            ASSERT_EQ(Game().SelectStageNumber, static_cast<int>(s));
+            ASSERT_EQ(Game().CurrentSection, static_cast<int>(k));
+            ASSERT_NO_FATAL_FAILURE(OpenPlay());
+            if (s == 1 && k == 1) {
+                STEP(TapWrong());
+                STEP(H().UntilLayer("MissLayer", 2));
+                STEP(H().Wait(0.4));
+                ASSERT_NO_FATAL_FAILURE(Shot("miss"));
+                ASSERT_NO_FATAL_FAILURE(PassResult(Screen<MissLayer>("MissLayer")));
+                STEP(H().UntilLayer("RetryLayer", 1));
+                STEP(H().Wait(0.6));
+                ASSERT_NO_FATAL_FAILURE(Shot("retry"));
+                STEP(H().Tap("btn_retry"));
+                STEP(H().UntilLayer("PlayLayer", 1));
+                EXPECT_EQ(Game().CurrentSection, static_cast<int>(k));
+                ASSERT_NO_FATAL_FAILURE(OpenPlay());
+                missed = true;
+            }
+            STEP(TapAnswer());
+            if (s == 0 && k == 0) ASSERT_NO_FATAL_FAILURE(Shot("play"));
+            STEP(H().UntilLayer("ClearLayer", 2));
+            STEP(H().Wait(0.5));
+            if (s == 0 && k == 0) ASSERT_NO_FATAL_FAILURE(Shot("clear"));
+            ASSERT_NO_FATAL_FAILURE(PassResult(Screen<ClearLayer>("ClearLayer")));
+            STEP(H().UntilLayer("NextLayer", 1));
+            STEP(H().Wait(0.3));
+            if (s == 0 && k == 0) ASSERT_NO_FATAL_FAILURE(Shot("next"));
+            STEP(H().Tap("btn_next"));
+            const bool last = s + 1 == stages.size() && k + 1 == stages[s].Section.size();
+            STEP(H().UntilLayer(last ? "StageSelectLayer" : "PlayLayer", 1));
+        }
+    }
+    EXPECT_TRUE(missed);
+    EXPECT_EQ(Game().GetFirstCheck(1, 1), std::optional<bool>(false));
+    // The document's cadences ran along: a trap every third result, an interstitial every fourth screen.
+    EXPECT_GE(ads.traps, 6);
+    EXPECT_GE(ads.rectangles, 12);
+    EXPECT_GE(ads.interstitials, 5);
+
+    STEP(H().Wait(0.5));
+    STEP(H().ExpectText("StageSelectLayer/stage_text", "19/19"));
+    STEP(H().ExpectVisible("ScrollView/Viewport/Content/0/Button/clear"));
+    ASSERT_NO_FATAL_FAILURE(Shot("stage_list"));
+    EXPECT_EQ(Game().SelectStageNumber, 0);
+    EXPECT_EQ(Pref("LAST_PLAYED_STAGE"), 0);
+    EXPECT_EQ(Pref("LAST_PLAYED_SECTION"), 0);
+
+    STEP(H().Pause());
+    const std::string save = ReadAll(data / "save.json");
+    EXPECT_EQ(save, ReadAll(data / "save_backup.json"));
+    const nlohmann::json record = nlohmann::json::parse(save, nullptr, false);
+    ASSERT_TRUE(record.is_object()) << save;
+    const nlohmann::json& levels = record["game_manager"]["level_save_data"];
+    ASSERT_EQ(levels.size(), stages.size());
+    for (std::size_t s = 0; s < stages.size(); ++s) {
+        EXPECT_EQ(levels[s]["status"], 2) << s;
+        EXPECT_EQ(levels[s]["clearLevel"], static_cast<int>(stages[s].Section.size())) << s;
+    }
+}
+
+TEST_F(WholeGame, AQuitInTheMiddleOfACaseResumesAtTheSavedPoint) {
+    ASSERT_NO_FATAL_FAILURE(BootGame());
+    ASSERT_NO_FATAL_FAILURE(EnterPlay());
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_NO_FATAL_FAILURE(OpenPlay());
+        STEP(TapAnswer());
+        STEP(H().UntilLayer("ClearLayer", 2));
+        ASSERT_NO_FATAL_FAILURE(PassResult(Screen<ClearLayer>("ClearLayer")));
+        STEP(H().UntilLayer("NextLayer", 1));
+        STEP(H().Tap("btn_next"));
+        STEP(H().UntilLayer("PlayLayer", 1));
+    }
+    EXPECT_EQ(Game().CurrentSection, 2);
+    Quit();
+
+    ASSERT_NO_FATAL_FAILURE(BootGame());
+    EXPECT_EQ(Game().LastCompletedLevel, 0);
+    EXPECT_EQ(Game().LastCompletedSection, 2);
+    EXPECT_EQ(Game().levelSaveDataList[0]->clearLevel, 2);
+    ASSERT_NO_FATAL_FAILURE(EnterPlay());
+    EXPECT_EQ(Game().SelectStageNumber, 0);
+    EXPECT_EQ(Game().CurrentSection, 2);
+    ASSERT_NO_FATAL_FAILURE(OpenPlay());
+}

@@ -1,0 +1,106 @@
+// The answer rectangle, the tap conversion into illustration pixels, the per-section event names, the title
+// card's stage label.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "content/Section.h"
+#include "core/GameProgress.h"
+#include "engine/scene/Node.h"
+#include "screens/common/PlayKit.h"
+#include "screens/play/PlayTitleLayer.h"
+
+namespace {
+
+Section Answer(int x, int y, int w, int h) {
+    Section s;
+    s.AnswerX = x;
+    s.AnswerY = y;
+    s.AnswerW = w;
+    s.AnswerH = h;
+    return s;
+}
+
+TEST(PlayKit, TheAnswerRectangleIsInclusiveWithItsHalfSizesTruncated) {
+    struct Case {
+        const char* name;
+        Section section;
+        float x, y;
+        bool inside;
+    };
+    const float nan = std::nanf("");
+    for (const Case& c : {
+             Case{"41 wide: the left end", Answer(100, 100, 41, 41), 80.0f, 100, true},
+             Case{"41 wide: the right end", Answer(100, 100, 41, 41), 120.0f, 100, true},
+             Case{"41 wide: just left", Answer(100, 100, 41, 41), 79.99f, 100, false},
+             Case{"41 wide: just right", Answer(100, 100, 41, 41), 120.01f, 100, false},
+             Case{"zero width: the centre", Answer(100, 100, 0, 40), 100, 90, true},
+             Case{"zero width: beside it", Answer(100, 100, 0, 40), 100.01f, 90, false},
+             Case{"top left corner", Answer(150, 700, 180, 140), 60, 630, true},
+             Case{"bottom right corner", Answer(150, 700, 180, 140), 240, 770, true},
+             Case{"past the bottom edge", Answer(150, 700, 180, 140), 240, 770.5f, false},
+             Case{"y outside, x inside", Answer(150, 700, 180, 140), 150, 600, false},
+             Case{"x is not a number", Answer(100, 100, 41, 41), nan, 100, false},
+             Case{"y is not a number", Answer(100, 100, 41, 41), 100, nan, false},
+         }) {
+        EXPECT_EQ(PlayKit::AnswerContains(c.section, {c.x, c.y}), c.inside) << c.name;
+    }
+}
+
+TEST(PlayKit, ACanvasPointMapsOntoThePixelsOfTheIllustrationItShows) {
+    struct Case {
+        const char* name;
+        engine::Vec2 widgetSize;
+        engine::Vec2 picture;
+        engine::Vec2 canvas;
+        engine::Vec2 pixel;
+    };
+    for (const Case& c : {
+             // The standard play screen: a 750 x 1000 picture at its own size, 37 units below the centre.
+             Case{"top left", {750, 1000}, {750, 1000}, {-375, 463}, {0, 0}},
+             Case{"a clue", {750, 1000}, {750, 1000}, {-225, -167}, {150, 630}},
+             Case{"bottom right", {750, 1000}, {750, 1000}, {375, -537}, {750, 1000}},
+             // The same widget width over a picture twice as wide: half a unit a pixel.
+             Case{"magnified", {750, 1000}, {1500, 2000}, {0, -37}, {750, 1000}},
+             Case{"a 750 x 800 picture", {750, 800}, {750, 800}, {-375, 363}, {0, 0}},
+         }) {
+        engine::Node layer("PlayLayer");
+        layer.SetSize({750, 1334});
+        engine::Node* image = layer.CreateChild("StageImage");
+        image->Rect().anchoredPosition = {0, -37};
+        image->SetSize(c.widgetSize);
+        const engine::Vec2 pixel = PlayKit::IllustrationPixel(*image, c.picture, c.canvas);
+        EXPECT_FLOAT_EQ(pixel.x, c.pixel.x) << c.name;
+        EXPECT_FLOAT_EQ(pixel.y, c.pixel.y) << c.name;
+    }
+}
+
+TEST(PlayKit, EventNamesCountStagesAndSectionsFromOne) {
+    struct Case {
+        std::string prefix;
+        std::string stageName;
+        int stageNumber;
+        int section;
+        std::string name;
+    };
+    for (const Case& c : {Case{"Play_", "0", 0, 0, "Play_1_1"}, Case{"Clear_", "0", 0, 1, "Clear_1_2"},
+                          Case{"Miss_", "11", 11, 3, "Miss_12_4"},
+                          // The name wins over the number, as the screens parse it.
+                          Case{"Play_", "2", 5, 0, "Play_3_1"}, Case{"Play_", "two", 4, 0, "Play_5_1"}}) {
+        GameProgress game;
+        game.SelectStageName = c.stageName;
+        game.SelectStageNumber = c.stageNumber;
+        game.CurrentSection = c.section;
+        EXPECT_EQ(PlayKit::StageEventName(c.prefix, game), c.name);
+    }
+}
+
+TEST(PlayKit, TheTitleCardWritesTheStageNumberInAtLeastTwoDigits) {
+    EXPECT_EQ(PlayTitleLayer::StageLabel("CASE", 7), "CASE07");
+    EXPECT_EQ(PlayTitleLayer::StageLabel("CASE", 12), "CASE12");
+    EXPECT_EQ(PlayTitleLayer::StageLabel("CASE", 123), "CASE123");
+    EXPECT_EQ(PlayTitleLayer::StageLabel("", 1), "01");
+}
+
+} // namespace
