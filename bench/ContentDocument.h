@@ -48,13 +48,14 @@ inline nlohmann::json GeneratedSection(int stage, int section) {
     return s;
 }
 
-/// The document of a game of `stageCount` stages, 10 sections each, every key present.
-inline std::string MakeDocument(int stageCount) {
+/// The document of a game of `stageCount` stages, `sectionCount` sections each (10 unless given), every key
+/// present.
+inline std::string MakeDocument(int stageCount, int sectionCount = SECTIONS) {
     {
         nlohmann::json stages = nlohmann::json::array();
         for (int stage = 1; stage <= stageCount; ++stage) {
             nlohmann::json sections = nlohmann::json::array();
-            for (int section = 1; section <= SECTIONS; ++section)
+            for (int section = 1; section <= sectionCount; ++section)
                 sections.push_back(GeneratedSection(stage, section));
             stages.push_back({{"stageId", stage},
                               {"stageName", "事件ファイル" + std::to_string(stage)},
@@ -71,7 +72,7 @@ inline std::string MakeDocument(int stageCount) {
         JsonReadError error;
         const auto parsed = JsonMapping<RemoteData>::Parse(dumped, error);
         if (!parsed || parsed->Data.size() != static_cast<std::size_t>(stageCount) ||
-            parsed->Data.back().Section.size() != SECTIONS) {
+            parsed->Data.back().Section.size() != static_cast<std::size_t>(sectionCount)) {
             throw std::logic_error("generated document does not read: " + error.Text());
         }
         return dumped;

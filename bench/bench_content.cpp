@@ -54,11 +54,12 @@ void Content_Ratio(benchmark::State& state) {
 }
 BENCHMARK(Content_Ratio)->Unit(benchmark::kMillisecond);
 
-/// The game loading a document of 10,000 stages at launch: the worst frame until the content is in, against a
+/// The game loading a document of 10,000 stages (one section each, so that it stays inside the content
+/// document's size limit) at launch: the worst frame until the content is in, against a
 /// plain DOM parse of the same bytes and against the 35 ms frame budget. A frame must never wait for the parse.
 void Content_LargeDocumentAtLaunch(benchmark::State& state) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "mystery-bench-10000.json";
-    const std::string text = benchcontent::MakeDocument(10000);
+    const std::string text = benchcontent::MakeDocument(10000, 1);
     std::ofstream(file) << text;
     double worst = 0, parse = 0;
     for (auto _ : state) {
@@ -70,8 +71,12 @@ void Content_LargeDocumentAtLaunch(benchmark::State& state) {
             return;
         }
         run.Mark();
-        const bool loaded =
-            run.app->GetEngine().RunUntil([&run] { return RemoteDataManager::IsDone(&run.app->GetEngine()); }, 30);
+        // The parse runs on a worker in real time while the virtual clock races ahead: wait in real time.
+        engine::Engine& world = run.app->GetEngine();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!RemoteDataManager::IsDone(&world) && std::chrono::steady_clock::now() < deadline)
+            world.RunFrame();
+        const bool loaded = RemoteDataManager::IsDone(&world);
         if (!loaded) {
             state.SkipWithError("the document did not load");
             return;

@@ -118,7 +118,10 @@ void GameManager::CheckSaveData() {
     // A second polling chain (the offline dialog closed twice) must not load the records twice.
     if (LoadDone) return;
     if (!RemoteDataManager::IsDone(GetWorld())) {
-        const int polls = getRemoteCount++;
+        // A document being parsed has arrived: waiting for it is not being offline (a virtual clock can run
+        // ten polls in less real time than a large parse takes).
+        const RemoteDataManager* loader = RemoteDataManager::Find(*this);
+        const int polls = loader && loader->IsParsing() ? getRemoteCount : getRemoteCount++;
         if (polls >= OFFLINE_AFTER_POLLS) {
             getRemoteCount = 0;
             Invoke("ShowOffLinePopup", 0.001f, [this] { ShowOffLinePopup(); });

@@ -1,6 +1,11 @@
 // Launch: the splash until the content is there, the top screen after it, the two connection notices.
+#include <chrono>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
+#include "content/RemoteDataManager.h"
+#include "core/GameManager.h"
 #include "e2e/FrontFixture.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
@@ -94,4 +99,38 @@ TEST_F(FrontTest, WithoutANetworkTheTopScreenShowsTheNoticeUntilTheConnectionIsB
     STEP(H().Tap("btn_profile"));
     STEP(H().Wait(1));
     STEP(H().ExpectLayer("ProfileLayer"));
+}
+
+namespace {
+
+/// The bundled document with its first stage repeated until the text is a few megabytes: parsed off the
+/// main thread, for longer than ten virtual-clock polls take.
+std::string LargeDocument() {
+    nlohmann::json document = nlohmann::json::parse(BundledContent());
+    const nlohmann::json stage = document["data"][0];
+    for (int id = static_cast<int>(document["data"].size()) + 1; id <= 4000; ++id) {
+        nlohmann::json copy = stage;
+        copy["stageId"] = id;
+        document["data"].push_back(std::move(copy));
+    }
+    return document.dump();
+}
+
+} // namespace
+
+TEST_F(GameFixture, ALargeDocumentStillBeingParsedIsNotTakenForBeingOffline) {
+    const std::filesystem::path file = data.Write("large.json", LargeDocument());
+    engine::RunOptions options;
+    options.content = "file://" + file.string();
+    Boot(options);
+    // Frames as fast as they go, for as long as a slow machine takes to parse: the virtual clock passes the
+    // ten polls long before the parse ends.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto loaded = [this] { return GameManager::Find(&E()) && GameManager::Find(&E())->LoadDone; };
+    while (!loaded() && std::chrono::steady_clock::now() < deadline)
+        E().RunFrame();
+    ASSERT_TRUE(loaded());
+    const std::vector<std::string> shown = UIManager::Find(&E())->ShownDialogs();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "OffLineDialog"), 0);
+    EXPECT_EQ(RemoteDataManager::GetData(&E()).size(), 4000u);
 }
