@@ -53,7 +53,8 @@ class GameRun {
 public:
     engine::RunOptions options;
     std::unique_ptr<GameApp> app;
-    std::vector<double> frames; // ms of every frame drawn since the last Mark
+    std::vector<double> frames; // ms of every frame since the last Mark
+    std::vector<double> drawn;  // ms of those that drew or presented something
     Clock::time_point bootStart;
     Clock::time_point lastFrameEnd;
     double firstFrameMs = -1; // boot start to the end of the first drawn frame
@@ -82,16 +83,14 @@ public:
         if (!app->Boot(code)) return false;
         engine::Window& window = app->GetWindow();
         app->GetEngine().SetRenderStage([this, &window] {
-            if (window.IsOpen()) {
-                window.Present();
-            } else {
-                (void)window.RenderToSurface();
-            }
+            // The game's own paths: a frame drawn where it changed, or not at all.
+            const bool drew = window.IsOpen() ? window.Present() : window.DrawOffscreenIfChanged();
             const Clock::time_point now = Clock::now();
             if (firstFrameMs < 0) {
                 firstFrameMs = Ms(bootStart, now);
             } else {
                 frames.push_back(Ms(lastFrameEnd, now));
+                if (drew) drawn.push_back(frames.back());
             }
             lastFrameEnd = now;
         });
@@ -104,14 +103,18 @@ public:
     /// Forgets the frames timed so far; the next frame is timed from now.
     void Mark() {
         frames.clear();
+        drawn.clear();
         lastFrameEnd = Clock::now();
     }
     [[nodiscard]] double Worst() const { return frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end()); }
-    [[nodiscard]] double Mean() const {
+    [[nodiscard]] double Mean() const { return MeanOf(frames); }
+    /// The mean of the frames that drew something (0 when none did).
+    [[nodiscard]] double MeanDrawn() const { return MeanOf(drawn); }
+    static double MeanOf(const std::vector<double>& ms) {
         double sum = 0;
-        for (double f : frames)
+        for (double f : ms)
             sum += f;
-        return frames.empty() ? 0 : sum / static_cast<double>(frames.size());
+        return ms.empty() ? 0 : sum / static_cast<double>(ms.size());
     }
 
     /// Runs frames for `seconds` of game time (real time in a window).

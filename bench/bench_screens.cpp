@@ -3,7 +3,9 @@
 //   start        process work from boot to the first drawn frame, against 200 ms
 //   change       the worst frame of a screen change on a fresh boot (nothing decoded yet), against 35 ms
 //   steady       a frame of a settled screen beyond presenting it, against 2 ms; the present alone (a memcpy of
-//                the frame headless, a clear and present of the window) is measured beside it
+//                the frame headless, a clear and present of the window) is measured beside it. Frames are drawn
+//                as the game draws them (only where they changed, not at all when nothing did); "beyond" is
+//                taken over the frames that drew, the mean over all of them is shown beside it
 //   composite    a full redraw of a screen against a memcpy of its 4 MB, against 10x
 //   stage list   the first frame of a list of 1,000 stage rows against the same list of 100
 //   glyphs       the first frame of 500 new CJK glyphs against 8 ms and against 50 new glyphs
@@ -179,11 +181,17 @@ void Screens_Steady(benchmark::State& state) {
             run->Mark();
             run->Wait(1);
             const double frame = run->Mean();
+            // Frames that drew: what an animated screen costs when it does change.
+            const double drawn = run->MeanDrawn();
+            const auto drewFrames = static_cast<double>(run->drawn.size());
+            const auto allFrames = static_cast<double>(std::max<std::size_t>(1, run->frames.size()));
             const double present = PresentOnlyMs(*run, 30);
             state.counters[screen.name + "_frame_ms"] = frame;
+            state.counters[screen.name + "_drawn_frame_ms"] = drawn;
+            state.counters[screen.name + "_drawn_share"] = drewFrames / allFrames;
             state.counters[screen.name + "_present_ms"] = present;
-            state.counters[screen.name + "_beyond_ms"] = frame - present;
-            worstBeyond = std::max(worstBeyond, frame - present);
+            state.counters[screen.name + "_beyond_ms"] = drawn - present;
+            worstBeyond = std::max(worstBeyond, drawn - present);
         }
     }
     state.counters["worst_beyond_over_budget"] = worstBeyond / STEADY_BUDGET_MS;
@@ -210,6 +218,9 @@ void Screens_Composite(benchmark::State& state) {
                 memcpyMs += Ms(t1, Clock::now());
             }
             state.counters[screen.name + "_over_memcpy"] = draw / memcpyMs;
+            const engine::Renderer::FrameStats& last = window.OffscreenRenderer()->LastFrame();
+            state.counters[screen.name + "_last_flattened"] = last.flattened;
+            state.counters[screen.name + "_last_drawn"] = last.copies + last.fills + last.geometryCalls;
             worst = std::max(worst, draw / memcpyMs);
         }
     }

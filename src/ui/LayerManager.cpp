@@ -44,8 +44,9 @@ void LayerManager::Initialize() {
             engine::Log::Error("LayerManager: layer node " + node->Path() + " has no component named " + node->Name());
             continue;
         }
+        // Pictures are decoded ahead only for a screen about to be shown: all of them at once would hold
+        // every screen's art in memory.
         layer->Create();
-        DecodeAhead(GetServices(), *node);
         _layersDictionary[node->Name()] = node->Ref();
         node->SetActive(false);
         if (first.empty()) first = node->Name();
@@ -72,10 +73,13 @@ void LayerManager::SetLayer(const std::string& name) {
     _prevLayerName = _layerName;
     _layerName = name;
     DeactivateAll();
+    DecodeAhead(GetServices(), *layer->GetNode());
     layer->Initialize();
 }
 
 void LayerManager::ChangeLayer(const std::string& name, bool dispLayer) {
+    // The cover fades in before the switch: time for the worker to decode the next screen's pictures.
+    if (LayerBase* layer = GetLayer(name)) DecodeAhead(GetServices(), *layer->GetNode());
     if (FadeLayer* fade = Fade()) fade->CrossFade(name, dispLayer);
 }
 
@@ -83,6 +87,7 @@ void LayerManager::BackLayer() {
     LayerBase* layer = LayerComponent(_prevLayerName, "BackLayer");
     if (!layer) return;
     DeactivateAll();
+    DecodeAhead(GetServices(), *layer->GetNode());
     layer->Initialize();
     _layerName = _prevLayerName;
 }

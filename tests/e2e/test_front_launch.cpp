@@ -95,6 +95,10 @@ TEST_F(FrontTest, WithoutANetworkTheTopScreenShowsTheNoticeUntilTheConnectionIsB
     STEP(H().Wait(1));
     EXPECT_TRUE(UI().ShownDialogs().empty());
     STEP(H().ExpectLayer("TopLayer"));
+    // Nothing of the notice is left over the screen to take its taps.
+    STEP(H().Tap("btn_profile"));
+    STEP(H().Wait(1));
+    STEP(H().ExpectLayer("ProfileLayer"));
 }
 
 namespace {

@@ -182,6 +182,32 @@ TEST_F(LayersTest, AHideThatIsStillFadingDoesNotSwitchOffTheNextDialogsDimming) 
     EXPECT_TRUE(ui->DialogFadeImage()->GetNode()->ActiveSelf());
 }
 
+// A dialog closed with a fade leaves no dimming behind, however it was shown: the dim image would take the
+// taps meant for the screen under it. (Hidden without a fade, the dimming stays for the dialog shown next.)
+TEST_F(LayersTest, NoDimmingStaysActiveAfterADialogCloses) {
+    struct Case {
+        const char* name;
+        bool animated;
+    };
+    for (const Case& c : {Case{"shown without animation", false}, Case{"shown animated", true}}) {
+        SCOPED_TRACE(c.name);
+        AddDialog("HintDialog");
+        ui->Initialize();
+        if (c.animated)
+            ui->ShowDialog("HintDialog");
+        else
+            ui->ShowNoAniDialog("HintDialog");
+        Seconds(0.6);
+        ui->GetDialog("HintDialog")->Hide(true);
+        Seconds(1);
+        EXPECT_FALSE(ui->DialogFadeImage()->GetNode()->ActiveSelf());
+        EXPECT_FALSE(ui->OverFadeImage()->Enabled());
+        ui->_dialogs.clear();
+        canvas->Find("HintDialog")->Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(LayersTest, TheHeadersBackButtonRunsTheLastCallbackInstalled) {
     ui->Initialize();
     header->OnPointerClickBtnBack(); // none installed: nothing happens

@@ -264,9 +264,18 @@ void Assets::Poll() {
         std::lock_guard lock(_mutex);
         done.swap(_done);
     }
+    _wake.notify_one(); // the backlog is empty again
     for (auto& [path, decoded] : done) {
         if (!_pictures.contains(path)) Adopt(path, std::move(decoded));
     }
+}
+
+std::size_t Assets::BacklogBytes() const {
+    std::size_t total = 0;
+    for (const auto& [path, decoded] : _done) {
+        if (decoded.picture) total += decoded.picture->Bytes();
+    }
+    return total;
 }
 
 std::size_t Assets::Pending() const {
@@ -277,7 +286,9 @@ std::size_t Assets::Pending() const {
 void Assets::WorkerLoop() {
     std::unique_lock lock(_mutex);
     while (true) {
-        _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+        // Pictures decoded ahead wait in _done for the main thread; past a few screens' worth the worker
+        // waits too, so that decoding ahead never holds more than that in memory at once.
+        _wake.wait(lock, [this] { return _stopping || (!_queue.empty() && BacklogBytes() < BACKLOG_BYTES); });
         if (_stopping) return;
         _decoding = std::move(_queue.front());
         _queue.pop_front();

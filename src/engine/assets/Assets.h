@@ -179,6 +179,9 @@ private:
 
     // Decoding ahead: paths queued for the worker, results waiting for the main thread.
     mutable std::mutex _mutex;
+    static constexpr std::size_t BACKLOG_BYTES = std::size_t{8} << 20;
+    /// Bytes of the pictures decoded ahead and not yet taken by Poll; with _mutex held.
+    [[nodiscard]] std::size_t BacklogBytes() const;
     std::condition_variable _wake;
     std::condition_variable _finished;
     std::deque<std::string> _queue;

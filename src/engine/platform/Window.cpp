@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <system_error>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
@@ -84,9 +85,18 @@ bool Window::Open() {
         Log::Error(std::string("the window could not be opened: ") + SDL_GetError());
         return false;
     }
+    // The software renderer's frame goes to the window as it is; left to itself SDL would show it through an
+    // OpenGL texture, loading a software GL (some 90 MB) to copy what is already drawn. An environment
+    // setting still wins.
+    const auto plainFramebuffer = [] {
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    };
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0) plainFramebuffer();
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!_renderer) {
         Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        plainFramebuffer();
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!_renderer) {
@@ -96,6 +106,8 @@ bool Window::Open() {
         return false;
     }
     // Textures in the layout of the window's pixels blend into them without reordering bytes.
+    SDL_RendererInfo info{};
+    _keepsFrame = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     const Uint32 windowFormat = SDL_GetWindowPixelFormat(_window);
     const bool bgr = windowFormat == SDL_PIXELFORMAT_BGR888 || windowFormat == SDL_PIXELFORMAT_ABGR8888;
     _windowDraw = std::make_unique<Renderer>(_renderer, bgr ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888);
@@ -104,18 +116,32 @@ bool Window::Open() {
 
 void Window::SetScene(Node* root) { _scene = root ? root->Ref() : WeakRef<Node>(); }
 
-void Window::Draw(SDL_Renderer* target, Renderer& draw, const CanvasPlacement& placement) {
-    SDL_RenderSetClipRect(target, nullptr);
+void Window::Draw(SDL_Renderer* target, Renderer& draw, const CanvasPlacement& placement, bool partial) {
+    bool full = true;
+    std::vector<SDL_Rect> areas;
+    if (partial) areas = draw.DirtyRects(full);
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
-    SDL_RenderClear(target);
-    if (_clear != Color::Black()) {
-        const SDL_Rect canvas = placement.PixelRect();
-        SDL_SetRenderDrawColor(target, Byte(_clear.r), Byte(_clear.g), Byte(_clear.b), Byte(_clear.a));
-        SDL_RenderFillRect(target, &canvas);
+    const SDL_Rect canvas = placement.PixelRect();
+    if (full) {
+        SDL_RenderSetClipRect(target, nullptr);
+        SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
+        SDL_RenderClear(target);
+        if (_clear != Color::Black()) {
+            SDL_SetRenderDrawColor(target, Byte(_clear.r), Byte(_clear.g), Byte(_clear.b), Byte(_clear.a));
+            SDL_RenderFillRect(target, &canvas);
+        }
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+        draw.Submit();
+        return;
+    }
+    // Only the areas that changed are cleared and drawn again; the rest of the target keeps the last frame.
+    SDL_SetRenderDrawColor(target, Byte(_clear.r), Byte(_clear.g), Byte(_clear.b), Byte(_clear.a));
+    for (const SDL_Rect& area : areas) {
+        SDL_Rect inside{};
+        if (SDL_IntersectRect(&area, &canvas, &inside)) SDL_RenderFillRect(target, &inside);
     }
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
-    draw.Submit();
+    draw.Submit(areas);
 }
 
 bool Window::Present() {
@@ -126,8 +152,10 @@ bool Window::Present() {
         ++_skipped;
         return false;
     }
+    // Only the software renderer keeps the last frame in its target; a GL back buffer is undefined after a
+    // present.
+    Draw(_renderer, *_windowDraw, placement, !_invalid && _keepsFrame);
     _invalid = false;
-    Draw(_renderer, *_windowDraw, placement);
     SDL_RenderPresent(_renderer);
     return true;
 }
@@ -261,7 +289,7 @@ const SDL_Surface* Window::RenderToSurface() {
     if (!MakeOffscreen()) return nullptr;
     const CanvasPlacement placement = CanvasPlacement::Fit(DESIGN_W, DESIGN_H);
     _offscreenDraw->Render(_scene.Get(), placement);
-    Draw(_offscreenRenderer, *_offscreenDraw, placement);
+    Draw(_offscreenRenderer, *_offscreenDraw, placement, false);
     SDL_RenderFlush(_offscreenRenderer);
     _offscreenInvalid = true; // drawn without the overlay
     return _offscreen;
@@ -275,16 +303,22 @@ bool Window::DrawOffscreenIfChanged() {
         ++_skipped;
         return false;
     }
+    Draw(_offscreenRenderer, *_offscreenDraw, placement, !_offscreenInvalid);
     _offscreenInvalid = false;
-    Draw(_offscreenRenderer, *_offscreenDraw, placement);
     SDL_RenderFlush(_offscreenRenderer);
     return true;
+}
+
+void Window::ReleaseOffscreen() {
+    // With a window the offscreen frame serves only captures: its textures would double what the window holds.
+    if (!_options.headless && _offscreenDraw) _offscreenDraw->Release();
 }
 
 std::shared_ptr<const Picture> Window::Capture() {
     const SDL_Surface* frame = RenderToSurface();
     if (!frame) return std::make_shared<const Picture>();
     Picture::SurfacePtr copy(SDL_DuplicateSurface(const_cast<SDL_Surface*>(frame)));
+    ReleaseOffscreen();
     return std::make_shared<const Picture>(std::move(copy));
 }
 
@@ -293,7 +327,9 @@ bool Window::Screenshot(const std::filesystem::path& path) {
     if (!frame) return false;
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    if (IMG_SavePNG(const_cast<SDL_Surface*>(frame), path.string().c_str()) != 0) {
+    const int saved = IMG_SavePNG(const_cast<SDL_Surface*>(frame), path.string().c_str());
+    ReleaseOffscreen();
+    if (saved != 0) {
         Log::Error("screenshot " + path.string() + " could not be written: " + IMG_GetError());
         return false;
     }

@@ -132,12 +132,14 @@ private:
     Input* _input = nullptr; // connected: its mapping is this window's until the window goes
     bool _hasIcon = false;
     bool _invalid = true;
+    bool _keepsFrame = false; // the window's target still holds the last frame when the next one starts
     bool _offscreenInvalid = true;
     Node* _overlay = nullptr;
     std::uint64_t _skipped = 0;
 
     bool MakeOffscreen();
-    void Draw(SDL_Renderer* target, Renderer& draw, const CanvasPlacement& placement);
+    void ReleaseOffscreen();
+    void Draw(SDL_Renderer* target, Renderer& draw, const CanvasPlacement& placement, bool partial);
     [[nodiscard]] float PixelsPerPoint() const;
 };
 

@@ -30,12 +30,17 @@ int TtfStyle(FontStyle style) {
 
 } // namespace
 
+TTF_Font* SizedFont::At(int pixelSize) {
+    if (font && size != pixelSize && TTF_SetFontSize(font, pixelSize) == 0) size = pixelSize;
+    return font;
+}
+
 std::size_t FontFace::IndexFor(char32_t c) const {
     auto it = choices.find(c);
     if (it != choices.end()) return it->second;
     std::size_t index = 0;
     for (std::size_t i = 0; i < fonts.size(); ++i) {
-        if (TTF_GlyphIsProvided32(fonts[i], c)) {
+        if (TTF_GlyphIsProvided32(fonts[i]->font, c)) {
             index = i;
             break;
         }
@@ -49,7 +54,8 @@ float FontFace::Advance(char32_t c) const {
     auto it = advances.find(c);
     if (it != advances.end()) return it->second;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(metrics[IndexFor(c)], c, &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+    if (TTF_GlyphMetrics32(metrics[IndexFor(c)]->At(pixelSize), c, &minx, &maxx, &miny, &maxy, &advance) != 0)
+        advance = 0;
     return advances.emplace(c, static_cast<float>(advance)).first->second;
 }
 
@@ -103,8 +109,9 @@ FontCache::~FontCache() { Clear(); }
 
 void FontCache::Clear() {
     _faces.clear();
-    for (auto& [key, font] : _fonts)
-        TTF_CloseFont(font);
+    for (auto& [key, font] : _fonts) {
+        if (font->font) TTF_CloseFont(font->font);
+    }
     _fonts.clear();
 }
 
@@ -140,19 +147,22 @@ const std::vector<std::string>& FontCache::FilesFor(const std::string& family) {
     return _files.emplace(family, std::move(files)).first->second;
 }
 
-TTF_Font* FontCache::Open(const std::string& file, int pixelSize, FontStyle style) {
-    FontKey key{file, pixelSize, style};
+SizedFont* FontCache::Open(const std::string& file, int pixelSize, FontStyle style) {
+    FontKey key{file, style};
     auto it = _fonts.find(key);
-    if (it != _fonts.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!font) {
+    if (it != _fonts.end()) return it->second->font ? it->second.get() : nullptr;
+    auto sized = std::make_unique<SizedFont>();
+    sized->font = TTF_OpenFont(file.c_str(), pixelSize);
+    sized->size = pixelSize;
+    if (!sized->font) {
         Log::Warning("font " + file + " could not be opened: " + TTF_GetError());
     } else {
-        TTF_SetFontStyle(font, TtfStyle(style));
-        TTF_SetFontKerning(font, 0);
+        TTF_SetFontStyle(sized->font, TtfStyle(style));
+        TTF_SetFontKerning(sized->font, 0);
     }
-    _fonts.emplace(key, font); // a failure is remembered too, so it is reported once
-    return font;
+    SizedFont* out = sized->font ? sized.get() : nullptr;
+    _fonts.emplace(key, std::move(sized)); // a failure is remembered too, so it is reported once
+    return out;
 }
 
 const FontFace* FontCache::Face(const std::string& family, int pixelSize, FontStyle style) {
@@ -162,9 +172,10 @@ const FontFace* FontCache::Face(const std::string& family, int pixelSize, FontSt
     if (it != _faces.end()) return it->second.get();
 
     auto face = std::make_unique<FontFace>();
+    face->pixelSize = pixelSize;
     for (const std::string& file : FilesFor(family)) {
-        TTF_Font* font = Open(file, pixelSize, style);
-        TTF_Font* plain = style == FontStyle::Normal ? font : Open(file, pixelSize, FontStyle::Normal);
+        SizedFont* font = Open(file, pixelSize, style);
+        SizedFont* plain = style == FontStyle::Normal ? font : Open(file, pixelSize, FontStyle::Normal);
         if (font && plain) {
             face->fonts.push_back(font);
             face->metrics.push_back(plain);
@@ -179,14 +190,15 @@ const FontFace* FontCache::Face(const std::string& family, int pixelSize, FontSt
         _faces.emplace(key, nullptr);
         return nullptr;
     }
-    face->ascent = TTF_FontAscent(face->fonts.front());
-    face->height = TTF_FontHeight(face->fonts.front());
-    face->lineSkip = TTF_FontLineSkip(face->fonts.front());
+    TTF_Font* primary = face->Font(0);
+    face->ascent = TTF_FontAscent(primary);
+    face->height = TTF_FontHeight(primary);
+    face->lineSkip = TTF_FontLineSkip(primary);
     if (style != FontStyle::Normal) {
         for (const char* sample : {"W", "f", "\xE7\x9C\x9F"}) { // and an ideograph
             int styled = 0, plain = 0, h = 0;
-            TTF_SizeUTF8(face->fonts.front(), sample, &styled, &h);
-            TTF_SizeUTF8(face->metrics.front(), sample, &plain, &h);
+            TTF_SizeUTF8(face->Font(0), sample, &styled, &h);
+            TTF_SizeUTF8(face->metrics.front()->At(pixelSize), sample, &plain, &h);
             face->overhang = std::max(face->overhang, styled - plain);
         }
     }

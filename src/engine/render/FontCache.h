@@ -22,18 +22,29 @@ struct Glyph {
     int top = 0;                            // pixels below the line top
 };
 
+/// One open font file in one style, shared by the faces of every size: a CJK font costs megabytes per open
+/// face, so sizes are switched on it (only when the next use needs another one) rather than opened apart.
+struct SizedFont {
+    TTF_Font* font = nullptr;
+    int size = 0; // the pixel size it is set to now
+    /// The font at `pixelSize`.
+    [[nodiscard]] TTF_Font* At(int pixelSize);
+};
+
 /// A font at one pixel size with its fallbacks: the first font that has a glyph draws it. Advances, font
 /// choices and rasterised glyphs are kept once found, so a new string costs only the glyphs it adds.
 struct FontFace {
-    std::vector<TTF_Font*> fonts;   // primary first; never empty
-    std::vector<TTF_Font*> metrics; // the same fonts without bold or italic, which measure advances
-    int ascent = 0;                 // of the primary font, pixels
+    std::vector<SizedFont*> fonts;   // primary first; never empty
+    std::vector<SizedFont*> metrics; // the same fonts without bold or italic, which measure advances
+    int pixelSize = 0;
+    int ascent = 0; // of the primary font, pixels
     int height = 0;
     int lineSkip = 0;
     int overhang = 0; // how far bold or italic glyphs reach past the last advance, pixels
 
     /// The first font that provides the character, else the primary (which draws its missing-glyph box).
-    [[nodiscard]] TTF_Font* FontFor(char32_t c) const { return fonts[IndexFor(c)]; }
+    [[nodiscard]] TTF_Font* FontFor(char32_t c) const { return fonts[IndexFor(c)]->At(pixelSize); }
+    [[nodiscard]] TTF_Font* Font(std::size_t index) const { return fonts[index]->At(pixelSize); }
     [[nodiscard]] std::size_t IndexFor(char32_t c) const;
     /// Advance in pixels (kerning is off, so a run's width is the sum of its advances). Bold and italic
     /// glyphs are drawn on the plain font's advances, as SDL_ttf lays out a run.
@@ -50,9 +61,9 @@ struct FontFace {
     mutable std::size_t glyphBytes = 0;
 };
 
-/// The fonts of the process, opened once per file, size and style through SDL2_ttf. Files are found
-/// through fontconfig: the default chain is the Japanese font fontconfig picks for ":lang=ja", then
-/// DejaVu Sans for the Latin and symbol glyphs the first lacks. Main thread only.
+/// The fonts of the process, opened once per file and style through SDL2_ttf and set to each size in use. Files are
+/// found through fontconfig: the default chain is the Japanese font fontconfig picks for ":lang=ja", then DejaVu Sans
+/// for the Latin and symbol glyphs the first lacks. Main thread only.
 class FontCache {
 public:
     static FontCache& Get();
@@ -76,15 +87,15 @@ public:
 
 private:
     using FaceKey = std::tuple<std::string, int, FontStyle>;
-    using FontKey = std::tuple<std::string, int, FontStyle>;
+    using FontKey = std::tuple<std::string, FontStyle>;
 
     [[nodiscard]] const std::vector<std::string>& FilesFor(const std::string& family);
-    [[nodiscard]] TTF_Font* Open(const std::string& file, int pixelSize, FontStyle style);
+    [[nodiscard]] SizedFont* Open(const std::string& file, int pixelSize, FontStyle style);
 
     bool _ttfReady = false;
     bool _reportedNoFont = false;
     std::map<std::string, std::vector<std::string>> _files; // pattern -> files, fallbacks last
-    std::map<FontKey, TTF_Font*> _fonts;
+    std::map<FontKey, std::unique_ptr<SizedFont>> _fonts;
     std::map<FaceKey, std::unique_ptr<FontFace>> _faces;
 };
 

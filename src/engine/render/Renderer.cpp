@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
@@ -75,7 +76,12 @@ SDL_Rect CanvasPlacement::PixelRect() const {
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, std::uint32_t textureFormat)
-    : _renderer(renderer), _textures(renderer, textureFormat) {}
+    : _renderer(renderer), _textures(renderer, textureFormat),
+      _format(textureFormat ? textureFormat : SDL_PIXELFORMAT_ARGB8888) {}
+
+Renderer::~Renderer() {
+    if (_flat.texture) SDL_DestroyTexture(_flat.texture);
+}
 
 void Renderer::Render(Node* root, const CanvasPlacement& placement, Node* overlay) {
     _placement = placement;
@@ -84,6 +90,7 @@ void Renderer::Render(Node* root, const CanvasPlacement& placement, Node* overla
     _pictures.clear();
     _vertices.clear();
     _indices.clear();
+    _hashes.clear();
     _signature = 1469598103934665603ULL;
     if (root) DrawSurface(*root);
     if (overlay) DrawSurface(*overlay);
@@ -151,32 +158,47 @@ bool Renderer::OutsideClip(const Rect& r, const Affine& world) const {
     return box.Misses(_clip);
 }
 
-void Renderer::Sign(const void* bytes, std::size_t size) {
+void Renderer::Sign(std::uint64_t& hash, const void* bytes, std::size_t size) {
     const auto* p = static_cast<const unsigned char*>(bytes);
     for (std::size_t i = 0; i < size; ++i) {
-        _signature ^= p[i];
-        _signature *= 1099511628211ULL;
+        hash ^= p[i];
+        hash *= 1099511628211ULL;
     }
 }
 
 void Renderer::Push(Command c, const std::shared_ptr<const Picture>& picture) {
+    std::uint64_t hash = 1469598103934665603ULL;
     if (picture) {
         _pictures.push_back(picture);
         c.picture = _pictures.size();
         const std::uint64_t id = picture->Id();
-        Sign(&id, sizeof id);
+        Sign(hash, &id, sizeof id);
     }
     const std::uint8_t kind = static_cast<std::uint8_t>(c.kind);
-    Sign(&kind, 1);
-    Sign(&c.blend, 1);
-    Sign(&c.color, sizeof c.color);
-    Sign(&c.clip, sizeof c.clip);
-    Sign(&c.dst, sizeof c.dst);
-    Sign(&c.src, sizeof c.src);
+    Sign(hash, &kind, 1);
+    Sign(hash, &c.blend, 1);
+    Sign(hash, &c.color, sizeof c.color);
+    Sign(hash, &c.clip, sizeof c.clip);
+    Sign(hash, &c.dst, sizeof c.dst);
+    Sign(hash, &c.src, sizeof c.src);
+    SDL_Rect reach = c.dst;
     if (c.kind == Kind::Geometry) {
-        Sign(_vertices.data() + c.firstVertex, sizeof(SDL_Vertex) * static_cast<std::size_t>(c.vertexCount));
-        Sign(_indices.data() + c.firstIndex, sizeof(int) * static_cast<std::size_t>(c.indexCount));
+        Sign(hash, _vertices.data() + c.firstVertex, sizeof(SDL_Vertex) * static_cast<std::size_t>(c.vertexCount));
+        Sign(hash, _indices.data() + c.firstIndex, sizeof(int) * static_cast<std::size_t>(c.indexCount));
+        PixelBox box;
+        for (int i = 0; i < c.vertexCount; ++i) {
+            const SDL_FPoint& p = _vertices[static_cast<std::size_t>(c.firstVertex + i)].position;
+            box.Add({p.x, p.y});
+        }
+        // Edge pixels the rasteriser touches lie at most one pixel outside the points.
+        const int x0 = static_cast<int>(std::floor(box.minX)) - 1;
+        const int y0 = static_cast<int>(std::floor(box.minY)) - 1;
+        reach = {x0, y0, static_cast<int>(std::ceil(box.maxX)) + 1 - x0,
+                 static_cast<int>(std::ceil(box.maxY)) + 1 - y0};
     }
+    c.bounds = Intersect(reach, c.clip);
+    Sign(_signature, &hash, sizeof hash);
+    _hashes.push_back(hash);
     _commands.push_back(c);
 }
 
@@ -280,17 +302,207 @@ void Renderer::SubmitGeometry(const Command& c, SDL_Texture* texture) {
     ++_stats.geometryCalls;
 }
 
-void Renderer::Submit() {
+std::vector<SDL_Rect> Renderer::DirtyRects(bool& full) const {
+    full = false;
+    if (!_submitted || std::memcmp(&_placement, &_submittedPlacement, sizeof _placement) != 0) {
+        full = true;
+        return {_placement.PixelRect()};
+    }
+    std::vector<SDL_Rect> dirty;
+    const auto add = [&dirty](const SDL_Rect& r) {
+        if (r.w > 0 && r.h > 0) dirty.push_back(r);
+    };
+    // Draws kept in place at the start and the end of the list leave their pixels as they were; whatever lies
+    // between them, in either frame, may have changed. A pixel none of those reach shows the same draws in
+    // the same order as before.
+    const std::size_t before = _drawn.size(), now = _commands.size();
+    std::size_t head = 0;
+    const auto same = [&](std::size_t old, std::size_t cur) {
+        return _drawn[old].hash == _hashes[cur] && SDL_RectEquals(&_drawn[old].bounds, &_commands[cur].bounds);
+    };
+    while (head < before && head < now && same(head, head))
+        ++head;
+    std::size_t tail = 0;
+    while (tail < before - head && tail < now - head && same(before - 1 - tail, now - 1 - tail))
+        ++tail;
+    if (before == now) {
+        // Equal lengths: compare draw by draw, so that one changed draw among many marks only itself.
+        for (std::size_t i = head; i < now - tail; ++i) {
+            if (same(i, i)) continue;
+            add(_drawn[i].bounds);
+            add(_commands[i].bounds);
+        }
+    } else {
+        for (std::size_t i = head; i < before - tail; ++i)
+            add(_drawn[i].bounds);
+        for (std::size_t i = head; i < now - tail; ++i)
+            add(_commands[i].bounds);
+    }
+    // Merge until no two overlap: an area drawn twice would blend its translucent draws twice.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < dirty.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < dirty.size(); ++j) {
+                if (!SDL_HasIntersection(&dirty[i], &dirty[j]) && dirty.size() <= 16) continue;
+                SDL_UnionRect(&dirty[i], &dirty[j], &dirty[i]);
+                dirty.erase(dirty.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+        }
+    }
+    return dirty;
+}
+
+void Renderer::Submit() { Submit({}); }
+
+void Renderer::Submit(std::span<const SDL_Rect> areas) {
     _textures.BeginFrame();
     const std::int64_t tick = std::chrono::steady_clock::now().time_since_epoch().count();
-    SDL_Rect applied{-1, -1, -1, -1};
-    for (const Command& c : _commands) {
-        if (!SDL_RectEquals(&applied, &c.clip)) {
-            SDL_RenderSetClipRect(_renderer, &c.clip);
-            applied = c.clip;
+    const bool whole = areas.data() == nullptr;
+    const std::size_t flat = UseFlat(tick);
+    _appliedClip = {-1, -1, -1, -1};
+    if (flat > 0) {
+        // The flattened draws come as one opaque copy, of only the areas when only those are drawn.
+        SDL_SetTextureBlendMode(_flat.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderSetClipRect(_renderer, &_flat.rect);
+        _appliedClip = _flat.rect;
+        const std::size_t passes = whole ? 1 : areas.size();
+        for (std::size_t i = 0; i < passes; ++i) {
+            SDL_Rect part = _flat.rect;
+            if (!whole && !SDL_IntersectRect(&areas[i], &_flat.rect, &part)) continue;
+            SDL_RenderCopy(_renderer, _flat.texture, &part, &part);
+            ++_stats.copies;
         }
-        const std::shared_ptr<const Picture>* picture = c.picture ? &_pictures[c.picture - 1] : nullptr;
-        if (picture) (*picture)->MarkUsed(tick);
+        _stats.flattened = static_cast<int>(flat);
+    }
+    for (std::size_t i = flat; i < _commands.size(); ++i)
+        SubmitCommand(_commands[i], areas, whole, tick);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    Remember();
+    _textures.Prune();
+}
+
+void Renderer::Release() {
+    _textures.Clear();
+    if (_flat.texture) SDL_DestroyTexture(_flat.texture);
+    _flat = {};
+    _submitted = false;
+}
+
+std::uint64_t Renderer::PrefixHash(std::size_t count) const {
+    std::uint64_t hash = 1469598103934665603ULL;
+    for (std::size_t i = 0; i < count; ++i) {
+        Sign(hash, &_hashes[i], sizeof _hashes[i]);
+        Sign(hash, &_commands[i].bounds, sizeof _commands[i].bounds);
+    }
+    return hash;
+}
+
+std::size_t Renderer::UseFlat(std::int64_t tick) {
+    const SDL_Rect canvas = _placement.PixelRect();
+    const auto holds = [&] {
+        return _flat.texture && _flat.count > 0 && _flat.count <= _commands.size() &&
+               SDL_RectEquals(&_flat.rect, &canvas) && PrefixHash(_flat.count) == _flat.hash;
+    };
+    const bool held = holds();
+    // Worth flattening: an opaque draw over the whole canvas first (nothing under it shows), then draws that
+    // kept their place since the last frame, the same ones for three frames running. A flattened texture
+    // that still holds is remade only when more draws have settled (pictures that arrived late).
+    std::size_t stable = 0;
+    const bool covered = !_commands.empty() && !_commands[0].blend && _commands[0].kind != Kind::Geometry &&
+                         SDL_RectEquals(&_commands[0].bounds, &canvas);
+    if (covered && _submitted) {
+        while (stable < _drawn.size() && stable < _commands.size() && _drawn[stable].hash == _hashes[stable] &&
+               SDL_RectEquals(&_drawn[stable].bounds, &_commands[stable].bounds))
+            ++stable;
+    }
+    if (stable < 2 || (held && stable <= _flat.count)) {
+        _flat.candidateFrames = 0;
+    } else {
+        const std::uint64_t hash = PrefixHash(stable);
+        if (stable == _flat.candidate && hash == _flat.candidateHash) {
+            ++_flat.candidateFrames;
+        } else {
+            _flat.candidate = stable;
+            _flat.candidateHash = hash;
+            _flat.candidateFrames = 1;
+        }
+    }
+    if (_flat.candidateFrames >= 3) {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) return 0;
+        int tw = 0, th = 0;
+        if (_flat.texture && (SDL_QueryTexture(_flat.texture, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)) {
+            SDL_DestroyTexture(_flat.texture);
+            _flat.texture = nullptr;
+        }
+        if (!_flat.texture) _flat.texture = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET, w, h);
+        _flat.count = 0;
+        if (!_flat.texture) return 0; // no render targets here: everything is drawn every frame
+        SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+        if (SDL_SetRenderTarget(_renderer, _flat.texture) != 0) return 0;
+        _appliedClip = {-1, -1, -1, -1};
+        for (std::size_t i = 0; i < stable; ++i)
+            SubmitCommand(_commands[i], {}, true, tick);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderTarget(_renderer, target);
+        _flat.count = stable;
+        _flat.hash = _flat.candidateHash;
+        _flat.rect = canvas;
+        _flat.candidateFrames = 0;
+        return _flat.count;
+    }
+    if (!held) return 0;
+    // Its draws still count as on screen for the caches.
+    for (std::size_t i = 0; i < _flat.count; ++i) {
+        const Command& c = _commands[i];
+        if (c.picture) _pictures[c.picture - 1]->MarkUsed(tick);
+    }
+    return _flat.count;
+}
+
+void Renderer::Remember() {
+    _submittedSignature = _signature;
+    _submitted = true;
+    _submittedPlacement = _placement;
+    _drawn.resize(_commands.size());
+    for (std::size_t i = 0; i < _commands.size(); ++i)
+        _drawn[i] = {_hashes[i], _commands[i].bounds};
+}
+
+void Renderer::SubmitCommand(const Command& c, std::span<const SDL_Rect> areas, bool whole, std::int64_t tick) {
+    const std::shared_ptr<const Picture>* picture = c.picture ? &_pictures[c.picture - 1] : nullptr;
+    // Pictures and textures of draws outside the areas still count as on screen.
+    if (picture) (*picture)->MarkUsed(tick);
+    SDL_Texture* texture = nullptr;
+    SDL_Rect src = c.src;
+    if (c.kind == Kind::Copy) {
+        if (src.w != c.dst.w || src.h != c.dst.h) {
+            texture = _textures.GetScaled(*picture, src.x, src.y, src.w, src.h, c.dst.w, c.dst.h);
+            if (texture) src = {0, 0, c.dst.w, c.dst.h};
+        }
+        if (!texture) {
+            src = c.src;
+            texture = _textures.Get(*picture);
+        }
+        if (!texture) return; // the upload failed; it was logged
+    } else if (c.kind == Kind::Geometry && picture) {
+        texture = _textures.Get(*picture);
+        if (!texture) return;
+    }
+    const std::size_t passes = whole ? 1 : areas.size();
+    for (std::size_t i = 0; i < passes; ++i) {
+        SDL_Rect clip = c.clip;
+        if (!whole) {
+            if (!SDL_IntersectRect(&c.bounds, &areas[i], &clip)) continue;
+            clip = Intersect(c.clip, areas[i]);
+        }
+        if (!SDL_RectEquals(&_appliedClip, &clip)) {
+            SDL_RenderSetClipRect(_renderer, &clip);
+            _appliedClip = clip;
+        }
         switch (c.kind) {
         case Kind::Fill:
             SDL_SetRenderDrawBlendMode(_renderer, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -298,28 +510,14 @@ void Renderer::Submit() {
             SDL_RenderFillRect(_renderer, &c.dst);
             ++_stats.fills;
             break;
-        case Kind::Copy: {
-            SDL_Texture* texture = nullptr;
-            SDL_Rect src = c.src;
-            if (src.w != c.dst.w || src.h != c.dst.h) {
-                texture = _textures.GetScaled(*picture, src.x, src.y, src.w, src.h, c.dst.w, c.dst.h);
-                if (texture) src = {0, 0, c.dst.w, c.dst.h};
-            }
-            if (!texture) {
-                src = c.src;
-                texture = _textures.Get(*picture);
-            }
-            if (!texture) break; // the upload failed; it was logged
+        case Kind::Copy:
             SDL_SetTextureBlendMode(texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(texture, c.color.a);
             SDL_RenderCopy(_renderer, texture, &src, &c.dst);
             ++_stats.copies;
             break;
-        }
-        case Kind::Geometry: {
-            SDL_Texture* texture = picture ? _textures.Get(*picture) : nullptr;
-            if (picture && !texture) break;
+        case Kind::Geometry:
             if (texture) {
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -329,13 +527,7 @@ void Renderer::Submit() {
             SubmitGeometry(c, texture);
             break;
         }
-        }
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    _submittedSignature = _signature;
-    _submitted = true;
-    _textures.Prune();
 }
 
 } // namespace engine

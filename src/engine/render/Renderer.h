@@ -54,10 +54,14 @@ public:
         int copies = 0;        // SDL_RenderCopy calls
         int fills = 0;         // SDL_RenderFillRect calls
         int geometryCalls = 0; // SDL_RenderGeometry calls
+        int flattened = 0;     // draws taken from the flattened background instead
     };
 
     /// textureFormat: the SDL_PIXELFORMAT_* textures are kept in (one the target blends from fast); 0: SDL's.
     explicit Renderer(SDL_Renderer* renderer, std::uint32_t textureFormat = 0);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     /// Writes down every canvas under root (root included), then `overlay` when given, for the next Submit.
     void Render(Node* root, const CanvasPlacement& placement, Node* overlay = nullptr);
@@ -66,6 +70,13 @@ public:
     [[nodiscard]] bool Changed() const { return !_submitted || _signature != _submittedSignature; }
     /// Sends the frame written down to SDL (into the current target; the caller clears and presents).
     void Submit();
+    /// The parts of the target where the frame written down can differ from the last one submitted: the
+    /// bounds of the draws that changed, before and after, merged into rectangles that do not overlap.
+    /// Empty when nothing changed; the whole target (`full` set) when there is no last frame to go by.
+    [[nodiscard]] std::vector<SDL_Rect> DirtyRects(bool& full) const;
+    /// Sends only what falls inside `areas` (which must not overlap), clipped to them, over a target that
+    /// still holds the last submitted frame; the caller clears those areas first.
+    void Submit(std::span<const SDL_Rect> areas);
 
     // --- for graphics, during Render ---
     /// A picture (or, when it is null or empty, a solid colour) over a rectangle of a node's local space;
@@ -76,6 +87,9 @@ public:
     void DrawQuads(std::span<const ColoredQuad> quads);
     /// Target pixels per canvas unit.
     [[nodiscard]] float PixelsPerUnit() const { return _placement.scale; }
+
+    /// Lets go of every texture and the flattened background; the next frame uploads what it draws again.
+    void Release();
 
     [[nodiscard]] TextureCache& Textures() { return _textures; }
     [[nodiscard]] const FrameStats& LastFrame() const { return _stats; }
@@ -92,6 +106,12 @@ private:
         SDL_Rect src{};
         std::size_t picture = 0; // index into _pictures, for Copy and textured Geometry (+1; 0 for none)
         int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        SDL_Rect bounds{}; // target pixels the draw can touch
+    };
+    /// What a submitted draw was, for the next frame's comparison.
+    struct Drawn {
+        std::uint64_t hash = 0;
+        SDL_Rect bounds{};
     };
 
     SDL_Renderer* _renderer;
@@ -106,6 +126,22 @@ private:
     std::uint64_t _signature = 0;
     std::uint64_t _submittedSignature = 0;
     bool _submitted = false;
+    std::vector<Drawn> _drawn;          // the last submitted frame
+    std::vector<std::uint64_t> _hashes; // per command of the frame written down
+    CanvasPlacement _submittedPlacement;
+    SDL_Rect _appliedClip{}; // the clip last set on SDL during Submit
+    // The draws that have stayed the same at the start of the list for a few frames, from an opaque one that
+    // covers the canvas on, flattened into one texture: a frame copies it and draws only what follows.
+    struct Flat {
+        SDL_Texture* texture = nullptr;
+        std::size_t count = 0; // draws it holds
+        std::uint64_t hash = 0;
+        SDL_Rect rect{}; // the canvas in target pixels, when it was made
+        std::size_t candidate = 0;
+        std::uint64_t candidateHash = 0;
+        int candidateFrames = 0;
+    } _flat;
+    std::uint32_t _format;
 
     void DrawNode(const Node& node, const Affine& world, float alpha);
     void DrawSurface(Node& node);
@@ -113,8 +149,13 @@ private:
     [[nodiscard]] SDL_Rect PixelBounds(const Rect& local, const Affine& world) const;
     [[nodiscard]] bool OutsideClip(const Rect& local, const Affine& world) const;
     void Push(Command command, const std::shared_ptr<const Picture>& picture);
-    void Sign(const void* bytes, std::size_t size);
+    static void Sign(std::uint64_t& hash, const void* bytes, std::size_t size);
+    void SubmitCommand(const Command& c, std::span<const SDL_Rect> areas, bool whole, std::int64_t tick);
     void SubmitGeometry(const Command& c, SDL_Texture* texture);
+    void Remember();
+    [[nodiscard]] std::uint64_t PrefixHash(std::size_t count) const;
+    /// How many leading draws the flattened texture stands for this frame (made or remade as needed); 0: none.
+    std::size_t UseFlat(std::int64_t tick);
 };
 
 } // namespace engine

@@ -1,6 +1,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <vector>
+
 #include "engine/TempDir.h"
 #include "engine/render/Renderer.h"
 #include "engine/test_render_kit.h"
@@ -173,6 +178,85 @@ TEST_F(KnownTree, ScreenshotWritesThePngOfTheFrame) {
     EXPECT_EQ(PixelAt(rgba, {0, 200}), BLACK);
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
+}
+
+// Frame after frame, a redraw of only the changed areas leaves the same pixels as drawing everything again:
+// translucent draws over one another, a rotated one, something moving, appearing and going away.
+TEST_F(KnownTree, RedrawingTheChangedAreasMatchesAFullRedraw) {
+    // An opaque background over the whole canvas: what stays the same over it gets flattened.
+    auto* back = Scene::AddImage(canvas, "back", {0, 0}, {750, 1334}, Color{0.2f, 0.3f, 0.4f, 1});
+    auto* glass = Scene::AddImage(canvas, "glass", {-100, 100}, {300, 300}, Color{1, 1, 1, 0.5f});
+    auto* tilted = Scene::AddImage(canvas, "tilted", {150, -150}, {120, 120}, Color{1, 0, 0, 0.7f});
+    tilted->GetNode()->Rect().localRotationZ = 30;
+    auto* mover = Scene::AddImage(canvas, "mover", {-200, -300}, {80, 80}, Color{0, 1, 0, 0.6f});
+    mover->SetPicture(render_test::MakePicture(8, 8, [](int x, int) { return x < 4 ? RED : BLUE; }));
+    auto* blink = Scene::AddImage(canvas, "blink", {250, 400}, {60, 60}, Color{1, 1, 0, 1});
+    (void)back;
+
+    engine::Window full{engine::WindowOptions{"full", true}};
+    full.SetScene(scene.root.get());
+    const struct Step {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"first frame", [] {}},
+        {"a draw moves over translucent ones",
+         [&] {
+             mover->GetNode()->Rect().anchoredPosition = {-120, 50};
+         }},
+        {"it moves on",
+         [&] {
+             mover->GetNode()->Rect().anchoredPosition = {-60, 80};
+         }},
+        {"it moves again",
+         [&] {
+             mover->GetNode()->Rect().anchoredPosition = {-40, 90};
+         }},
+        {"and again",
+         [&] {
+             mover->GetNode()->Rect().anchoredPosition = {-20, 100};
+         }},
+        {"and again, over what is flattened by now",
+         [&] {
+             mover->GetNode()->Rect().anchoredPosition = {0, 110};
+         }},
+        {"a draw goes away", [&] { blink->GetNode()->SetActive(false); }},
+        {"and comes back", [&] { blink->GetNode()->SetActive(true); }},
+        {"a translucent draw changes its colour",
+         [&] {
+             glass->color = {1, 0.5f, 1, 0.4f};
+         }},
+        {"the rotated one turns", [&] { tilted->GetNode()->Rect().localRotationZ = 50; }},
+        {"the background changes",
+         [&] {
+             back->color = {0.3f, 0.3f, 0.3f, 1};
+         }},
+        {"a draw is added in the middle of the list",
+         [&] {
+             Scene::AddImage(canvas, "late", {0, 0}, {40, 40}, Color{0, 0, 1, 0.5f})->GetNode()->SetSiblingIndex(1);
+         }},
+    };
+    // The offscreen surface; the frame after it is drawn whole, the ones after that only where they changed.
+    const SDL_Surface* partial = scene.window.RenderToSurface();
+    int flattened = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        ASSERT_TRUE(scene.window.DrawOffscreenIfChanged());
+        std::vector<Uint8> drawn(static_cast<const Uint8*>(partial->pixels),
+                                 static_cast<const Uint8*>(partial->pixels) + partial->pitch * partial->h);
+        const SDL_Surface* whole = full.RenderToSurface();
+        ASSERT_EQ(whole->pitch * whole->h, partial->pitch * partial->h);
+        EXPECT_EQ(std::memcmp(drawn.data(), whole->pixels, drawn.size()), 0);
+        flattened = std::max(flattened, scene.window.OffscreenRenderer()->LastFrame().flattened);
+    }
+    EXPECT_GT(flattened, 0) << "the unchanged draws under the moving one were never flattened";
+    // Nothing changed: nothing drawn; one small change: few draws sent.
+    EXPECT_FALSE(scene.window.DrawOffscreenIfChanged());
+    blink->color = {1, 0, 1, 1};
+    ASSERT_TRUE(scene.window.DrawOffscreenIfChanged());
+    const engine::Renderer::FrameStats& sent = scene.window.OffscreenRenderer()->LastFrame();
+    EXPECT_LE(sent.fills + sent.copies + sent.geometryCalls, 2);
 }
 
 TEST(CanvasPlacement, LetterboxesTheDesignCanvas) {

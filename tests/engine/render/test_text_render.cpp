@@ -68,8 +68,8 @@ TEST_F(TextRender, GlyphsTheJapaneseFontLacksComeFromTheFallback) {
     const engine::FontFace* face = engine::FontCache::Get().Face("", 40, engine::FontStyle::Normal);
     ASSERT_NE(face, nullptr);
     ASSERT_GE(face->fonts.size(), 2u) << "a Japanese font and DejaVu Sans are expected";
-    EXPECT_EQ(face->FontFor(U'謎'), face->fonts[0]);
-    EXPECT_EQ(face->FontFor(U'☺'), face->fonts[1]);
+    EXPECT_EQ(face->FontFor(U'謎'), face->Font(0));
+    EXPECT_EQ(face->FontFor(U'☺'), face->Font(1));
 
     AddText("☺", {0, 0}, {100, 100})->color = Color{1, 1, 1, 1};
     EXPECT_GT(LitPixels(scene.Frame(), {-50, -50}, {50, 50}).count, 100);
