@@ -40,7 +40,7 @@ public:
     static constexpr float INITIALIZE_SECONDS = 0.1f;
     // View sizes in design units.
     static constexpr float BANNER_WIDTH = 750;
-    static constexpr float BANNER_HEIGHT = 110;
+    static constexpr float BANNER_HEIGHT = 100; // the 50-point strip at two units a point
 
     // Callbacks, by unit ("" for SdkInitialized).
     engine::Listeners<> SdkInitialized;
