@@ -56,14 +56,14 @@ engine::Node& NativeDialogPlugin::Dialog() {
     Label(*panel, "message", {0, 30}, {PANEL_WIDTH - 60, 150}, 27, {0.15f, 0.15f, 0.18f, 1});
     const engine::Vec2 half{PANEL_WIDTH / 2, BUTTON_HEIGHT};
     const float y = -PANEL_HEIGHT / 2 + BUTTON_HEIGHT / 2;
-    struct Spec {
+    struct ButtonPlace {
         const char* name;
         engine::Vec2 pos, size;
         bool decided;
     };
-    for (const Spec& s :
-         {Spec{"btn_cancel", {-PANEL_WIDTH / 4, y}, half, false}, Spec{"btn_decide", {PANEL_WIDTH / 4, y}, half, true},
-          Spec{"btn_close", {0, y}, {PANEL_WIDTH, BUTTON_HEIGHT}, false}}) {
+    for (const ButtonPlace& s : {ButtonPlace{"btn_cancel", {-PANEL_WIDTH / 4, y}, half, false},
+                                 ButtonPlace{"btn_decide", {PANEL_WIDTH / 4, y}, half, true},
+                                 ButtonPlace{"btn_close", {0, y}, {PANEL_WIDTH, BUTTON_HEIGHT}, false}}) {
         engine::Node* button = Box(*panel, s.name, s.pos, s.size - engine::Vec2{2, 2});
         button->AddComponent<engine::Image>()->color = {0.9f, 0.92f, 0.96f, 1};
         const bool decided = s.decided;
