@@ -4,15 +4,25 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstring>
+#include <thread>
+#include <unordered_set>
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/render/GlyphRasteriser.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* JAPANESE_PATTERN = ":lang=ja";
 constexpr const char* LATIN_PATTERN = "DejaVu Sans";
+// Pages of a batch of glyphs: as square as the batch allows within these widths, cut where this tall.
+constexpr int PAGE_MIN_WIDTH = 64;
+constexpr int PAGE_MAX_WIDTH = 1024;
+constexpr int PAGE_MAX_HEIGHT = 1024;
+// Colours a page is kept in (a colour tween would otherwise pile them up).
+constexpr std::size_t KEPT_TINTS = 4;
 
 int TtfStyle(FontStyle style) {
     switch (style) {
@@ -29,6 +39,43 @@ int TtfStyle(FontStyle style) {
 }
 
 } // namespace
+
+GlyphPage::GlyphPage(int width, int height)
+    : _width(width), _height(height),
+      _coverage(std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(width) * height, 0)) {}
+
+const std::shared_ptr<const Picture>& GlyphPage::Tinted(std::uint32_t rgb) const {
+    for (std::size_t i = 0; i < _tints.size(); ++i) {
+        if (_tints[i].first != rgb) continue;
+        if (i > 0)
+            std::rotate(_tints.begin(), _tints.begin() + static_cast<std::ptrdiff_t>(i),
+                        _tints.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return _tints.front().second;
+    }
+    auto paint = [coverage = std::shared_ptr<const std::vector<std::uint8_t>>(_coverage), w = _width, h = _height,
+                  rgb]() -> Picture::SurfacePtr {
+        Picture::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!surface) return surface;
+        // RGBA32 is R, G, B, A in memory order whatever the byte order.
+        const auto r = static_cast<std::uint8_t>(rgb >> 16), g = static_cast<std::uint8_t>(rgb >> 8),
+                   b = static_cast<std::uint8_t>(rgb);
+        for (int y = 0; y < h; ++y) {
+            const std::uint8_t* in = coverage->data() + static_cast<std::ptrdiff_t>(y) * w;
+            auto* out = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+            for (int x = 0; x < w; ++x) {
+                out[x * 4] = r;
+                out[x * 4 + 1] = g;
+                out[x * 4 + 2] = b;
+                out[x * 4 + 3] = in[x];
+            }
+        }
+        return surface;
+    };
+    if (_tints.size() >= KEPT_TINTS) _tints.pop_back(); // holders keep theirs
+    Picture::SurfacePtr pixels = paint();
+    _tints.insert(_tints.begin(), {rgb, std::make_shared<const Picture>(std::move(pixels), std::move(paint))});
+    return _tints.front().second;
+}
 
 TTF_Font* SizedFont::At(int pixelSize) {
     if (font && size != pixelSize && TTF_SetFontSize(font, pixelSize) == 0) size = pixelSize;
@@ -53,29 +100,115 @@ float FontFace::Advance(char32_t c) const {
     if (c < 0x20) return 0;
     auto it = advances.find(c);
     if (it != advances.end()) return it->second;
-    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(metrics[IndexFor(c)]->At(pixelSize), c, &minx, &maxx, &miny, &maxy, &advance) != 0)
-        advance = 0;
-    return advances.emplace(c, static_cast<float>(advance)).first->second;
+    const char32_t one[1] = {c};
+    Prepare({one, 1});
+    it = advances.find(c);
+    return it != advances.end() ? it->second : 0;
 }
 
 const Glyph& FontFace::GlyphFor(char32_t c) const {
     auto it = glyphs.find(c);
     if (it != glyphs.end()) return it->second;
-    Glyph glyph;
-    TTF_Font* font = FontFor(c);
-    if (c > U' ' && c != 0x3000) {
-        if (SDL_Surface* drawn = TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255})) {
-            // A glyph reaching left of its pen position is drawn from there.
-            int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-            if (TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance) == 0 && minx < 0) glyph.left = minx;
-            glyph.top = ascent - TTF_FontAscent(font);
-            auto picture = std::make_shared<const Picture>(Picture::SurfacePtr(drawn));
-            glyphBytes += picture->Bytes();
-            glyph.picture = std::move(picture);
-        }
+    if (Drawn(c)) {
+        const char32_t one[1] = {c};
+        Prepare({one, 1});
+        it = glyphs.find(c);
+        if (it != glyphs.end()) return it->second;
     }
-    return glyphs.emplace(c, std::move(glyph)).first->second;
+    return glyphs.emplace(c, Glyph{}).first->second;
+}
+
+void FontFace::Prepare(std::u32string_view chars) const {
+    std::vector<GlyphJob> jobs;
+    std::unordered_set<char32_t> queued;
+    const bool bold = fonts.front()->style == FontStyle::Bold || fonts.front()->style == FontStyle::BoldAndItalic;
+    const bool italic = fonts.front()->style == FontStyle::Italic || fonts.front()->style == FontStyle::BoldAndItalic;
+    for (char32_t c : chars) {
+        if (c < 0x20) continue;
+        const bool draw = Drawn(c) && !glyphs.contains(c);
+        if (!draw && advances.contains(c)) continue;
+        if (!queued.insert(c).second) continue;
+        GlyphJob job;
+        job.file = &fonts[IndexFor(c)]->file;
+        job.pixelSize = pixelSize;
+        job.bold = bold;
+        job.italic = italic;
+        job.draw = draw;
+        job.c = c;
+        jobs.push_back(std::move(job));
+    }
+    if (jobs.empty() || !rasteriser) return;
+    rasteriser->Run(jobs);
+    for (const GlyphJob& job : jobs)
+        advances.emplace(job.c, job.ok ? static_cast<float>(job.advance) : 0.0f);
+    Pack(jobs);
+}
+
+void FontFace::Pack(std::vector<GlyphJob>& jobs) const {
+    // Shelves, left to right and top to bottom, a pixel apart so that filtering never bleeds a neighbour in.
+    std::size_t area = 0;
+    int widest = 1;
+    for (const GlyphJob& job : jobs) {
+        if (!job.draw) continue;
+        area += static_cast<std::size_t>(job.width + 1) * static_cast<std::size_t>(job.height + 1);
+        widest = std::max(widest, job.width + 1);
+    }
+    int pageWidth = PAGE_MIN_WIDTH;
+    while (pageWidth < PAGE_MAX_WIDTH && static_cast<std::size_t>(pageWidth) * pageWidth < area)
+        pageWidth *= 2;
+    pageWidth = std::max(pageWidth, widest);
+
+    std::size_t first = 0;
+    while (first < jobs.size()) {
+        // The glyphs from `first` that fit one page, and where each goes.
+        struct Spot {
+            std::size_t job;
+            int x, y;
+        };
+        std::vector<Spot> spots;
+        int x = 0, y = 0, shelf = 0;
+        std::size_t i = first;
+        for (; i < jobs.size(); ++i) {
+            const GlyphJob& job = jobs[i];
+            if (!job.draw || job.width == 0) continue;
+            if (x + job.width > pageWidth) {
+                x = 0;
+                y += shelf + 1;
+                shelf = 0;
+            }
+            if (y + job.height > PAGE_MAX_HEIGHT && !spots.empty()) break;
+            spots.push_back({i, x, y});
+            x += job.width + 1;
+            shelf = std::max(shelf, job.height);
+        }
+        std::shared_ptr<GlyphPage> page;
+        if (!spots.empty()) page = std::make_shared<GlyphPage>(pageWidth, y + shelf);
+        for (const Spot& spot : spots) {
+            const GlyphJob& job = jobs[spot.job];
+            for (int row = 0; row < job.height; ++row)
+                std::memcpy(page->Row(spot.y + row) + spot.x,
+                            job.coverage.data() + static_cast<std::ptrdiff_t>(row) * job.width,
+                            static_cast<std::size_t>(job.width));
+        }
+        for (std::size_t j = first; j < i; ++j) {
+            const GlyphJob& job = jobs[j];
+            if (job.draw) glyphs.emplace(job.c, Glyph{});
+        }
+        for (const Spot& spot : spots) {
+            const GlyphJob& job = jobs[spot.job];
+            Glyph& glyph = glyphs[job.c];
+            glyph.page = page;
+            glyph.x = spot.x;
+            glyph.y = spot.y;
+            glyph.width = job.width;
+            glyph.height = job.height;
+            glyph.left = job.left;
+            // The drawing font's baseline is put on the primary font's.
+            glyph.top = ascent - job.top;
+        }
+        if (page) glyphBytes += page->Bytes();
+        first = i;
+    }
 }
 
 void FontFace::DropGlyphs() const {
@@ -100,7 +233,8 @@ FontCache& FontCache::Get() {
     return cache;
 }
 
-FontCache::FontCache() {
+FontCache::FontCache()
+    : _rasteriser(std::make_unique<GlyphRasteriser>(GlyphRasteriser::WorkersFor(std::thread::hardware_concurrency()))) {
     _ttfReady = TTF_WasInit() > 0 || TTF_Init() == 0;
     if (!_ttfReady) Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
 }
@@ -109,6 +243,7 @@ FontCache::~FontCache() { Clear(); }
 
 void FontCache::Clear() {
     _faces.clear();
+    _rasteriser->CloseFaces();
     for (auto& [key, font] : _fonts) {
         if (font->font) TTF_CloseFont(font->font);
     }
@@ -154,6 +289,8 @@ SizedFont* FontCache::Open(const std::string& file, int pixelSize, FontStyle sty
     auto sized = std::make_unique<SizedFont>();
     sized->font = TTF_OpenFont(file.c_str(), pixelSize);
     sized->size = pixelSize;
+    sized->file = file;
+    sized->style = style;
     if (!sized->font) {
         Log::Warning("font " + file + " could not be opened: " + TTF_GetError());
     } else {
@@ -173,6 +310,7 @@ const FontFace* FontCache::Face(const std::string& family, int pixelSize, FontSt
 
     auto face = std::make_unique<FontFace>();
     face->pixelSize = pixelSize;
+    face->rasteriser = _rasteriser.get();
     for (const std::string& file : FilesFor(family)) {
         SizedFont* font = Open(file, pixelSize, style);
         SizedFont* plain = style == FontStyle::Normal ? font : Open(file, pixelSize, FontStyle::Normal);

@@ -2,9 +2,11 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -13,13 +15,43 @@ namespace engine {
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
+class GlyphRasteriser;
+struct GlyphJob;
 class Picture;
 
-/// One character drawn by a face: white, its coverage in alpha, placed from the pen position at a line's top.
+/// Glyphs rasterised together, their coverage (0..255) packed side by side in one 8-bit page. Drawing takes
+/// the page in the text's colour (Tinted): copied without colour modulation, a glyph blends several times
+/// faster on the software renderer than a white one tinted as it is drawn.
+class GlyphPage {
+public:
+    GlyphPage(int width, int height);
+
+    [[nodiscard]] int Width() const { return _width; }
+    [[nodiscard]] int Height() const { return _height; }
+    [[nodiscard]] const std::uint8_t* Row(int y) const {
+        return _coverage->data() + static_cast<std::ptrdiff_t>(y) * _width;
+    }
+    [[nodiscard]] std::uint8_t* Row(int y) { return _coverage->data() + static_cast<std::ptrdiff_t>(y) * _width; }
+    [[nodiscard]] std::size_t Bytes() const { return _coverage->size(); }
+
+    /// The page in `rgb` (0xRRGGBB) with its coverage as alpha, made on first use; the last few colours are
+    /// kept. Its pixels can be made again from the coverage, so a texture cache may let them go.
+    [[nodiscard]] const std::shared_ptr<const Picture>& Tinted(std::uint32_t rgb) const;
+
+private:
+    int _width;
+    int _height;
+    std::shared_ptr<std::vector<std::uint8_t>> _coverage; // shared with the tinted pictures, which remake from it
+    mutable std::vector<std::pair<std::uint32_t, std::shared_ptr<const Picture>>> _tints; // latest first
+};
+
+/// One character drawn by a face: a rectangle of a page, placed from the pen position at a line's top.
 struct Glyph {
-    std::shared_ptr<const Picture> picture; // null for a blank character
-    int left = 0;                           // pixels right of the pen
-    int top = 0;                            // pixels below the line top
+    std::shared_ptr<const GlyphPage> page; // null for a blank character
+    int x = 0, y = 0;                      // in the page
+    int width = 0, height = 0;
+    int left = 0; // pixels right of the pen
+    int top = 0;  // pixels below the line top
 };
 
 /// One open font file in one style, shared by the faces of every size: a CJK font costs megabytes per open
@@ -27,12 +59,15 @@ struct Glyph {
 struct SizedFont {
     TTF_Font* font = nullptr;
     int size = 0; // the pixel size it is set to now
+    std::string file;
+    FontStyle style = FontStyle::Normal;
     /// The font at `pixelSize`.
     [[nodiscard]] TTF_Font* At(int pixelSize);
 };
 
 /// A font at one pixel size with its fallbacks: the first font that has a glyph draws it. Advances, font
-/// choices and rasterised glyphs are kept once found, so a new string costs only the glyphs it adds.
+/// choices and rasterised glyphs are kept once found, so a new string costs only the glyphs it adds; those
+/// are rasterised together (Prepare), on several threads when there are many.
 struct FontFace {
     std::vector<SizedFont*> fonts;   // primary first; never empty
     std::vector<SizedFont*> metrics; // the same fonts without bold or italic, which measure advances
@@ -51,19 +86,27 @@ struct FontFace {
     [[nodiscard]] float Advance(char32_t c) const;
     /// The character rasterised once (by the font that provides it, on the primary font's baseline).
     [[nodiscard]] const Glyph& GlyphFor(char32_t c) const;
-    /// Bytes of glyph pixels kept; DropGlyphs lets them go (holders keep theirs).
+    /// Measures and rasterises, in one batch, the characters of `chars` not seen before.
+    void Prepare(std::u32string_view chars) const;
+    /// Bytes of glyph coverage kept; DropGlyphs lets it go (holders keep their pages).
     [[nodiscard]] std::size_t GlyphBytes() const { return glyphBytes; }
     void DropGlyphs() const;
+
+    /// Characters drawn as nothing but an advance (spaces).
+    [[nodiscard]] static bool Drawn(char32_t c) { return c > U' ' && c != 0x3000; }
+    /// Puts rasterised glyphs into new pages and the cache.
+    void Pack(std::vector<GlyphJob>& jobs) const;
 
     mutable std::unordered_map<char32_t, std::uint32_t> choices; // the index of the font that draws it
     mutable std::unordered_map<char32_t, float> advances;
     mutable std::unordered_map<char32_t, Glyph> glyphs;
     mutable std::size_t glyphBytes = 0;
+    GlyphRasteriser* rasteriser = nullptr;
 };
 
 /// The fonts of the process, opened once per file and style through SDL2_ttf and set to each size in use. Files are
 /// found through fontconfig: the default chain is the Japanese font fontconfig picks for ":lang=ja", then DejaVu Sans
-/// for the Latin and symbol glyphs the first lacks. Main thread only.
+/// for the Latin and symbol glyphs the first lacks. Main thread only (its rasteriser's workers keep their own faces).
 class FontCache {
 public:
     static FontCache& Get();
@@ -92,6 +135,7 @@ private:
     [[nodiscard]] const std::vector<std::string>& FilesFor(const std::string& family);
     [[nodiscard]] SizedFont* Open(const std::string& file, int pixelSize, FontStyle style);
 
+    std::unique_ptr<GlyphRasteriser> _rasteriser;
     bool _ttfReady = false;
     bool _reportedNoFont = false;
     std::map<std::string, std::vector<std::string>> _files; // pattern -> files, fallbacks last

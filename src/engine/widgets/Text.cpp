@@ -60,26 +60,23 @@ namespace {
 int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
 int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
 
-// Glyphs are white; only coverage matters, so overlapping runs combine by taking the larger alpha.
-void BlitCoverage(SDL_Surface* glyphs, SDL_Surface* target, int left, int top) {
-    SDL_LockSurface(glyphs);
-    const SDL_PixelFormat* f = glyphs->format;
-    for (int y = 0; y < glyphs->h; ++y) {
+// Only coverage matters, so overlapping runs combine by taking the larger alpha.
+void BlitCoverage(const Glyph& glyph, SDL_Surface* target, int left, int top) {
+    for (int y = 0; y < glyph.height; ++y) {
         const int ty = top + y;
         if (ty < 0 || ty >= target->h) continue;
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) +
-                                                          static_cast<std::ptrdiff_t>(y) * glyphs->pitch);
+        const std::uint8_t* row = glyph.page->Row(glyph.y + y) + glyph.x;
         auto* out = static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(ty) * target->pitch;
-        for (int x = 0; x < glyphs->w; ++x) {
+        for (int x = 0; x < glyph.width; ++x) {
             const int tx = left + x;
             if (tx < 0 || tx >= target->w) continue;
-            const auto alpha = static_cast<Uint8>((row[x] & f->Amask) >> f->Ashift);
             Uint8& dst = out[tx * 4 + 3];
-            dst = std::max(dst, alpha);
+            dst = std::max(dst, row[x]);
         }
     }
-    SDL_UnlockSurface(glyphs);
 }
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 } // namespace
 
@@ -173,6 +170,8 @@ const Text::Laid& Text::LaidOut(float scale) {
     if (text.empty()) return _laid;
     ++_renderCount;
 
+    // Every glyph the text adds is rasterised in one batch, before the layout measures them one by one.
+    face->Prepare(TextLayout::DecodeUtf8(text));
     Block block = LayOut(*face, key.wrapWidth);
     if (key.maxLines >= 0 && block.lines.size() > static_cast<std::size_t>(key.maxLines)) {
         block.lines.resize(static_cast<std::size_t>(key.maxLines));
@@ -190,7 +189,7 @@ const Text::Laid& Text::LaidOut(float scale) {
         const int top = static_cast<int>(i) * block.lineHeight;
         for (char32_t c : block.lines[i]) {
             const Glyph& glyph = face->GlyphFor(c);
-            if (glyph.picture) _laid.glyphs.push_back({&glyph, static_cast<int>(x) + glyph.left, top + glyph.top});
+            if (glyph.page) _laid.glyphs.push_back({glyph, static_cast<int>(x) + glyph.left, top + glyph.top});
             x += face->Advance(c);
         }
     }
@@ -214,7 +213,7 @@ std::shared_ptr<const Picture> Text::Rendered(float pixelsPerUnit) {
     // White everywhere, coverage in alpha: filtering at the edges never pulls in a dark fringe.
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
     for (const Placed& placed : laid.glyphs)
-        BlitCoverage(placed.glyph->picture->Surface(), surface.get(), placed.x, placed.y);
+        BlitCoverage(placed.glyph, surface.get(), placed.x, placed.y);
     _rendered = std::make_shared<const Picture>(std::move(surface));
     return _rendered;
 }
@@ -264,15 +263,27 @@ void Text::Draw(Renderer& renderer, const Affine& world, float groupAlpha) {
     // Whole raster pixels keep the glyphs sharp where the node is not scaled or rotated.
     x = std::round(x * s) / s;
     top = std::round(top * s) / s;
-    Color c = DrawColor();
-    c.a *= groupAlpha;
+    const Color c = DrawColor();
+    // The pages come in the text's colour; only the alpha is left to modulate.
+    const std::uint32_t rgb = std::uint32_t{Byte(c.r)} << 16 | std::uint32_t{Byte(c.g)} << 8 | Byte(c.b);
+    const Color tint{1, 1, 1, c.a * groupAlpha};
+    const GlyphPage* page = nullptr;
+    const std::shared_ptr<const Picture>* picture = nullptr;
     for (const Placed& placed : laid.glyphs) {
-        const Picture& picture = *placed.glyph->picture;
-        const float gw = static_cast<float>(picture.Width()) / s;
-        const float gh = static_cast<float>(picture.Height()) / s;
+        const Glyph& glyph = placed.glyph;
+        if (glyph.page.get() != page) {
+            page = glyph.page.get();
+            picture = &page->Tinted(rgb);
+        }
+        const float pw = static_cast<float>(page->Width());
+        const float ph = static_cast<float>(page->Height());
+        const float gw = static_cast<float>(glyph.width) / s;
+        const float gh = static_cast<float>(glyph.height) / s;
         const float gx = x + static_cast<float>(placed.x) / s;
         const float gy = top - static_cast<float>(placed.y) / s;
-        renderer.DrawPicture(placed.glyph->picture, {gx, gy - gh, gw, gh}, {0, 0, 1, 1}, world, c);
+        const Rect uv{static_cast<float>(glyph.x) / pw, static_cast<float>(glyph.y) / ph,
+                      static_cast<float>(glyph.width) / pw, static_cast<float>(glyph.height) / ph};
+        renderer.DrawPicture(*picture, {gx, gy - gh, gw, gh}, uv, world, tint);
     }
 }
 

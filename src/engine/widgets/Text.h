@@ -89,9 +89,10 @@ private:
         int ascent = 0;
     };
 
-    /// A laid-out block: glyphs at pixel positions from its top left.
+    /// A laid-out block: glyphs at pixel positions from its top left. The glyph is a copy, so the block keeps
+    /// its pages when the face lets its glyphs go.
     struct Placed {
-        const Glyph* glyph = nullptr;
+        Glyph glyph;
         int x = 0, y = 0;
     };
     struct Laid {
