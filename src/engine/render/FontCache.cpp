@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <thread>
 #include <unordered_set>
@@ -17,8 +18,7 @@ namespace {
 
 constexpr const char* JAPANESE_PATTERN = ":lang=ja";
 constexpr const char* LATIN_PATTERN = "DejaVu Sans";
-// Pages of a batch of glyphs: as square as the batch allows within these widths, cut where this tall.
-constexpr int PAGE_MIN_WIDTH = 64;
+// Pages of a batch of glyphs: about square up to this width, cut where this tall.
 constexpr int PAGE_MAX_WIDTH = 1024;
 constexpr int PAGE_MAX_HEIGHT = 1024;
 // Colours a page is kept in (a colour tween would otherwise pile them up).
@@ -56,18 +56,16 @@ const std::shared_ptr<const Picture>& GlyphPage::Tinted(std::uint32_t rgb) const
                   rgb]() -> Picture::SurfacePtr {
         Picture::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
         if (!surface) return surface;
-        // RGBA32 is R, G, B, A in memory order whatever the byte order.
-        const auto r = static_cast<std::uint8_t>(rgb >> 16), g = static_cast<std::uint8_t>(rgb >> 8),
-                   b = static_cast<std::uint8_t>(rgb);
+        const SDL_PixelFormat* format = surface->format;
+        const Uint32 base = SDL_MapRGBA(format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                                        static_cast<Uint8>(rgb), 0);
+        const Uint8 shift = format->Ashift;
         for (int y = 0; y < h; ++y) {
             const std::uint8_t* in = coverage->data() + static_cast<std::ptrdiff_t>(y) * w;
-            auto* out = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-            for (int x = 0; x < w; ++x) {
-                out[x * 4] = r;
-                out[x * 4 + 1] = g;
-                out[x * 4 + 2] = b;
-                out[x * 4 + 3] = in[x];
-            }
+            auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * surface->pitch);
+            for (int x = 0; x < w; ++x)
+                out[x] = base | static_cast<Uint32>(in[x]) << shift;
         }
         return surface;
     };
@@ -145,57 +143,53 @@ void FontFace::Prepare(std::u32string_view chars) const {
 }
 
 void FontFace::Pack(std::vector<GlyphJob>& jobs) const {
-    // Shelves, left to right and top to bottom, a pixel apart so that filtering never bleeds a neighbour in.
+    // Shelves of glyphs from the tallest down, a pixel apart so that filtering never bleeds a neighbour in.
+    std::vector<std::size_t> order;
     std::size_t area = 0;
     int widest = 1;
-    for (const GlyphJob& job : jobs) {
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        GlyphJob& job = jobs[i];
         if (!job.draw) continue;
+        glyphs.emplace(job.c, Glyph{}); // blank unless placed below
+        if (job.width == 0 || job.height == 0) continue;
+        order.push_back(i);
         area += static_cast<std::size_t>(job.width + 1) * static_cast<std::size_t>(job.height + 1);
         widest = std::max(widest, job.width + 1);
     }
-    int pageWidth = PAGE_MIN_WIDTH;
-    while (pageWidth < PAGE_MAX_WIDTH && static_cast<std::size_t>(pageWidth) * pageWidth < area)
-        pageWidth *= 2;
-    pageWidth = std::max(pageWidth, widest);
+    std::stable_sort(order.begin(), order.end(),
+                     [&jobs](std::size_t a, std::size_t b) { return jobs[a].height > jobs[b].height; });
+    // About square: a tenth wider than the area's side, for the ragged shelf ends.
+    const int side = static_cast<int>(std::sqrt(static_cast<double>(area)) * 1.1) + 1;
+    const int pageWidth = std::max(widest, std::min(side, PAGE_MAX_WIDTH));
 
+    struct Spot {
+        std::size_t job;
+        int x, y;
+    };
     std::size_t first = 0;
-    while (first < jobs.size()) {
-        // The glyphs from `first` that fit one page, and where each goes.
-        struct Spot {
-            std::size_t job;
-            int x, y;
-        };
+    while (first < order.size()) {
         std::vector<Spot> spots;
         int x = 0, y = 0, shelf = 0;
         std::size_t i = first;
-        for (; i < jobs.size(); ++i) {
-            const GlyphJob& job = jobs[i];
-            if (!job.draw || job.width == 0) continue;
+        for (; i < order.size(); ++i) {
+            const GlyphJob& job = jobs[order[i]];
             if (x + job.width > pageWidth) {
                 x = 0;
                 y += shelf + 1;
                 shelf = 0;
             }
             if (y + job.height > PAGE_MAX_HEIGHT && !spots.empty()) break;
-            spots.push_back({i, x, y});
+            spots.push_back({order[i], x, y});
             x += job.width + 1;
             shelf = std::max(shelf, job.height);
         }
-        std::shared_ptr<GlyphPage> page;
-        if (!spots.empty()) page = std::make_shared<GlyphPage>(pageWidth, y + shelf);
+        auto page = std::make_shared<GlyphPage>(pageWidth, y + shelf);
         for (const Spot& spot : spots) {
             const GlyphJob& job = jobs[spot.job];
             for (int row = 0; row < job.height; ++row)
                 std::memcpy(page->Row(spot.y + row) + spot.x,
                             job.coverage.data() + static_cast<std::ptrdiff_t>(row) * job.width,
                             static_cast<std::size_t>(job.width));
-        }
-        for (std::size_t j = first; j < i; ++j) {
-            const GlyphJob& job = jobs[j];
-            if (job.draw) glyphs.emplace(job.c, Glyph{});
-        }
-        for (const Spot& spot : spots) {
-            const GlyphJob& job = jobs[spot.job];
             Glyph& glyph = glyphs[job.c];
             glyph.page = page;
             glyph.x = spot.x;
@@ -206,7 +200,7 @@ void FontFace::Pack(std::vector<GlyphJob>& jobs) const {
             // The drawing font's baseline is put on the primary font's.
             glyph.top = ascent - job.top;
         }
-        if (page) glyphBytes += page->Bytes();
+        glyphBytes += page->Bytes();
         first = i;
     }
 }
