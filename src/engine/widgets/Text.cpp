@@ -76,6 +76,9 @@ void BlitCoverage(const Glyph& glyph, SDL_Surface* target, int left, int top) {
     }
 }
 
+// Draws of one colour after which it counts as settled again.
+constexpr int COLOUR_SETTLES_AFTER = 30;
+
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 } // namespace
@@ -264,16 +267,27 @@ void Text::Draw(Renderer& renderer, const Affine& world, float groupAlpha) {
     x = std::round(x * s) / s;
     top = std::round(top * s) / s;
     const Color c = DrawColor();
-    // The pages come in the text's colour; only the alpha is left to modulate.
     const std::uint32_t rgb = std::uint32_t{Byte(c.r)} << 16 | std::uint32_t{Byte(c.g)} << 8 | Byte(c.b);
-    const Color tint{1, 1, 1, c.a * groupAlpha};
+    if (rgb != _drawnRgb) {
+        _colourMoving = _sameColourDraws < COLOUR_SETTLES_AFTER;
+        _drawnRgb = rgb;
+        _sameColourDraws = 0;
+    } else if (_sameColourDraws < COLOUR_SETTLES_AFTER) {
+        ++_sameColourDraws;
+    } else {
+        _colourMoving = false;
+    }
+    // Pages painted in the text's colour blend several times faster than white ones tinted as they are
+    // copied; only the alpha is left to modulate.
+    const std::uint32_t pageRgb = _colourMoving ? 0xFFFFFF : rgb;
+    const Color tint = _colourMoving ? Color{c.r, c.g, c.b, c.a * groupAlpha} : Color{1, 1, 1, c.a * groupAlpha};
     const GlyphPage* page = nullptr;
     const std::shared_ptr<const Picture>* picture = nullptr;
     for (const Placed& placed : laid.glyphs) {
         const Glyph& glyph = placed.glyph;
         if (glyph.page.get() != page) {
             page = glyph.page.get();
-            picture = &page->Tinted(rgb);
+            picture = &page->Tinted(pageRgb);
         }
         const float pw = static_cast<float>(page->Width());
         const float ph = static_cast<float>(page->Height());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +32,9 @@ enum class VerticalWrapMode { Truncate, Overflow };
 
 /// UTF-8 text (Japanese included) in the fonts of FontCache, wrapped with Japanese line-breaking rules.
 /// The text is laid out once into glyphs placed in a block and drawn glyph by glyph from the face's glyph
-/// cache, in white tinted when drawn: a change of colour or alpha costs nothing, a new string costs only the
-/// glyphs not drawn before, and a text typed one character at a time one glyph a character. It is laid out
+/// pages, painted in the text's colour: a change of alpha costs nothing, one of colour a page painted anew
+/// (a colour that keeps changing is tinted as it is drawn instead), a new string costs only the glyphs not
+/// drawn before, and a text typed one character at a time one glyph a character. It is laid out
 /// again only when the string, font, size, style, alignment, line spacing, wrap width (or, when truncating,
 /// the height) or the output resolution changes. Glyphs are rasterised at the output's own pixel size.
 class Text : public Graphic {
@@ -111,6 +113,11 @@ private:
     bool _hasRendered = false;
     float _renderScale = 1;
     int _renderCount = 0;
+    // The colour last drawn in and for how many draws it has held: a colour that keeps moving (a tween) is
+    // drawn from white pages tinted as they are copied, rather than a page painted anew each frame.
+    std::uint32_t _drawnRgb = 0;
+    int _sameColourDraws = 1 << 20;
+    bool _colourMoving = false;
 
     /// The layout at `scale` pixels per unit (exact, or the block's half steps), made when its key changed.
     const Laid& LaidOut(float scale);

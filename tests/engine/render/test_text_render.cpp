@@ -193,6 +193,28 @@ TEST_F(TextRender, RendersAgainOnlyWhenTheLayoutChanges) {
     EXPECT_EQ(renderer.Textures().Uploads(), drawn) << "a new string of glyphs drawn before";
 }
 
+TEST_F(TextRender, AColourThatKeepsChangingIsNotPaintedAnewEachFrame) {
+    Text* t = AddText("犯人はこの中にいる", {0, 0}, {500, 100});
+    t->color = Color{0, 0, 1, 1};
+    (void)scene.Frame();
+    engine::Renderer& renderer = *scene.window.OffscreenRenderer();
+    // A tween: a new colour every frame, drawn right every time.
+    std::uint64_t uploads = 0;
+    for (int i = 0; i <= 10; ++i) {
+        t->color = Color{0.5f + static_cast<float>(i) / 20, 0, 0, 1};
+        const Lit lit = LitPixels(scene.Frame(), {-250, -50}, {250, 50});
+        EXPECT_GT(lit.count, 300) << i;
+        if (i == 1) uploads = renderer.Textures().Uploads();
+    }
+    EXPECT_EQ(renderer.Textures().Uploads(), uploads);
+    // Once it settles it is painted in its colour again, and looks the same (but for blending's rounding).
+    std::vector<int> lit;
+    for (int i = 0; i < 40; ++i)
+        lit.push_back(LitPixels(scene.Frame(), {-250, -50}, {250, 50}).count);
+    EXPECT_GT(renderer.Textures().Uploads(), uploads);
+    EXPECT_NEAR(lit.front(), lit.back(), lit.front() / 100);
+}
+
 TEST_F(TextRender, TruncationLeavesOutLinesThatDoNotFit) {
     Text* t = AddText("一行目\n二行目\n三行目", {0, 0}, {300, 100});
     t->verticalOverflow = engine::VerticalWrapMode::Truncate;
