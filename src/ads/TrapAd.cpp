@@ -118,11 +118,18 @@ void TrapAd::BeginAnswer() {
     const Status& status = RemoteDataManager::GetStatus(&_world);
     ++game->QATrapCount;
     if (game->QATrapCount < status.QaTrapCount) {
-        _ads.ShowFreshRectangle(RectanglePosition::QandA, _frame.Get());
+        ShowAnswerRectangle();
         return;
     }
     game->QATrapCount = 0;
     if (status.TrapOn == 1 && _trapAllowed) ScheduleTrap();
+}
+
+void TrapAd::ShowAnswerRectangle() {
+    // The questionnaire's frame is a small mark under its card, not room for the ad: over it the ad would
+    // cover the card's buttons, so the rectangle stays at the SDK's own place.
+    if (RemoteDataManager::GetStatus(&_world).RectangleOn != 1) SetFrame(false);
+    _ads.ShowFreshRectangle(RectanglePosition::QandA, nullptr);
 }
 
 void TrapAd::ShowCushionRectangle() { _ads.ShowFreshRectangle(RectanglePosition::BeforeResult, _frame.Get()); }
@@ -164,7 +171,7 @@ bool TrapAd::Close() {
     SetPanel(false);
     _ads.HideTrapRectangle();
     if (_kind == TrapScreen::Questionnaire) {
-        _ads.ShowFreshRectangle(RectanglePosition::QandA, _frame.Get());
+        ShowAnswerRectangle();
     } else {
         _ads.ShowBanner();
     }

@@ -1,5 +1,6 @@
 // The clear, miss, next and retry screens: the ad each result gets, the trap and its close, the first
 // answers, the events, what the next screen records and where every button and the back key lead.
+#include "ads/GameAnalytics.h"
 #include "core/MilestoneServices.h"
 #include "e2e/PlayLoopFixture.h"
 #include "engine/base/Log.h"
@@ -183,14 +184,21 @@ TEST_F(PlayLoopTest, TheNextScreenPreparesTheShareTextAndOwesAMilestoneItCouldNo
     STEP(H().Tap("btn_next"));
     STEP(H().UntilLayer("NextLayer", 1));
     EXPECT_EQ(Next().ShareText(), "事件「雨の夜の密室」の第2問に挑戦中！きみはこの謎が解けるかな？ #推理ミステリー");
-    EXPECT_TRUE(engine::Log::Contains("### Tenjin Stage Clear Event TurnID = 2"));
     // No install-tracking manager sent it: the marker stays unset, so a later clear sends it.
+    EXPECT_FALSE(engine::Log::Contains("Tenjin SendEventTenjin Call"));
     EXPECT_EQ(Pref("CPE_CLEAR_2"), 0);
     STEP(H().Tap("btn_share"));
     STEP(H().Wait(1.2)); // the share manager hands it on a second later
     const SharePlugin* plugin = SharePlugin::Find(&E());
     ASSERT_TRUE(plugin && !plugin->History().empty());
     EXPECT_EQ(plugin->History().back().text, Next().ShareText());
+
+    E().Provide<MilestoneServices>(&app->Analytics()); // the manager is back: the same section cleared again
+    ASSERT_NO_FATAL_FAILURE(ShowResult(0, 1, true));
+    STEP(H().Tap("btn_next"));
+    STEP(H().UntilLayer("NextLayer", 1));
+    EXPECT_TRUE(engine::Log::Contains("### Tenjin Sended = CPE_CLEAR_2"));
+    EXPECT_EQ(Pref("CPE_CLEAR_2"), 1);
 }
 
 TEST_F(PlayLoopTest, AfterAWordEntryAnswerTheNextScreenShowsTheWordInsteadOfThePicture) {
@@ -275,7 +283,7 @@ TEST_F(PlayLoopTest, TheDrawnSlotIsKeptAndShownWhereTheResultShowsItsRectangle) 
     STEP(H().Wait(0.3));
     EXPECT_EQ(Game().CurrentTrapRectangle, 4);
     EXPECT_EQ(ads.rectangles,
-              (std::vector<std::string>{"BeforeResult 2", "AfterResult 2", "BeforeResult 4", "trap ResultTrap 4"}));
+              (std::vector<std::string>{"BeforeResult 2", "AfterResult 2", "BeforeResult 4", "trap 4"}));
 }
 
 TEST_F(PlayLoopTest, EveryOtherNextOrRetryScreenShowsAnInterstitialWithACountOfTwo) {
@@ -283,9 +291,14 @@ TEST_F(PlayLoopTest, EveryOtherNextOrRetryScreenShowsAnInterstitialWithACountOfT
     RemoteStatus().InterstitialCount = 2;
     std::vector<int> seen;
     for (const char* screen : {"NextLayer", "RetryLayer", "RetryLayer", "NextLayer", "NextLayer"}) {
+        SCOPED_TRACE(screen);
         Layers().SetLayer(screen);
         STEP(H().RunFrames(1));
         seen.push_back(interstitials);
+        EXPECT_EQ(H().ExpectVisible("SdkOverlay/Interstitial").ok, seen.size() == 2 || seen.size() == 4);
+        // The player closes it, and the next one loads.
+        if (H().ExpectVisible("SdkOverlay/Interstitial")) STEP(H().Tap("SdkOverlay/Interstitial/btn_close"));
+        STEP(H().Wait(1));
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 1, 2, 2}));
 }
