@@ -2,6 +2,7 @@
 // answers, the events, what the next screen records and where every button and the back key lead.
 #include "ads/GameAnalytics.h"
 #include "core/MilestoneServices.h"
+#include "dialogs/QandADialog.h"
 #include "e2e/PlayLoopFixture.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Image.h"
@@ -284,6 +285,50 @@ TEST_F(PlayLoopTest, TheDrawnSlotIsKeptAndShownWhereTheResultShowsItsRectangle) 
     EXPECT_EQ(Game().CurrentTrapRectangle, 4);
     EXPECT_EQ(ads.rectangles,
               (std::vector<std::string>{"BeforeResult 2", "AfterResult 2", "BeforeResult 4", "trap 4"}));
+}
+
+TEST_F(PlayLoopTest, TheQuestionnaireCountsItsAnswersApartFromTheResultsTrapCadence) {
+    ASSERT_NO_FATAL_FAILURE(BootToTop());
+    RemoteStatus().TrapCount = 2;
+    RemoteStatus().QaTrapCount = 2;
+    RemoteStatus().QuestionNum = 3;
+    RemoteStatus().TrapOn = 1;
+    RemoteStatus().TrapTime = 0.2f;
+    RemoteStatus().RectangleOn = 1;
+    ads.slot = 1;
+    ASSERT_NO_FATAL_FAILURE(ShowResult(0, 0, true)); // the first result: a rectangle
+    EXPECT_FALSE(Clear().IsTrap());
+
+    const std::string q = "Dialogs/QandADialog/";
+    const QandADialog& questionnaire = *Node("Dialogs/QandADialog")->GetComponent<QandADialog>();
+    UI().DialogDispTime = 0;
+    UI().ShowDialog("QandADialog");
+    STEP(H().RunFrames(2));
+    STEP(H().Tap(q + "btn_yes")); // the first answer: a rectangle
+    EXPECT_FALSE(questionnaire.IsTrap());
+    STEP(H().Tap(q + "btn_next"));
+    STEP(H().Tap(q + "btn_no")); // the second answer: the questionnaire's trap, whatever the results counted
+    EXPECT_TRUE(questionnaire.IsTrap());
+    EXPECT_EQ(Game().TrapCount, 1) << "answers are not results";
+    STEP(H().Wait(0.3));
+    STEP(H().ExpectVisible(q + "Trap"));
+    STEP(H().Wait(0.5));
+    STEP(H().Tap(q + "Trap/btn_close"));
+    STEP(H().Tap(q + "btn_next"));
+    STEP(H().Tap(q + "btn_yes")); // the third answer starts the questionnaire's count again
+    EXPECT_FALSE(questionnaire.IsTrap());
+    STEP(H().Tap(q + "btn_close"));
+    STEP(H().RunFrames(2));
+
+    ASSERT_NO_FATAL_FAILURE(ShowResult(0, 0, false)); // the second result: the results' trap
+    EXPECT_TRUE(Miss().IsTrap());
+    EXPECT_EQ(Game().QATrapCount, 1);
+    STEP(H().Wait(0.3));
+    STEP(H().ExpectVisible("MissLayer/Trap"));
+    EXPECT_EQ(ads.rectangles, (std::vector<std::string>{"BeforeResult 1", "QandA 1", "QandA 1", "QandA 1", "trap 1",
+                                                        "QandA 1", "QandA 1", "QandA 1", "trap 1"}));
+    EXPECT_TRUE(engine::Log::Contains("### Q&A TrapTime = 0.2"));
+    EXPECT_TRUE(engine::Log::Contains("### Miss TrapTime = 0.2"));
 }
 
 TEST_F(PlayLoopTest, EveryOtherNextOrRetryScreenShowsAnInterstitialWithACountOfTwo) {
