@@ -1,7 +1,5 @@
 #include "ads/TrapAd.h"
 
-#include <cstdio>
-
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
 #include "engine/base/Log.h"
@@ -13,12 +11,6 @@ using engine::Log;
 namespace {
 
 engine::WeakRef<engine::Node> RefOf(engine::Node* node) { return node ? node->Ref() : engine::WeakRef<engine::Node>(); }
-
-std::string Seconds(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return text;
-}
 
 } // namespace
 
@@ -63,7 +55,7 @@ void TrapAd::ScheduleTrap() {
     const Status& status = RemoteDataManager::GetStatus(&_world);
     _state->isTrap = true;
     Schedule("ShowTrap", status.TrapTime, &TrapAd::ShowTrap);
-    Log::Info("### " + _logName + " TrapTime = " + Seconds(status.TrapTime));
+    Log::Info("### " + _logName + " TrapTime = " + std::to_string(status.TrapTime));
 }
 
 void TrapAd::BeginResult() {
