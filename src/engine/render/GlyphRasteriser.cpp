@@ -9,6 +9,8 @@
 #include <cstring>
 #include <map>
 
+#include <unistd.h>
+
 namespace engine {
 namespace {
 
@@ -167,6 +169,7 @@ void GlyphRasteriser::CloseFaces() {
 
 void GlyphRasteriser::Start() {
     if (!_lanes.empty() || _workers == 0) return;
+    _startedIn = getpid();
     _lanes.resize(static_cast<std::size_t>(_workers));
     for (Lane& lane : _lanes) {
         lane.faces = std::make_unique<Faces>();
@@ -210,7 +213,8 @@ void GlyphRasteriser::Serve(Lane& lane) {
 }
 
 void GlyphRasteriser::Run(std::vector<GlyphJob>& jobs) {
-    if (jobs.size() < SHARED_FROM || _workers == 0) {
+    // A forked child has none of the parent's workers: it does the batch alone.
+    if (jobs.size() < SHARED_FROM || _workers == 0 || (!_lanes.empty() && getpid() != _startedIn)) {
         for (GlyphJob& job : jobs)
             _own->Rasterise(job);
         return;

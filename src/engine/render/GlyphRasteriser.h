@@ -67,6 +67,7 @@ private:
     int _busy = 0;            // lanes still working on the batch
     std::uint64_t _round = 0; // batches handed out so far
     bool _stopping = false;
+    int _startedIn = 0; // the process the workers were started in
 
     void Start();
     void Work(Faces& faces);

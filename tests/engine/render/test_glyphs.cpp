@@ -63,7 +63,11 @@ TEST(Glyphs, RasteriseAsSdlTtfDrawsInEveryStyleAndSize) {
         for (int size : {13, 30, 57}) {
             const FontFace* face = FontCache::Get().Face("", size, style);
             ASSERT_NE(face, nullptr);
-            face->Prepare(SAMPLE); // one batch, shared out to the workers
+            // One batch, large enough to be shared out to the workers.
+            std::u32string batch = SAMPLE;
+            for (char32_t c = 0x6000; c < 0x6040; ++c)
+                batch += c;
+            face->Prepare(batch);
             for (char32_t c : SAMPLE) {
                 const std::string where = engine::TextLayout::EncodeUtf8(std::u32string(1, c)) + " style " +
                                           std::to_string(static_cast<int>(style)) + " size " + std::to_string(size);
