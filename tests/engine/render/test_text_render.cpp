@@ -215,6 +215,16 @@ TEST_F(TextRender, AColourThatKeepsChangingIsNotPaintedAnewEachFrame) {
     EXPECT_NEAR(lit.front(), lit.back(), lit.front() / 100);
 }
 
+TEST_F(TextRender, ATextKeepsItsGlyphsWhenTheCacheLetsThemGo) {
+    Text* t = AddText("謎解きの時間です。", {0, 0}, {500, 100});
+    t->color = Color{1, 0, 0, 1};
+    const int before = LitPixels(scene.Frame(), {-250, -50}, {250, 50}).count;
+    ASSERT_GT(before, 500);
+    engine::FontCache::Get().TrimGlyphs(0); // over any budget: every face drops its glyphs
+    // Drawn again from the same layout.
+    EXPECT_EQ(LitPixels(scene.Frame(), {-250, -50}, {250, 50}).count, before);
+}
+
 TEST_F(TextRender, TruncationLeavesOutLinesThatDoNotFit) {
     Text* t = AddText("一行目\n二行目\n三行目", {0, 0}, {300, 100});
     t->verticalOverflow = engine::VerticalWrapMode::Truncate;
