@@ -18,9 +18,10 @@ namespace {
 
 constexpr const char* JAPANESE_PATTERN = ":lang=ja";
 constexpr const char* LATIN_PATTERN = "DejaVu Sans";
-// Pages of a batch of glyphs: about square up to this width, cut where this tall.
-constexpr int PAGE_MAX_WIDTH = 1024;
-constexpr int PAGE_MAX_HEIGHT = 1024;
+// Pages of a batch of glyphs: about square up to this width, cut where this tall. A page is one texture, so
+// a text that draws a few of its glyphs uploads all of it: a megabyte at most.
+constexpr int PAGE_MAX_WIDTH = 512;
+constexpr int PAGE_MAX_HEIGHT = 512;
 // Colours a page is kept in (a colour tween would otherwise pile them up).
 constexpr std::size_t KEPT_TINTS = 4;
 
