@@ -59,7 +59,7 @@ void RememberFrame(engine::Prefs& prefs, const engine::WindowFrame& frame) {
 
 // What the decoded pictures, the textures of each renderer and the glyphs may keep beyond what is on screen.
 constexpr std::size_t PICTURE_BUDGET_BYTES = std::size_t{8} << 20;
-constexpr std::size_t TEXTURE_BUDGET_BYTES = std::size_t{20} << 20;
+constexpr std::size_t TEXTURE_BUDGET_BYTES = std::size_t{12} << 20;
 constexpr std::size_t GLYPH_BUDGET_BYTES = std::size_t{4} << 20;
 
 double SecondsSince(std::uint64_t counter) {
@@ -247,7 +247,9 @@ void GameApp::RenderStage(bool draws) {
         presented = _options.headless ? _window->DrawOffscreenIfChanged() : _window->Present();
     }
     for (engine::Renderer* r : {_window->WindowRenderer(), _window->OffscreenRenderer()}) {
-        if (r) r->Textures().Trim(TEXTURE_BUDGET_BYTES);
+        if (!r) continue;
+        r->Textures().Trim(TEXTURE_BUDGET_BYTES);
+        r->Textures().SetBudget(TEXTURE_BUDGET_BYTES);
     }
     _assets->TrimPictures(PICTURE_BUDGET_BYTES, _lastFrameTick);
     engine::FontCache::Get().TrimGlyphs(GLYPH_BUDGET_BYTES);
