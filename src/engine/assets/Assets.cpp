@@ -72,6 +72,7 @@ SDL_Surface* Picture::Surface() const {
             _surface = std::move(again);
         } else {
             Log::Warning("picture " + std::to_string(_id) + " could not be read again");
+            _reload = nullptr;
         }
     }
     return _surface.get();
@@ -498,7 +499,14 @@ Assets::Decoded Assets::OpenPicture(const std::string& path) const {
     std::optional<std::pair<int, int>> size = HeaderSize(source->file);
     if (!size) return DecodePicture(path);
     return {std::make_shared<const Picture>(size->first, size->second,
-                                            [s = *source] { return ReadSource(s.file, s.bmp, s.svg); }),
+                                            [s = *source] {
+                                                Picture::SurfacePtr pixels = ReadSource(s.file, s.bmp, s.svg);
+                                                if (!pixels) {
+                                                    Log::Warning("could not decode picture " + s.file.string() + ": " +
+                                                                 IMG_GetError());
+                                                }
+                                                return pixels;
+                                            }),
             {}};
 }
 

@@ -75,7 +75,7 @@ public:
 
 private:
     mutable SurfacePtr _surface;
-    Reloader _reload;
+    mutable Reloader _reload; // dropped when it fails, so that a broken file warns once, not every frame
     std::uint64_t _id;
     int _width = 0;
     int _height = 0;
