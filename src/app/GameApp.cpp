@@ -58,7 +58,10 @@ void RememberFrame(engine::Prefs& prefs, const engine::WindowFrame& frame) {
 }
 
 // What the decoded pictures, the textures of each renderer and the glyphs may keep beyond what is on screen.
-constexpr std::size_t PICTURE_BUDGET_BYTES = std::size_t{8} << 20;
+// Textures: a screen at the design size and the one before it (about 5 MB each), so that going back only
+// draws. Pictures: the next screen's full-screen picture and its small ones decoded ahead (a full-screen
+// picture is 4 MB); the rest are read as they are uploaded, one at a time.
+constexpr std::size_t PICTURE_BUDGET_BYTES = std::size_t{6} << 20;
 constexpr std::size_t TEXTURE_BUDGET_BYTES = std::size_t{12} << 20;
 constexpr std::size_t GLYPH_BUDGET_BYTES = std::size_t{4} << 20;
 
@@ -246,6 +249,21 @@ void GameApp::RenderStage(bool draws) {
         UpdateOverlay();
         presented = _options.headless ? _window->DrawOffscreenIfChanged() : _window->Present();
     }
+    KeepToBudgets();
+    if (draws) {
+        const auto [w, h] = _options.headless ? std::pair{750, 1334} : _window->OutputSize();
+        _stats.SetWindow(w, h);
+        _stats.Record(_host.ShownLayer().name, SecondsSince(_frameStart) * 1000, presented);
+    }
+    if (_options.headless) return;
+    // Present may not wait for the display; keep to the frame rate the game asked for.
+    const double frame = 1.0 / std::max(1, _device->TargetFrameRate());
+    const double spent = SecondsSince(_lastPresent);
+    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
+    _lastPresent = SDL_GetPerformanceCounter();
+}
+
+void GameApp::KeepToBudgets() {
     for (engine::Renderer* r : {_window->WindowRenderer(), _window->OffscreenRenderer()}) {
         if (!r) continue;
         r->Textures().Trim(TEXTURE_BUDGET_BYTES);
@@ -253,18 +271,7 @@ void GameApp::RenderStage(bool draws) {
     }
     _assets->TrimPictures(PICTURE_BUDGET_BYTES, _lastFrameTick);
     engine::FontCache::Get().TrimGlyphs(GLYPH_BUDGET_BYTES);
-    if (draws) {
-        const auto [w, h] = _options.headless ? std::pair{750, 1334} : _window->OutputSize();
-        _stats.SetWindow(w, h);
-        _stats.Record(_host.ShownLayer().name, SecondsSince(_frameStart) * 1000, presented);
-    }
     _lastFrameTick = std::chrono::steady_clock::now().time_since_epoch().count();
-    if (_options.headless) return;
-    // Present may not wait for the display; keep to the frame rate the game asked for.
-    const double frame = 1.0 / std::max(1, _device->TargetFrameRate());
-    const double spent = SecondsSince(_lastPresent);
-    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
-    _lastPresent = SDL_GetPerformanceCounter();
 }
 
 void GameApp::ToggleStatsOverlay() {
