@@ -400,37 +400,30 @@ std::uint64_t Renderer::PrefixHash(std::size_t count) const {
     return hash;
 }
 
+bool Renderer::CoversCanvas() const {
+    const SDL_Rect canvas = _placement.PixelRect();
+    return !_commands.empty() && !_commands[0].blend && _commands[0].kind != Kind::Geometry &&
+           SDL_RectEquals(&_commands[0].bounds, &canvas);
+}
+
 std::size_t Renderer::UseFlat(std::int64_t tick) {
     const SDL_Rect canvas = _placement.PixelRect();
-    const auto holds = [&] {
-        return _flat.texture && _flat.count > 0 && _flat.count <= _commands.size() &&
-               SDL_RectEquals(&_flat.rect, &canvas) && PrefixHash(_flat.count) == _flat.hash;
-    };
-    const bool held = holds();
+    const bool held = _flat.texture && _flat.count > 0 && _flat.count <= _commands.size() &&
+                      SDL_RectEquals(&_flat.rect, &canvas) && PrefixHash(_flat.count) == _flat.hash;
     // Worth flattening: an opaque draw over the whole canvas first (nothing under it shows), then draws that
-    // kept their place since the last frame, the same ones for three frames running. A flattened texture
-    // that still holds is remade only when more draws have settled (pictures that arrived late).
+    // kept their place over the last three frames. Each frame counts the leading draws it shares with the one
+    // before; the least of the last three counts is what stayed put over all of them, so a list that grows at
+    // its end (a text being typed) settles behind its newest draws instead of never.
     std::size_t stable = 0;
-    const bool covered = !_commands.empty() && !_commands[0].blend && _commands[0].kind != Kind::Geometry &&
-                         SDL_RectEquals(&_commands[0].bounds, &canvas);
-    if (covered && _submitted) {
+    if (CoversCanvas() && _submitted) {
         while (stable < _drawn.size() && stable < _commands.size() && _drawn[stable].hash == _hashes[stable] &&
                SDL_RectEquals(&_drawn[stable].bounds, &_commands[stable].bounds))
             ++stable;
     }
-    if (stable < 2 || (held && stable <= _flat.count)) {
-        _flat.candidateFrames = 0;
-    } else {
-        const std::uint64_t hash = PrefixHash(stable);
-        if (stable == _flat.candidate && hash == _flat.candidateHash) {
-            ++_flat.candidateFrames;
-        } else {
-            _flat.candidate = stable;
-            _flat.candidateHash = hash;
-            _flat.candidateFrames = 1;
-        }
-    }
-    if (_flat.candidateFrames >= 3) {
+    const std::size_t settled = std::min({stable, _flat.stable[0], _flat.stable[1]});
+    _flat.stable[1] = _flat.stable[0];
+    _flat.stable[0] = stable;
+    if (settled >= 2 && (!held || settled > _flat.count)) {
         int w = 0, h = 0;
         if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) return 0;
         int tw = 0, th = 0;
@@ -438,20 +431,25 @@ std::size_t Renderer::UseFlat(std::int64_t tick) {
             SDL_DestroyTexture(_flat.texture);
             _flat.texture = nullptr;
         }
+        // A flattened texture that still holds only has the newly settled draws added over what it has.
+        const std::size_t from = held && _flat.texture ? _flat.count : 0;
         if (!_flat.texture) _flat.texture = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET, w, h);
         _flat.count = 0;
         if (!_flat.texture) return 0; // no render targets here: everything is drawn every frame
         SDL_Texture* target = SDL_GetRenderTarget(_renderer);
         if (SDL_SetRenderTarget(_renderer, _flat.texture) != 0) return 0;
         _appliedClip = {-1, -1, -1, -1};
-        for (std::size_t i = 0; i < stable; ++i)
+        for (std::size_t i = 0; i < from; ++i) {
+            const Command& c = _commands[i];
+            if (c.picture) _pictures[c.picture - 1]->MarkUsed(tick);
+        }
+        for (std::size_t i = from; i < settled; ++i)
             SubmitCommand(_commands[i], {}, true, tick);
         SDL_RenderSetClipRect(_renderer, nullptr);
         SDL_SetRenderTarget(_renderer, target);
-        _flat.count = stable;
-        _flat.hash = _flat.candidateHash;
+        _flat.count = settled;
+        _flat.hash = PrefixHash(settled);
         _flat.rect = canvas;
-        _flat.candidateFrames = 0;
         return _flat.count;
     }
     if (!held) return 0;

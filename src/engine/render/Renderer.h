@@ -74,6 +74,9 @@ public:
     /// bounds of the draws that changed, before and after, merged into rectangles that do not overlap.
     /// Empty when nothing changed; the whole target (`full` set) when there is no last frame to go by.
     [[nodiscard]] std::vector<SDL_Rect> DirtyRects(bool& full) const;
+    /// True when the frame written down starts with an opaque draw over the whole canvas: whatever the target
+    /// held there before does not show, so it needs no clearing.
+    [[nodiscard]] bool CoversCanvas() const;
     /// Sends only what falls inside `areas` (which must not overlap), clipped to them, over a target that
     /// still holds the last submitted frame; the caller clears those areas first.
     void Submit(std::span<const SDL_Rect> areas);
@@ -136,10 +139,8 @@ private:
         SDL_Texture* texture = nullptr;
         std::size_t count = 0; // draws it holds
         std::uint64_t hash = 0;
-        SDL_Rect rect{}; // the canvas in target pixels, when it was made
-        std::size_t candidate = 0;
-        std::uint64_t candidateHash = 0;
-        int candidateFrames = 0;
+        SDL_Rect rect{};                // the canvas in target pixels, when it was made
+        std::size_t stable[2] = {0, 0}; // leading draws the last two frames shared with the frame before each
     } _flat;
     std::uint32_t _format;
 

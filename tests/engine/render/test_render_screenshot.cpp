@@ -259,6 +259,33 @@ TEST_F(KnownTree, RedrawingTheChangedAreasMatchesAFullRedraw) {
     EXPECT_LE(sent.fills + sent.copies + sent.geometryCalls, 2);
 }
 
+// A text being typed adds a draw at the end of the list every frame: what it has typed so far settles into the
+// flattened background behind the newest draws (a translucent dimmer under it included), and every frame still
+// shows what a full redraw shows.
+TEST_F(KnownTree, DrawsAddedAtTheEndEveryFrameSettleIntoTheFlattenedBackground) {
+    Scene::AddImage(canvas, "back", {0, 0}, {750, 1334}, Color{0.2f, 0.3f, 0.4f, 1});
+    Scene::AddImage(canvas, "dimmer", {0, 0}, {750, 1334}, Color{0, 0, 0, 0.55f});
+    Scene::AddImage(canvas, "panel", {0, 100}, {600, 500}, Color{0.9f, 0.9f, 0.8f, 0.8f});
+    engine::Window full{engine::WindowOptions{"full", true}};
+    full.SetScene(scene.root.get());
+    const SDL_Surface* partial = scene.window.RenderToSurface();
+    int flattened = 0;
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        Scene::AddImage(canvas, "glyph", {-250.0f + 40.0f * static_cast<float>(i), 200}, {30, 30},
+                        Color{0.1f, 0.1f, 0.3f, 0.9f});
+        ASSERT_TRUE(scene.window.DrawOffscreenIfChanged());
+        std::vector<Uint8> drawn(static_cast<const Uint8*>(partial->pixels),
+                                 static_cast<const Uint8*>(partial->pixels) + partial->pitch * partial->h);
+        const SDL_Surface* whole = full.RenderToSurface();
+        ASSERT_EQ(whole->pitch * whole->h, partial->pitch * partial->h);
+        EXPECT_EQ(std::memcmp(drawn.data(), whole->pixels, drawn.size()), 0);
+        flattened = scene.window.OffscreenRenderer()->LastFrame().flattened;
+    }
+    // Background, dimmer, panel and the glyphs but the three newest.
+    EXPECT_EQ(flattened, 3 + 12 - 3);
+}
+
 TEST(CanvasPlacement, LetterboxesTheDesignCanvas) {
     struct Case {
         const char* what;
