@@ -360,7 +360,7 @@ void Renderer::Submit(std::span<const SDL_Rect> areas) {
     _textures.BeginFrame();
     const std::int64_t tick = std::chrono::steady_clock::now().time_since_epoch().count();
     const bool whole = areas.data() == nullptr;
-    const std::size_t flat = UseFlat(tick);
+    const std::size_t flat = UseFlat(tick, whole);
     _appliedClip = {-1, -1, -1, -1};
     if (flat > 0) {
         // The flattened draws come as one opaque copy, of only the areas when only those are drawn.
@@ -406,21 +406,23 @@ bool Renderer::CoversCanvas() const {
            SDL_RectEquals(&_commands[0].bounds, &canvas);
 }
 
-std::size_t Renderer::UseFlat(std::int64_t tick) {
+std::size_t Renderer::UseFlat(std::int64_t tick, bool whole) {
     const SDL_Rect canvas = _placement.PixelRect();
     const bool held = _flat.texture && _flat.count > 0 && _flat.count <= _commands.size() &&
                       SDL_RectEquals(&_flat.rect, &canvas) && PrefixHash(_flat.count) == _flat.hash;
     // Worth flattening: an opaque draw over the whole canvas first (nothing under it shows), then draws that
     // kept their place over the last three frames. Each frame counts the leading draws it shares with the one
     // before; the least of the last three counts is what stayed put over all of them, so a list that grows at
-    // its end (a text being typed) settles behind its newest draws instead of never.
+    // its end (a text being typed) settles behind its newest draws instead of never. A frame drawn whole draws
+    // them all anyway, into the texture as well as into the target, so there one frame of standing still is
+    // enough; a frame of changed areas only would pay for all of the canvas.
     std::size_t stable = 0;
     if (CoversCanvas() && _submitted) {
         while (stable < _drawn.size() && stable < _commands.size() && _drawn[stable].hash == _hashes[stable] &&
                SDL_RectEquals(&_drawn[stable].bounds, &_commands[stable].bounds))
             ++stable;
     }
-    const std::size_t settled = std::min({stable, _flat.stable[0], _flat.stable[1]});
+    const std::size_t settled = whole ? stable : std::min({stable, _flat.stable[0], _flat.stable[1]});
     _flat.stable[1] = _flat.stable[0];
     _flat.stable[0] = stable;
     if (settled >= 2 && (!held || settled > _flat.count)) {

@@ -155,8 +155,9 @@ private:
     void SubmitGeometry(const Command& c, SDL_Texture* texture);
     void Remember();
     [[nodiscard]] std::uint64_t PrefixHash(std::size_t count) const;
-    /// How many leading draws the flattened texture stands for this frame (made or remade as needed); 0: none.
-    std::size_t UseFlat(std::int64_t tick);
+    /// How many leading draws the flattened texture stands for this frame (made or grown as needed); 0: none.
+    /// whole: the frame is drawn all over, not only in changed areas.
+    std::size_t UseFlat(std::int64_t tick, bool whole);
 };
 
 } // namespace engine
