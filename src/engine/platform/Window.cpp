@@ -297,6 +297,7 @@ bool Window::MakeOffscreen() {
         return false;
     }
     _offscreenDraw = std::make_unique<Renderer>(_offscreenRenderer, SDL_PIXELFORMAT_ABGR8888);
+    _offscreenDraw->SetTargetSurface(_offscreen);
     return true;
 }
 

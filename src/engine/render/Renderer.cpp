@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
@@ -363,25 +364,75 @@ void Renderer::Submit(std::span<const SDL_Rect> areas) {
     const std::size_t flat = UseFlat(tick, whole);
     _appliedClip = {-1, -1, -1, -1};
     if (flat > 0) {
-        // The flattened draws come as one opaque copy, of only the areas when only those are drawn.
-        SDL_SetTextureBlendMode(_flat.texture, SDL_BLENDMODE_NONE);
-        SDL_RenderSetClipRect(_renderer, &_flat.rect);
-        _appliedClip = _flat.rect;
-        const std::size_t passes = whole ? 1 : areas.size();
-        for (std::size_t i = 0; i < passes; ++i) {
-            SDL_Rect part = _flat.rect;
-            if (!whole && !SDL_IntersectRect(&areas[i], &_flat.rect, &part)) continue;
-            SDL_RenderCopy(_renderer, _flat.texture, &part, &part);
-            ++_stats.copies;
-        }
+        if (!_flat.onTarget) CopyFlat(areas);
         _stats.flattened = static_cast<int>(flat);
     }
+    _flat.onTarget = false;
     for (std::size_t i = flat; i < _commands.size(); ++i)
         SubmitCommand(_commands[i], areas, whole, tick);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     Remember();
     _textures.Prune();
+}
+
+void Renderer::CopyFlat(std::span<const SDL_Rect> areas) {
+    // The flattened draws come as one opaque copy, of only the areas when only those are drawn.
+    const bool whole = areas.data() == nullptr;
+    SDL_SetTextureBlendMode(_flat.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(_renderer, &_flat.rect);
+    _appliedClip = _flat.rect;
+    const std::size_t passes = whole ? 1 : areas.size();
+    for (std::size_t i = 0; i < passes; ++i) {
+        SDL_Rect part = _flat.rect;
+        if (!whole && !SDL_IntersectRect(&areas[i], &_flat.rect, &part)) continue;
+        SDL_RenderCopy(_renderer, _flat.texture, &part, &part);
+        ++_stats.copies;
+    }
+}
+
+bool Renderer::Readable() const {
+    if (!_target || SDL_MUSTLOCK(_target) || SDL_GetRenderTarget(_renderer) != nullptr) return false;
+    const SDL_PixelFormat* f = _target->format;
+    return f->BytesPerPixel == 4 && f->Amask != 0 && (f->Rloss | f->Gloss | f->Bloss | f->Aloss) == 0 &&
+           (f->Rshift | f->Gshift | f->Bshift | f->Ashift) % 8 == 0 && f->format == _format;
+}
+
+bool Renderer::BlendFill(const SDL_Rect& dst, const SDL_Rect& clip, SDL_Color color) {
+    if (!Readable()) return false;
+    const SDL_Rect area = Intersect(Intersect(dst, clip), {0, 0, _target->w, _target->h});
+    if (area.w <= 0 || area.h <= 0) return true;
+    SDL_RenderFlush(_renderer); // what was sent before lies under the fill
+    // SDL's blend of a fill, value for value: the colour premultiplied by its alpha over what lies under it
+    // times (255 - alpha) / 255, rounded down; by table, one per byte of the pixel.
+    const auto mul = [](unsigned x, unsigned y) { return x * y / 255; };
+    const unsigned a = color.a, inva = 255 - a;
+    const SDL_PixelFormat* f = _target->format;
+    const struct {
+        Uint8 shift;
+        unsigned add;
+    } channels[4] = {
+        {f->Rshift, mul(color.r, a)}, {f->Gshift, mul(color.g, a)}, {f->Bshift, mul(color.b, a)}, {f->Ashift, a}};
+    std::vector<Uint32> table(4 * 256);
+    for (const auto& ch : channels) {
+        Uint32* t = table.data() + (ch.shift / 8) * 256;
+        for (unsigned v = 0; v < 256; ++v)
+            t[v] = (mul(inva, v) + ch.add) << ch.shift;
+    }
+    const Uint32* t0 = table.data();
+    const Uint32* t1 = t0 + 256;
+    const Uint32* t2 = t1 + 256;
+    const Uint32* t3 = t2 + 256;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * _target->pitch) +
+                    area.x;
+        for (int x = 0; x < area.w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = t0[p & 255] | t1[(p >> 8) & 255] | t2[(p >> 16) & 255] | t3[p >> 24];
+        }
+    }
+    return true;
 }
 
 void Renderer::Release() {
@@ -438,6 +489,25 @@ std::size_t Renderer::UseFlat(std::int64_t tick, bool whole) {
         if (!_flat.texture) _flat.texture = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET, w, h);
         _flat.count = 0;
         if (!_flat.texture) return 0; // no render targets here: everything is drawn every frame
+        if (whole && Readable()) {
+            // The draws go to the target as in any frame (its own fast fills included) and what they leave
+            // there is copied into the texture: the frame goes on from the draws after them.
+            _appliedClip = {-1, -1, -1, -1};
+            if (from > 0) CopyFlat({});
+            for (std::size_t i = from; i < settled; ++i)
+                SubmitCommand(_commands[i], {}, true, tick);
+            SDL_RenderFlush(_renderer);
+            const SDL_Rect part = Intersect(canvas, {0, 0, _target->w, _target->h});
+            const auto* pixels = static_cast<const Uint8*>(_target->pixels) +
+                                 static_cast<std::ptrdiff_t>(part.y) * _target->pitch + part.x * 4;
+            _flat.count = 0;
+            if (SDL_UpdateTexture(_flat.texture, &part, pixels, _target->pitch) != 0) return 0;
+            _flat.count = settled;
+            _flat.hash = PrefixHash(settled);
+            _flat.rect = canvas;
+            _flat.onTarget = true;
+            return _flat.count;
+        }
         SDL_Texture* target = SDL_GetRenderTarget(_renderer);
         if (SDL_SetRenderTarget(_renderer, _flat.texture) != 0) return 0;
         _appliedClip = {-1, -1, -1, -1};
@@ -505,6 +575,10 @@ void Renderer::SubmitCommand(const Command& c, std::span<const SDL_Rect> areas, 
         }
         switch (c.kind) {
         case Kind::Fill:
+            if (c.blend && BlendFill(c.dst, clip, c.color)) {
+                ++_stats.fills;
+                break;
+            }
             SDL_SetRenderDrawBlendMode(_renderer, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(_renderer, c.color.r, c.color.g, c.color.b, c.color.a);
             SDL_RenderFillRect(_renderer, &c.dst);

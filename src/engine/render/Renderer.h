@@ -94,6 +94,10 @@ public:
     /// Lets go of every texture and the flattened background; the next frame uploads what it draws again.
     void Release();
 
+    /// The surface the renderer's own target is, when this process can read it (a software renderer's): large
+    /// translucent fills and flattening then work on its pixels directly. Null: none.
+    void SetTargetSurface(SDL_Surface* target) { _target = target; }
+
     [[nodiscard]] TextureCache& Textures() { return _textures; }
     [[nodiscard]] const FrameStats& LastFrame() const { return _stats; }
     [[nodiscard]] SDL_Renderer* Sdl() const { return _renderer; }
@@ -141,7 +145,9 @@ private:
         std::uint64_t hash = 0;
         SDL_Rect rect{};                // the canvas in target pixels, when it was made
         std::size_t stable[2] = {0, 0}; // leading draws the last two frames shared with the frame before each
+        bool onTarget = false;          // made from the target this frame: its draws are there already
     } _flat;
+    SDL_Surface* _target = nullptr;
     std::uint32_t _format;
 
     void DrawNode(const Node& node, const Affine& world, float alpha);
@@ -154,6 +160,11 @@ private:
     void SubmitCommand(const Command& c, std::span<const SDL_Rect> areas, bool whole, std::int64_t tick);
     void SubmitGeometry(const Command& c, SDL_Texture* texture);
     void Remember();
+    void CopyFlat(std::span<const SDL_Rect> areas);
+    /// The current target is _target, in a layout BlendFill writes (four bytes, eight bits a channel).
+    [[nodiscard]] bool Readable() const;
+    /// A translucent fill written into _target's pixels as SDL would blend it; false when it cannot be.
+    bool BlendFill(const SDL_Rect& dst, const SDL_Rect& clip, SDL_Color color);
     [[nodiscard]] std::uint64_t PrefixHash(std::size_t count) const;
     /// How many leading draws the flattened texture stands for this frame (made or grown as needed); 0: none.
     /// whole: the frame is drawn all over, not only in changed areas.

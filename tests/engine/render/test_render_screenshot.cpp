@@ -286,6 +286,39 @@ TEST_F(KnownTree, DrawsAddedAtTheEndEveryFrameSettleIntoTheFlattenedBackground) 
     EXPECT_EQ(flattened, 3 + 12 - 3);
 }
 
+// The offscreen frame blends translucent fills into its pixels itself; they come out exactly as SDL's own
+// blend of them (a renderer that cannot read its target) over every colour under them, clipped by a mask.
+TEST_F(KnownTree, TranslucentFillsMatchSdlsBlendExactly) {
+    auto* back = Scene::AddImage(canvas, "back", {0, 0}, {750, 1334}, Color{1, 1, 1, 1});
+    back->SetPicture(render_test::MakePicture(256, 256, [](int x, int y) {
+        return Rgba{static_cast<Uint8>(x), static_cast<Uint8>(y), static_cast<Uint8>(x ^ y), 255};
+    }));
+    Scene::AddImage(canvas, "dimmer", {0, 0}, {750, 1334}, Color{0, 0, 0, 0.55f});
+    Scene::AddImage(canvas, "tint", {-100, 200}, {400, 500}, Color{0.9f, 0.4f, 0.1f, 0.3f});
+    Node* masked = Scene::AddNode(canvas, "masked", {150, -300}, {200, 200});
+    masked->AddComponent<engine::RectMask>();
+    Scene::AddImage(masked, "wide", {0, 0}, {600, 120}, Color{0.2f, 0.8f, 1, 0.02f});
+    Scene::AddImage(canvas, "almost", {0, -500}, {700, 100}, Color{1, 1, 1, 0.99f});
+
+    SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    {
+        engine::Renderer plain(sdl, SDL_PIXELFORMAT_ABGR8888);
+        plain.Render(scene.root.get(), engine::CanvasPlacement::Fit(750, 1334));
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        plain.Submit();
+        SDL_RenderFlush(sdl);
+        EXPECT_EQ(plain.LastFrame().fills, 4);
+    }
+    const SDL_Surface* frame = scene.Frame();
+    ASSERT_EQ(frame->pitch, expected->pitch);
+    EXPECT_EQ(std::memcmp(frame->pixels, expected->pixels, static_cast<std::size_t>(frame->pitch) * frame->h), 0);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(expected);
+}
+
 TEST(CanvasPlacement, LetterboxesTheDesignCanvas) {
     struct Case {
         const char* what;
