@@ -489,6 +489,10 @@ std::size_t Renderer::UseFlat(std::int64_t tick, bool whole) {
         if (!_flat.texture) _flat.texture = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET, w, h);
         _flat.count = 0;
         if (!_flat.texture) return 0; // no render targets here: everything is drawn every frame
+        for (std::size_t i = 0; i < from; ++i) {
+            const Command& c = _commands[i];
+            if (c.picture) _pictures[c.picture - 1]->MarkUsed(tick);
+        }
         if (whole && Readable()) {
             // The draws go to the target as in any frame (its own fast fills included) and what they leave
             // there is copied into the texture: the frame goes on from the draws after them.
@@ -511,10 +515,6 @@ std::size_t Renderer::UseFlat(std::int64_t tick, bool whole) {
         SDL_Texture* target = SDL_GetRenderTarget(_renderer);
         if (SDL_SetRenderTarget(_renderer, _flat.texture) != 0) return 0;
         _appliedClip = {-1, -1, -1, -1};
-        for (std::size_t i = 0; i < from; ++i) {
-            const Command& c = _commands[i];
-            if (c.picture) _pictures[c.picture - 1]->MarkUsed(tick);
-        }
         for (std::size_t i = from; i < settled; ++i)
             SubmitCommand(_commands[i], {}, true, tick);
         SDL_RenderSetClipRect(_renderer, nullptr);
