@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "sdk/RectangleAdSdk.h"
 #include "sdk/SharePlugin.h"
 
 TEST_F(PlayLoopTest, EachResultGetsATrapARectangleOrTheBannerByTheSharedCadence) {
@@ -387,5 +388,50 @@ TEST_F(PlayLoopTest, TheListButtonsOfTheNextAndRetryScreensLeadToTheStageList) {
         STEP(H().Tap("btn_list"));
         STEP(H().UntilLayer("StageSelectLayer", 1));
         Quit();
+    }
+}
+
+namespace {
+
+/// A node's rectangle in canvas units (the screens are upright, so two corners give it).
+engine::Rect CanvasRect(const engine::Node& node) {
+    const engine::Rect local = node.LocalRect();
+    const engine::Vec2 a = node.WorldMatrix().Apply({local.x, local.y});
+    const engine::Vec2 b = node.WorldMatrix().Apply({local.x + local.w, local.y + local.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+void CollectButtons(const engine::Node& node, std::vector<const engine::Node*>& out) {
+    for (const auto& child : node.Children()) {
+        if (child->Name().starts_with("btn_")) out.push_back(child.get());
+        CollectButtons(*child, out);
+    }
+}
+
+} // namespace
+
+TEST_F(PlayLoopTest, ARectangleOverAResultScreensAdFrameLeavesEveryButtonFree) {
+    ASSERT_NO_FATAL_FAILURE(BootToTop());
+    for (const char* name : {"ClearLayer", "MissLayer", "NextLayer", "RetryLayer"}) {
+        SCOPED_TRACE(name);
+        Layers().SetLayer(name);
+        STEP(H().RunFrames(2));
+        const engine::Node* frame = Node(std::string("Layers/") + name + "/AD");
+        ASSERT_NE(frame, nullptr);
+        // The ads put the view's centre on the frame's centre, whatever the frame's own size.
+        const engine::Vec2 centre = CanvasRect(*frame).Center();
+        const engine::Rect ad{centre.x - sdk::RectangleAdView::WIDTH / 2, centre.y - sdk::RectangleAdView::HEIGHT / 2,
+                              sdk::RectangleAdView::WIDTH, sdk::RectangleAdView::HEIGHT};
+        std::vector<const engine::Node*> buttons;
+        CollectButtons(*Node(std::string("Layers/") + name), buttons);
+        ASSERT_FALSE(buttons.empty());
+        for (const engine::Node* button : buttons) {
+            if (button->Parent() && button->Parent()->Name() != name) continue; // inside a panel (the trap)
+            EXPECT_FALSE(Overlap(ad, CanvasRect(*button))) << button->Name();
+        }
     }
 }
