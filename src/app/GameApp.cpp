@@ -22,6 +22,7 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/FontLookupWarmUp.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/Node.h"
 #include "engine/script/Harness.h"
@@ -74,6 +75,7 @@ GameApp::GameApp(engine::RunOptions options, sdk::StandInSettings sdk)
 
 GameApp::~GameApp() {
     Shutdown();
+    if (_fontLookupWarmUp.joinable()) _fontLookupWarmUp.join();
     // The scene goes before the services its components use.
     _harness.reset();
     if (_window) _window->SetOverlay(nullptr);
@@ -162,6 +164,8 @@ bool GameApp::Boot(int& exitCode) {
         exitCode = 2;
         return false;
     }
+    // The splash's texts are the first frame's; the font lookup they need sets itself up while the window opens.
+    if (!_fontLookupWarmUp.joinable()) _fontLookupWarmUp = engine::WarmUpFontLookup();
     _platform = std::make_unique<engine::Platform>();
     if (int code = _platform->InitOrExplain(_options.headless, "./play"); code != 0) {
         exitCode = code;
