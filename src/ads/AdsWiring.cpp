@@ -31,31 +31,16 @@ private:
     GameAnalytics& _analytics;
 };
 
-/// The hint dialog's rewarded video and the questionnaire's rectangles, over the world's ads.
-class DialogAds : public RewardedVideoServices, public RectangleAdServices {
+/// The hint dialog's and the retry screens' rewarded video, over the world's ads.
+class DialogAds : public RewardedVideoServices {
 public:
     explicit DialogAds(GameAds& ads) : _ads(ads) {}
 
     void SetRewardCallback(std::function<void()> callback) override { _ads.SetRewardCallback(std::move(callback)); }
     void ShowRewardedAd() override { _ads.ShowRewardedAd(); }
-    int CheckRectangleAdPercent(bool isTrap) override { return _ads.CheckRectangleAdPercent(isTrap); }
-    void ShowRectangle(int slot, const std::string& placement) override {
-        _ads.ShowRectangle(slot, Position(placement), nullptr);
-    }
-    void ShowRectangleIn(int slot, const std::string& placement, engine::Node* adFrame) override {
-        _ads.ShowRectangle(slot, Position(placement), adFrame);
-    }
-    // The trap slots have one view each, in the middle of the screen, whatever the placement.
-    void ShowTrapRectangle(int slot, const std::string&) override { _ads.ShowTrapRectangle(slot); }
 
 private:
     GameAds& _ads;
-
-    static RectanglePosition Position(const std::string& placement) {
-        if (placement == "AfterResult") return RectanglePosition::AfterResult;
-        if (placement == "BeforeResult") return RectanglePosition::BeforeResult;
-        return RectanglePosition::QandA;
-    }
 };
 
 } // namespace
@@ -66,9 +51,7 @@ void AdsWiring::Provide(engine::Engine& world) {
     world.Provide<ScreenAdServices>(&ads);
     world.Provide<MilestoneServices>(&analytics);
     world.Provide<AdServices>(&world.Own<GameAdServices>(ads, analytics));
-    DialogAds& dialogs = world.Own<DialogAds>(ads);
-    world.Provide<RewardedVideoServices>(&dialogs);
-    world.Provide<RectangleAdServices>(&dialogs);
+    world.Provide<RewardedVideoServices>(&world.Own<DialogAds>(ads));
 }
 
 GameAds* AdsWiring::Ads(const engine::Engine& world) { return world.Part<GameAds>(); }

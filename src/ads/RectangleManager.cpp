@@ -88,7 +88,16 @@ void RectangleManager::HandleOnAdFailedToLoad(const std::string& message) {
 void RectangleManager::ShowRectangle(RectanglePosition position) {
     if (!isLoaded) return;
     Log::Info("### Admob ShowRectangle = RectangleManager = Show");
-    if (sdk::RectangleAdView* view = View(position)) view->Show();
+    sdk::RectangleAdView* view = View(position);
+    if (!view) return;
+    // One view of the slot on screen at a time: the retry screen's would otherwise sit beside the miss
+    // screen's, each over its own screen's frame, and the earlier one would cover the buttons.
+    for (int i = 0; i < static_cast<int>(RectanglePosition::Count); ++i) {
+        const auto other = static_cast<RectanglePosition>(i);
+        const sdk::RectangleAdView* shown = View(other);
+        if (other != position && shown && shown->IsShown()) HideRectangle(other);
+    }
+    view->Show();
 }
 
 void RectangleManager::HideRectangle(RectanglePosition position) {

@@ -30,6 +30,7 @@ public:
 
     void Setup();
     void RequestRectangle();
+    /// Shows the view of a use; another use's view still up is hidden (and reloads) first.
     void ShowRectangle(RectanglePosition position);
     void HideRectangle(RectanglePosition position);
     void HideRectangleAll();

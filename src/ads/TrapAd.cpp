@@ -1,7 +1,5 @@
 #include "ads/TrapAd.h"
 
-#include <cstdio>
-
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
 #include "engine/base/Log.h"
@@ -13,12 +11,6 @@ using engine::Log;
 namespace {
 
 engine::WeakRef<engine::Node> RefOf(engine::Node* node) { return node ? node->Ref() : engine::WeakRef<engine::Node>(); }
-
-std::string Seconds(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return text;
-}
 
 } // namespace
 
@@ -63,7 +55,7 @@ void TrapAd::ScheduleTrap() {
     const Status& status = RemoteDataManager::GetStatus(&_world);
     _state->isTrap = true;
     Schedule("ShowTrap", status.TrapTime, &TrapAd::ShowTrap);
-    Log::Info("### " + _logName + " TrapTime = " + Seconds(status.TrapTime));
+    Log::Info("### " + _logName + " TrapTime = " + std::to_string(status.TrapTime));
 }
 
 void TrapAd::BeginResult() {
@@ -118,11 +110,18 @@ void TrapAd::BeginAnswer() {
     const Status& status = RemoteDataManager::GetStatus(&_world);
     ++game->QATrapCount;
     if (game->QATrapCount < status.QaTrapCount) {
-        _ads.ShowFreshRectangle(RectanglePosition::QandA, _frame.Get());
+        ShowAnswerRectangle();
         return;
     }
     game->QATrapCount = 0;
     if (status.TrapOn == 1 && _trapAllowed) ScheduleTrap();
+}
+
+void TrapAd::ShowAnswerRectangle() {
+    // The questionnaire's frame is a small mark under its card, not room for the ad: over it the ad would
+    // cover the card's buttons, so the rectangle stays at the SDK's own place.
+    if (RemoteDataManager::GetStatus(&_world).RectangleOn != 1) SetFrame(false);
+    _ads.ShowFreshRectangle(RectanglePosition::QandA, nullptr);
 }
 
 void TrapAd::ShowCushionRectangle() { _ads.ShowFreshRectangle(RectanglePosition::BeforeResult, _frame.Get()); }
@@ -164,7 +163,7 @@ bool TrapAd::Close() {
     SetPanel(false);
     _ads.HideTrapRectangle();
     if (_kind == TrapScreen::Questionnaire) {
-        _ads.ShowFreshRectangle(RectanglePosition::QandA, _frame.Get());
+        ShowAnswerRectangle();
     } else {
         _ads.ShowBanner();
     }

@@ -58,4 +58,6 @@ private:
     void SetFrame(bool shown);
     void MarkReady();
     void ShowCushionRectangle();
+    /// The questionnaire's fresh rectangle.
+    void ShowAnswerRectangle();
 };

@@ -30,7 +30,7 @@ struct TrapAdScreen {
     engine::Node* trapPanel = nullptr;
     /// `_AD`: the frame of the rectangle ad.
     engine::Node* adFrame = nullptr;
-    /// Names the screen in the log lines ("### Clear TrapTime = 1.5").
+    /// Names the screen in the log lines ("### Clear TrapTime = 1.500000").
     std::string logName = "Clear";
     /// The questionnaire's sixth question never gets a trap.
     bool trapAllowed = true;

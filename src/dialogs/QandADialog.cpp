@@ -2,7 +2,6 @@
 
 #include "content/JsonMapping.h"
 #include "content/RemoteDataManager.h"
-#include "core/DialogAdServices.h"
 #include "core/GameManager.h"
 #include "dialogs/DialogKit.h"
 #include "engine/Engine.h"
@@ -78,9 +77,9 @@ std::optional<InputJson> QandADialog::Parse(std::string_view text, std::string& 
     return input;
 }
 
-RectangleAdServices* QandADialog::Ads() const {
+ScreenAdServices* QandADialog::Ads() const {
     engine::Engine* world = GetWorld();
-    return world ? world->Part<RectangleAdServices>() : nullptr;
+    return world ? world->Part<ScreenAdServices>() : nullptr;
 }
 
 void QandADialog::OnCreate() {
@@ -170,76 +169,37 @@ void QandADialog::ShowCushion(const std::string& answer) {
         dialogs::SetActive(_closeBtn, true);
         SetText(_optionLabel, OPTION_THANKS);
     }
-    GameManager* game = GameManager::Instance(*this);
-    if (!game) return;
-    ++game->QATrapCount;
-    if (game->QATrapCount < status.QaTrapCount) {
-        ShowRectangle();
-        return;
-    }
-    game->QATrapCount = 0;
-    if (status.TrapOn == 1 && questNum != NO_TRAP_QUESTION) {
-        _isTrap = true;
-        Invoke("ShowTrap", status.TrapTime, [this] { ShowTrap(); });
-        Log::Info("### Q&A TrapTime = " + std::to_string(status.TrapTime));
+    // The ads count the answer towards the questionnaire's trap: a fresh rectangle, or the trap in time.
+    if (ScreenAdServices* ads = Ads()) {
+        _trap = ads->TrapScreenShown(
+            {TrapScreen::Questionnaire, this, _trapBg.Get(), _AD.Get(), "Q&A", questNum != NO_TRAP_QUESTION});
     }
 }
 
 void QandADialog::OnPointerClickBtnNext() { ShowNext(); }
 
 void QandADialog::ShowNext() {
-    if (!_isTrap) SetQuestion();
+    if (!IsTrap()) SetQuestion();
 }
 
 void QandADialog::ShowRectangle() {
-    if (dialogs::RemoteStatus(*this).RectangleOn != 1) {
-        dialogs::SetActive(_AD, false);
-        return;
-    }
-    dialogs::SetActive(_AD, true);
-    RectangleAdServices* ads = Ads();
-    GameManager* game = GameManager::Instance(*this);
-    if (!ads || !game) return;
-    game->CurrentRectangle = ads->CheckRectangleAdPercent(false);
-    ads->ShowRectangle(game->CurrentRectangle, AD_PLACEMENT);
-}
-
-void QandADialog::ShowTrap() {
-    Log::Info("=== Trap ===");
-    dialogs::SetActive(_trapBg, true);
-    _readyTrap = false;
-    StartRoutine("ReadyTrap", ReadyTrap());
-    GameManager* game = GameManager::Instance(*this);
-    if (!game) return;
-    game->HideRectangle();
-    if (RectangleAdServices* ads = Ads()) {
-        game->CurrentTrapRectangle = ads->CheckRectangleAdPercent(true);
-        ads->ShowTrapRectangle(game->CurrentTrapRectangle, AD_PLACEMENT);
-    }
-    game->HideBanner();
-}
-
-engine::Routine QandADialog::ReadyTrap() {
-    co_await engine::WaitForSeconds(TRAP_READY_SECONDS);
-    _readyTrap = true;
+    const bool on = dialogs::RemoteStatus(*this).RectangleOn == 1;
+    dialogs::SetActive(_AD, on);
+    if (!on) return;
+    // At the SDK's own place: the frame is too small for the ad, which over it would cover the buttons.
+    if (ScreenAdServices* ads = Ads()) ads->ShowFreshRectangle(RectanglePosition::QandA, nullptr);
 }
 
 void QandADialog::OnPointerBtnTrapClose() {
-    if (!_readyTrap) return;
-    _isTrap = false;
-    dialogs::SetActive(_trapBg, false);
-    if (GameManager* game = GameManager::Instance(*this)) game->HideTrapRectangle();
-    ShowRectangle();
+    if (_trap) _trap->Close();
 }
 
 void QandADialog::ClearTrap() {
-    CancelInvoke("ShowTrap");
-    StopRoutine("ReadyTrap");
-    if (_isTrap) {
-        if (GameManager* game = GameManager::Instance(*this)) game->HideTrapRectangle();
+    if (IsTrap()) {
+        if (ScreenAdServices* ads = Ads()) ads->HideTrapRectangle();
     }
-    _isTrap = false;
-    _readyTrap = false;
+    // Dropping the trap ends its timers.
+    _trap.reset();
     dialogs::SetActive(_trapBg, false);
 }
 
@@ -254,8 +214,7 @@ void QandADialog::OnPointerBtnClose() {
 }
 
 void QandADialog::OnBackKey() {
-    const engine::Node* trap = _trapBg.Get();
-    if (trap && trap->ActiveSelf()) {
+    if (_trap && _trap->IsOpen()) {
         OnPointerBtnTrapClose();
         return;
     }

@@ -1,15 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/ScreenAdServices.h"
 #include "engine/base/WeakRef.h"
-#include "engine/scene/Routine.h"
 #include "ui/DialogBase.h"
-
-class RectangleAdServices;
 
 /// One question of the questionnaire file: the question and the two answers, each both a button label
 /// and the text shown once it is chosen.
@@ -26,17 +25,15 @@ struct InputJson {
 
 /// A short yes/no questionnaire, opened by the hint dialog's questionnaire route. Each opening asks
 /// QuestionNum questions drawn at random (a question may come again), shows the chosen answer's text after
-/// each, and ends on a thanks card with the close button. A rectangle ad sits below; every QaTrapCount
-/// answers (counted over the whole run) a trap ad covers the card, closable after 0.5 s. Answers are not
-/// kept anywhere.
+/// each, and ends on a thanks card with the close button. A rectangle ad sits below; every answer is handed
+/// to the ads, which pace the questionnaire's trap ad over the card (every QaTrapCount answers of the run,
+/// closable after 0.5 s). Answers are not kept anywhere.
 class QandADialog : public DialogBase {
 public:
     static constexpr const char* TITLE_QUESTION = "アンケート";
     static constexpr const char* TITLE_RESULT = "回答結果";
     static constexpr const char* OPTION_NEXT = "次の質問をお答えください！";
     static constexpr const char* OPTION_THANKS = "アンケートにご協力いただき\nありがとうございました！";
-    static constexpr const char* AD_PLACEMENT = "QandA";
-    static constexpr float TRAP_READY_SECONDS = 0.5f;
     /// On this question of an opening no trap is scheduled.
     static constexpr int NO_TRAP_QUESTION = 6;
     /// More questions than this in one file are not read.
@@ -61,7 +58,6 @@ public:
     void SetQuestion();
     void ShowCushion(const std::string& answer);
     void ShowRectangle();
-    void ShowTrap();
     void ShowNext();
 
     void OnPointerClickBtnYes();
@@ -72,8 +68,8 @@ public:
     /// The back key: closes the trap when it is up (once it may be closed), else the questionnaire.
     void OnBackKey() override;
 
-    [[nodiscard]] bool IsTrap() const { return _isTrap; }
-    [[nodiscard]] bool IsReadyTrap() const { return _readyTrap; }
+    /// A trap is due or open and holds the next button back.
+    [[nodiscard]] bool IsTrap() const { return _trap && _trap->BlocksForward(); }
 
 protected:
     void OnCreate() override;
@@ -82,12 +78,11 @@ protected:
 private:
     std::string _answerYes;
     std::string _answerNo;
-    bool _isTrap = false;
-    bool _readyTrap = false;
+    /// The trap ad of the last answer, from the ads (none without them).
+    std::unique_ptr<ITrapAd> _trap;
 
-    [[nodiscard]] RectangleAdServices* Ads() const;
+    [[nodiscard]] ScreenAdServices* Ads() const;
     void LoadQuestions();
     /// No trap pending or showing: what the player closed stays closed at the next opening.
     void ClearTrap();
-    engine::Routine ReadyTrap();
 };

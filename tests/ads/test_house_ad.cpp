@@ -8,17 +8,17 @@
 
 #include "ads/AdManager.h"
 #include "ads/AdsFixture.h"
-#include "ads/LoopbackServer.h"
 #include "ads/QZADCodeManager.h"
 #include "content/NetworkManager.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
 class HouseAdTest : public adstest::AdsTest {
 protected:
-    adstest::LoopbackServer server;
+    testsupport::LoopbackServer server;
     QZADCodeManager* codes = nullptr;
     AdManager* ad = nullptr;
     engine::WeakRef<engine::Node> adNode;
@@ -107,7 +107,7 @@ TEST_F(HouseAdTest, WithTheDefaultSpeedThePictureIsOpaqueInTheFirstFrameAfterIts
 TEST_F(HouseAdTest, EveryFailedAnswerRemovesTheLayer) {
     struct Case {
         const char* name;
-        adstest::LoopbackServer::Answer answer;
+        testsupport::LoopbackServer::Answer answer;
         const char* warning;
     };
     const Case cases[] = {

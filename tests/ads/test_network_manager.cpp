@@ -4,11 +4,11 @@
 #include <chrono>
 #include <thread>
 
-#include "ads/LoopbackServer.h"
 #include "content/NetworkManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Http.h"
+#include "support/LoopbackServer.h"
 
 using Status = NetworkManager::NetStatusID;
 
@@ -23,7 +23,7 @@ struct Outcome {
 /// A machine stepped once a frame on the virtual clock, with the HTTP client polled by the frame loop.
 class NetworkManagerTest : public ::testing::Test {
 protected:
-    adstest::LoopbackServer server;
+    testsupport::LoopbackServer server;
     engine::Http http;
     engine::Engine engine{engine::ClockMode::Virtual};
     NetworkManager network{&http, engine.GetClock()};

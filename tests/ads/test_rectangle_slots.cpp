@@ -105,6 +105,28 @@ TEST_F(RectangleSlotsTest, ARectangleGoesOverTheScreensFrameOrToTheBottomWithout
         << "the SDK's own place: the bottom of the screen";
 }
 
+TEST_F(RectangleSlotsTest, TheFirstSlotShowsOneUseAtATimeOverItsScreensFrame) {
+    RemoteStatus().AdmobRatio1 = 10;
+    Start();
+    Seconds(1);
+    engine::Node* canvas = eng->Scene().Find("Canvas");
+    engine::Node* missFrame = canvas->CreateChild("MissAD");
+    missFrame->Rect().anchoredPosition = {0, -80};
+    missFrame->SetSize({600, 500});
+    engine::Node* retryFrame = canvas->CreateChild("RetryAD");
+    retryFrame->Rect().anchoredPosition = {0, -40};
+    retryFrame->SetSize({560, 440});
+    // A miss, then the retry screen after it: the same slot in its two uses.
+    Ads().ShowRectangle(0, RectanglePosition::BeforeResult, missFrame);
+    Ads().ShowRectangle(0, RectanglePosition::AfterResult, retryFrame);
+    ASSERT_EQ(VisibleRectangles(), 1u) << "the miss screen's would cover the retry button";
+    EXPECT_EQ(sdk::RectangleAdSdk::Find(eng.get())->VisibleViews()[0], first->View(RectanglePosition::AfterResult));
+    Seconds(1);
+    Ads().ShowRectangle(0, RectanglePosition::BeforeResult, missFrame);
+    ASSERT_EQ(VisibleRectangles(), 1u) << "the hidden one loaded again for the next result";
+    EXPECT_EQ(sdk::RectangleAdSdk::Find(eng.get())->VisibleViews()[0], first->View(RectanglePosition::BeforeResult));
+}
+
 TEST_F(RectangleSlotsTest, EveryHideLoadsAFreshAdIntoTheSameView) {
     RemoteStatus().AdmobRatio2 = 100;
     RemoteStatus().TrapAdmobRatio2 = 100;

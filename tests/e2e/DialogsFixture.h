@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/GameAds.h"
 #include "content/RemoteDataManager.h"
 #include "core/DialogAdServices.h"
 #include "core/GameManager.h"
@@ -37,14 +38,17 @@ private:
     std::vector<std::string>& _events;
 };
 
-/// The ads layer's rewarded video and rectangles as the dialogs see them. A video is watched to its
-/// reward only when the test says so.
-class FakeAds : public RewardedVideoServices, public RectangleAdServices {
+/// The ads layer's rewarded video and the world's ads (with their own cadences) as the dialogs see them:
+/// the slot draw is fixed and the rectangles are written down in place of being shown. A video is watched
+/// to its reward only when the test says so.
+class FakeAds : public GameAds, public RewardedVideoServices {
 public:
     bool ready = true;
     int videosShown = 0;
-    std::vector<std::string> shown; // "rect 2 QandA", "trap 4 QandA"
+    std::vector<std::string> shown; // "rect 2 QandA", "trap 4"
     std::function<void()> reward;
+
+    explicit FakeAds(engine::Engine& world) : GameAds(world, 1) {}
 
     void SetRewardCallback(std::function<void()> callback) override { reward = std::move(callback); }
     void ShowRewardedAd() override {
@@ -59,12 +63,11 @@ public:
         if (reward) reward();
     }
     int CheckRectangleAdPercent(bool isTrap) override { return isTrap ? 4 : 2; }
-    void ShowRectangle(int slot, const std::string& placement) override {
-        shown.push_back("rect " + std::to_string(slot) + " " + placement);
+    void ShowRectangle(int slot, RectanglePosition position, engine::Node*) override {
+        static constexpr const char* POSITIONS[] = {"AfterResult", "BeforeResult", "QandA"};
+        shown.push_back("rect " + std::to_string(slot) + " " + POSITIONS[static_cast<int>(position)]);
     }
-    void ShowTrapRectangle(int slot, const std::string& placement) override {
-        shown.push_back("trap " + std::to_string(slot) + " " + placement);
-    }
+    void ShowTrapRectangle(int slot) override { shown.push_back("trap " + std::to_string(slot)); }
 };
 
 } // namespace dialogtest
@@ -93,9 +96,9 @@ protected:
         play = static_cast<dialogtest::CountdownPlayLayer*>(node->AttachComponent(std::move(screen)));
         LayerManager::Find(&E())->_layers.push_back(node->Ref());
         E().Provide<AdServices>(&recorder);
-        // The dialogs see the ads only through AddAds; without it the build has none.
+        // The dialogs see a rewarded video only through AddAds; without it the build has none. The world's
+        // own ads pace the questionnaire until AddAds replaces them.
         E().Provide<RewardedVideoServices>(nullptr);
-        E().Provide<RectangleAdServices>(nullptr);
         STEP(H().UntilLayer("TopLayer", 10));
         STEP(H().Wait(0.5));
         app->GetDevice().SetLaunchBrowser(false);
@@ -110,11 +113,11 @@ protected:
         BootDialogs(std::move(options));
     }
 
-    /// The ads layer's video and rectangles, provided to the world.
+    /// The ads layer's video and the recording ads, provided to the world.
     dialogtest::FakeAds& AddAds() {
-        adLayers.push_back(std::make_unique<dialogtest::FakeAds>());
+        adLayers.push_back(std::make_unique<dialogtest::FakeAds>(E()));
         E().Provide<RewardedVideoServices>(adLayers.back().get());
-        E().Provide<RectangleAdServices>(adLayers.back().get());
+        E().Provide<ScreenAdServices>(adLayers.back().get());
         return *adLayers.back();
     }
 

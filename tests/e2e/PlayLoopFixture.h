@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/GameAds.h"
 #include "content/RemoteDataManager.h"
 #include "core/DialogAdServices.h"
 #include "core/GameManager.h"
@@ -21,34 +22,47 @@
 #include "screens/results/MissLayer.h"
 #include "screens/results/NextLayer.h"
 #include "screens/results/RetryLayer.h"
+#include "sdk/MediationSdk.h"
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"
 
-/// The ads and analytics of the scenarios: what the screens ask of them is recorded. The slot draw gives
-/// `slot`; a rewarded video, once shown, is rewarded by the test calling `reward`.
-class RecordingAds : public AdServices, public RectangleAdServices, public RewardedVideoServices {
+/// The analytics, the game manager's banner and the rewarded video of the scenarios: what the game asks of
+/// them is recorded. A rewarded video, once shown, is rewarded by the test calling `reward`. The slot draw
+/// of the screens' ads gives `slot`; `interstitials` counts those the mediation stand-in displayed.
+class RecordingAds : public AdServices, public RewardedVideoServices {
 public:
     std::vector<std::string> events;
     int interstitials = 0;
     int banners = 0;
     int slot = 0;
-    /// "placement slot" of every rectangle shown, "trap placement slot" for the trap ones.
+    /// "position slot" of every rectangle shown ("BeforeResult 2"), "trap slot" for the trap ones.
     std::vector<std::string> rectangles;
     int videos = 0;
     std::function<void()> reward;
 
     void LogAnalyticsEvent(const std::string& event) override { events.push_back(event); }
-    void ShowInterstitial() override { ++interstitials; }
     void ShowBanner() override { ++banners; }
-    int CheckRectangleAdPercent(bool) override { return slot; }
-    void ShowRectangle(int s, const std::string& placement) override {
-        rectangles.push_back(placement + " " + std::to_string(s));
-    }
-    void ShowTrapRectangle(int s, const std::string& placement) override {
-        rectangles.push_back("trap " + placement + " " + std::to_string(s));
-    }
     void SetRewardCallback(std::function<void()> callback) override { reward = std::move(callback); }
     void ShowRewardedAd() override { ++videos; }
+};
+
+/// The screens' ads of the world, with their own cadences, over the recording: the slot draw gives the
+/// recording's slot, and the rectangles and the banner are written down where they would be shown. The
+/// interstitial goes to the mediation manager and its stand-in, as in the app.
+class RecordingScreenAds : public GameAds {
+public:
+    RecordingScreenAds(engine::Engine& world, RecordingAds& record) : GameAds(world, 1), _record(record) {}
+
+    int CheckRectangleAdPercent(bool) override { return _record.slot; }
+    void ShowRectangle(int s, RectanglePosition position, engine::Node*) override {
+        static constexpr const char* POSITIONS[] = {"AfterResult", "BeforeResult", "QandA"};
+        _record.rectangles.push_back(POSITIONS[static_cast<int>(position)] + std::string(" ") + std::to_string(s));
+    }
+    void ShowTrapRectangle(int s) override { _record.rectangles.push_back("trap " + std::to_string(s)); }
+    void ShowBanner() override { ++_record.banners; }
+
+private:
+    RecordingAds& _record;
 };
 
 /// The standard edition booted headless with a stand-in play screen, for the stage list and the result
@@ -56,6 +70,7 @@ public:
 class PlayLoopTest : public GameFixture {
 protected:
     RecordingAds ads;
+    std::unique_ptr<RecordingScreenAds> screenAds;
     std::vector<std::string>& events = ads.events;
     int& interstitials = ads.interstitials;
     int& banners = ads.banners;
@@ -87,8 +102,11 @@ protected:
     void BootToTop(engine::RunOptions options = {}, bool keepStatus = false) {
         Boot(std::move(options));
         E().Provide<AdServices>(&ads);
-        E().Provide<RectangleAdServices>(&ads);
         E().Provide<RewardedVideoServices>(&ads);
+        screenAds = std::make_unique<RecordingScreenAds>(E(), ads);
+        E().Provide<ScreenAdServices>(screenAds.get());
+        if (sdk::MediationSdk* mediation = sdk::MediationSdk::Find(&E()))
+            mediation->InterstitialDisplayed.Add(*mediation, [this](const std::string&) { ++ads.interstitials; });
         AddPlayStandIn();
         STEP(H().UntilLayer("TopLayer", 10));
         STEP(H().Wait(0.5));

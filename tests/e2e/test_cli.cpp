@@ -65,6 +65,16 @@ TEST(GameProgram, TheStageListScriptHolds) {
     EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
 }
 
+TEST(GameProgram, AResultLoopPlaysThroughItsTrapsInterstitialAndRectangles) {
+    // The slot draws are the game's own, different every run: a few runs meet more of them.
+    for (int i = 0; i < 3; ++i) {
+        enginetest::TempDir dir;
+        ProgramRun run = RunGame(
+            "--headless --data-dir '" + (dir / "data").string() + "' --script '" + Script("result_ads.txt") + "'", dir);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+}
+
 TEST(GameProgram, AFailingCommandIsReportedWithItsFileAndLineAndExitsNonZero) {
     enginetest::TempDir dir;
     ProgramRun run = RunGame(

@@ -8,7 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/DialogAdServices.h"
+#include "ads/GameAds.h"
+#include "core/GameServices.h"
 #include "e2e/PlayFixture.h"
 #include "engine/base/Log.h"
 #include "screens/common/ResultLayerBase.h"
@@ -22,23 +23,29 @@ std::string ReadAll(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-/// Counts the interstitials and rectangles the loop asks for.
-class CountingAds : public AdServices, public RectangleAdServices {
+/// The world's ads with their own cadences, counting the interstitials and rectangles the loop asks for in
+/// place of showing them.
+class CountingAds : public GameAds {
 public:
     int interstitials = 0;
     int rectangles = 0;
     int traps = 0;
+    explicit CountingAds(engine::Engine& world) : GameAds(world, 1) {}
     void ShowInterstitial() override { ++interstitials; }
     int CheckRectangleAdPercent(bool) override { return 0; }
-    void ShowRectangle(int, const std::string&) override { ++rectangles; }
-    void ShowTrapRectangle(int, const std::string&) override { ++traps; }
+    void ShowRectangle(int, RectanglePosition, engine::Node*) override { ++rectangles; }
+    void ShowTrapRectangle(int) override { ++traps; }
 };
+
+/// The game manager's own ad calls do nothing here.
+class QuietAds : public AdServices {};
 
 } // namespace
 
 class WholeGame : public PlayTest {
 protected:
-    CountingAds ads;
+    QuietAds quiet;
+    std::unique_ptr<CountingAds> counting;
     std::filesystem::path shots;
 
     void SetUp() override {
@@ -49,8 +56,9 @@ protected:
 
     void BootGame() {
         ASSERT_NO_FATAL_FAILURE(BootPlayable());
-        E().Provide<AdServices>(&ads);
-        E().Provide<RectangleAdServices>(&ads);
+        E().Provide<AdServices>(&quiet);
+        counting = std::make_unique<CountingAds>(E());
+        E().Provide<ScreenAdServices>(counting.get());
     }
     template <class T> [[nodiscard]] T& Screen(const std::string& name) const {
         return *Node("Layers/" + name)->GetComponent<T>();
@@ -129,9 +137,9 @@ TEST_F(WholeGame, EveryCaseFromAFirstLaunchToTheEndWithOneMissAndARetry) {
     EXPECT_TRUE(missed);
     EXPECT_EQ(Game().GetFirstCheck(1, 1), std::optional<bool>(false));
     // The document's cadences ran along: a trap every third result, an interstitial every fourth screen.
-    EXPECT_GE(ads.traps, 6);
-    EXPECT_GE(ads.rectangles, 12);
-    EXPECT_GE(ads.interstitials, 5);
+    EXPECT_GE(counting->traps, 6);
+    EXPECT_GE(counting->rectangles, 12);
+    EXPECT_GE(counting->interstitials, 5);
 
     STEP(H().Wait(0.5));
     STEP(H().ExpectText("StageSelectLayer/stage_text", "19/19"));

@@ -140,7 +140,7 @@ TEST_F(QuestionnaireTest, TheTrapCadenceCarriesAcrossOpeningsAndHoldsTheNextButt
     STEP(H().Wait(0.1));
     EXPECT_TRUE(Up("Trap"));
     EXPECT_TRUE(engine::Log::Contains("=== Trap ==="));
-    EXPECT_EQ(ads.shown.back(), "trap 4 QandA");
+    EXPECT_EQ(ads.shown.back(), "trap 4");
     EXPECT_EQ(Game().CurrentTrapRectangle, 4);
 
     STEP(H().Tap(std::string(Q) + "Trap/btn_close"));

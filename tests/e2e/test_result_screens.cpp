@@ -1,10 +1,13 @@
 // The clear, miss, next and retry screens: the ad each result gets, the trap and its close, the first
 // answers, the events, what the next screen records and where every button and the back key lead.
+#include "ads/GameAnalytics.h"
 #include "core/MilestoneServices.h"
+#include "dialogs/QandADialog.h"
 #include "e2e/PlayLoopFixture.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "sdk/RectangleAdSdk.h"
 #include "sdk/SharePlugin.h"
 
 TEST_F(PlayLoopTest, EachResultGetsATrapARectangleOrTheBannerByTheSharedCadence) {
@@ -183,14 +186,21 @@ TEST_F(PlayLoopTest, TheNextScreenPreparesTheShareTextAndOwesAMilestoneItCouldNo
     STEP(H().Tap("btn_next"));
     STEP(H().UntilLayer("NextLayer", 1));
     EXPECT_EQ(Next().ShareText(), "事件「雨の夜の密室」の第2問に挑戦中！きみはこの謎が解けるかな？ #推理ミステリー");
-    EXPECT_TRUE(engine::Log::Contains("### Tenjin Stage Clear Event TurnID = 2"));
     // No install-tracking manager sent it: the marker stays unset, so a later clear sends it.
+    EXPECT_FALSE(engine::Log::Contains("Tenjin SendEventTenjin Call"));
     EXPECT_EQ(Pref("CPE_CLEAR_2"), 0);
     STEP(H().Tap("btn_share"));
     STEP(H().Wait(1.2)); // the share manager hands it on a second later
     const SharePlugin* plugin = SharePlugin::Find(&E());
     ASSERT_TRUE(plugin && !plugin->History().empty());
     EXPECT_EQ(plugin->History().back().text, Next().ShareText());
+
+    E().Provide<MilestoneServices>(&app->Analytics()); // the manager is back: the same section cleared again
+    ASSERT_NO_FATAL_FAILURE(ShowResult(0, 1, true));
+    STEP(H().Tap("btn_next"));
+    STEP(H().UntilLayer("NextLayer", 1));
+    EXPECT_TRUE(engine::Log::Contains("### Tenjin Sended = CPE_CLEAR_2"));
+    EXPECT_EQ(Pref("CPE_CLEAR_2"), 1);
 }
 
 TEST_F(PlayLoopTest, AfterAWordEntryAnswerTheNextScreenShowsTheWordInsteadOfThePicture) {
@@ -275,7 +285,51 @@ TEST_F(PlayLoopTest, TheDrawnSlotIsKeptAndShownWhereTheResultShowsItsRectangle) 
     STEP(H().Wait(0.3));
     EXPECT_EQ(Game().CurrentTrapRectangle, 4);
     EXPECT_EQ(ads.rectangles,
-              (std::vector<std::string>{"BeforeResult 2", "AfterResult 2", "BeforeResult 4", "trap ResultTrap 4"}));
+              (std::vector<std::string>{"BeforeResult 2", "AfterResult 2", "BeforeResult 4", "trap 4"}));
+}
+
+TEST_F(PlayLoopTest, TheQuestionnaireCountsItsAnswersApartFromTheResultsTrapCadence) {
+    ASSERT_NO_FATAL_FAILURE(BootToTop());
+    RemoteStatus().TrapCount = 2;
+    RemoteStatus().QaTrapCount = 2;
+    RemoteStatus().QuestionNum = 3;
+    RemoteStatus().TrapOn = 1;
+    RemoteStatus().TrapTime = 0.2f;
+    RemoteStatus().RectangleOn = 1;
+    ads.slot = 1;
+    ASSERT_NO_FATAL_FAILURE(ShowResult(0, 0, true)); // the first result: a rectangle
+    EXPECT_FALSE(Clear().IsTrap());
+
+    const std::string q = "Dialogs/QandADialog/";
+    const QandADialog& questionnaire = *Node("Dialogs/QandADialog")->GetComponent<QandADialog>();
+    UI().DialogDispTime = 0;
+    UI().ShowDialog("QandADialog");
+    STEP(H().RunFrames(2));
+    STEP(H().Tap(q + "btn_yes")); // the first answer: a rectangle
+    EXPECT_FALSE(questionnaire.IsTrap());
+    STEP(H().Tap(q + "btn_next"));
+    STEP(H().Tap(q + "btn_no")); // the second answer: the questionnaire's trap, whatever the results counted
+    EXPECT_TRUE(questionnaire.IsTrap());
+    EXPECT_EQ(Game().TrapCount, 1) << "answers are not results";
+    STEP(H().Wait(0.3));
+    STEP(H().ExpectVisible(q + "Trap"));
+    STEP(H().Wait(0.5));
+    STEP(H().Tap(q + "Trap/btn_close"));
+    STEP(H().Tap(q + "btn_next"));
+    STEP(H().Tap(q + "btn_yes")); // the third answer starts the questionnaire's count again
+    EXPECT_FALSE(questionnaire.IsTrap());
+    STEP(H().Tap(q + "btn_close"));
+    STEP(H().RunFrames(2));
+
+    ASSERT_NO_FATAL_FAILURE(ShowResult(0, 0, false)); // the second result: the results' trap
+    EXPECT_TRUE(Miss().IsTrap());
+    EXPECT_EQ(Game().QATrapCount, 1);
+    STEP(H().Wait(0.3));
+    STEP(H().ExpectVisible("MissLayer/Trap"));
+    EXPECT_EQ(ads.rectangles, (std::vector<std::string>{"BeforeResult 1", "QandA 1", "QandA 1", "QandA 1", "trap 1",
+                                                        "QandA 1", "QandA 1", "QandA 1", "trap 1"}));
+    EXPECT_TRUE(engine::Log::Contains("### Q&A TrapTime = 0.2"));
+    EXPECT_TRUE(engine::Log::Contains("### Miss TrapTime = 0.2"));
 }
 
 TEST_F(PlayLoopTest, EveryOtherNextOrRetryScreenShowsAnInterstitialWithACountOfTwo) {
@@ -283,9 +337,14 @@ TEST_F(PlayLoopTest, EveryOtherNextOrRetryScreenShowsAnInterstitialWithACountOfT
     RemoteStatus().InterstitialCount = 2;
     std::vector<int> seen;
     for (const char* screen : {"NextLayer", "RetryLayer", "RetryLayer", "NextLayer", "NextLayer"}) {
+        SCOPED_TRACE(screen);
         Layers().SetLayer(screen);
         STEP(H().RunFrames(1));
         seen.push_back(interstitials);
+        EXPECT_EQ(H().ExpectVisible("SdkOverlay/Interstitial").ok, seen.size() == 2 || seen.size() == 4);
+        // The player closes it, and the next one loads.
+        if (H().ExpectVisible("SdkOverlay/Interstitial")) STEP(H().Tap("SdkOverlay/Interstitial/btn_close"));
+        STEP(H().Wait(1));
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 1, 2, 2}));
 }
@@ -329,5 +388,50 @@ TEST_F(PlayLoopTest, TheListButtonsOfTheNextAndRetryScreensLeadToTheStageList) {
         STEP(H().Tap("btn_list"));
         STEP(H().UntilLayer("StageSelectLayer", 1));
         Quit();
+    }
+}
+
+namespace {
+
+/// A node's rectangle in canvas units (the screens are upright, so two corners give it).
+engine::Rect CanvasRect(const engine::Node& node) {
+    const engine::Rect local = node.LocalRect();
+    const engine::Vec2 a = node.WorldMatrix().Apply({local.x, local.y});
+    const engine::Vec2 b = node.WorldMatrix().Apply({local.x + local.w, local.y + local.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+void CollectButtons(const engine::Node& node, std::vector<const engine::Node*>& out) {
+    for (const auto& child : node.Children()) {
+        if (child->Name().starts_with("btn_")) out.push_back(child.get());
+        CollectButtons(*child, out);
+    }
+}
+
+} // namespace
+
+TEST_F(PlayLoopTest, ARectangleOverAResultScreensAdFrameLeavesEveryButtonFree) {
+    ASSERT_NO_FATAL_FAILURE(BootToTop());
+    for (const char* name : {"ClearLayer", "MissLayer", "NextLayer", "RetryLayer"}) {
+        SCOPED_TRACE(name);
+        Layers().SetLayer(name);
+        STEP(H().RunFrames(2));
+        const engine::Node* frame = Node(std::string("Layers/") + name + "/AD");
+        ASSERT_NE(frame, nullptr);
+        // The ads put the view's centre on the frame's centre, whatever the frame's own size.
+        const engine::Vec2 centre = CanvasRect(*frame).Center();
+        const engine::Rect ad{centre.x - sdk::RectangleAdView::WIDTH / 2, centre.y - sdk::RectangleAdView::HEIGHT / 2,
+                              sdk::RectangleAdView::WIDTH, sdk::RectangleAdView::HEIGHT};
+        std::vector<const engine::Node*> buttons;
+        CollectButtons(*Node(std::string("Layers/") + name), buttons);
+        ASSERT_FALSE(buttons.empty());
+        for (const engine::Node* button : buttons) {
+            if (button->Parent() && button->Parent()->Name() != name) continue; // inside a panel (the trap)
+            EXPECT_FALSE(Overlap(ad, CanvasRect(*button))) << button->Name();
+        }
     }
 }

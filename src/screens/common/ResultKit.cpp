@@ -7,7 +7,6 @@
 #include "core/GameManager.h"
 #include "engine/platform/Services.h"
 #include "screens/common/ScreenKit.h"
-#include "screens/common/ServiceCalls.h"
 
 namespace ResultKit {
 
@@ -17,18 +16,6 @@ std::string ShareText(const GameManager& game) {
     const StageData* stage = ScreenKit::StageAt(game, game.SelectStageNumber);
     return ScreenKit::Format(settings->SHARE_TEXT,
                              {stage ? stage->StageName : std::string(), std::to_string(game.CurrentSection + 1)});
-}
-
-bool CountInterstitial(GameManager& game) {
-    game.InterstitialCount += 1;
-    if (game.InterstitialCount < RemoteDataManager::GetStatus(game.GetWorld()).InterstitialCount) return false;
-    game.InterstitialCount = 0;
-    ServiceCalls::ShowInterstitial(game);
-    return true;
-}
-
-void RetryShowRectangle(const GameManager& game, engine::Node* adFrame) {
-    ServiceCalls::ShowAfterResultRectangle(game, game.CurrentRectangle, adFrame);
 }
 
 void GoToList(const engine::Component& from) {

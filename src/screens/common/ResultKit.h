@@ -5,7 +5,6 @@
 class GameManager;
 namespace engine {
 class Component;
-class Node;
 } // namespace engine
 
 /// Steps the next and retry screens (and their twins) take alike.
@@ -14,11 +13,6 @@ namespace ResultKit {
 /// The settings record's SHARE_TEXT with {0} = the selected stage's name and {1} = the section counted
 /// from 1; "" when the record cannot be read.
 [[nodiscard]] std::string ShareText(const GameManager& game);
-/// Counts one screen towards the interstitial cadence; when it reaches Status.InterstitialCount the count
-/// starts over and an interstitial is shown (true).
-bool CountInterstitial(GameManager& game);
-/// The rectangle after the result, in the slot the last result drew (GameManager.CurrentRectangle).
-void RetryShowRectangle(const GameManager& game, engine::Node* adFrame);
 /// The list button: the stage select behind the cover, the rectangle hidden and the banner back.
 void GoToList(const engine::Component& from);
 

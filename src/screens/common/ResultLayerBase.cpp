@@ -1,11 +1,10 @@
 #include "screens/common/ResultLayerBase.h"
 
-#include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "screens/common/ScreenKit.h"
-#include "screens/common/ServiceCalls.h"
 #include "ui/UIManager.h"
 
 using engine::Log;
@@ -17,17 +16,17 @@ void ResultLayerBase::OnCreate() {
 
 void ResultLayerBase::OnInitialize() {
     // A trap left due or open by an earlier showing (the header's list button leaves at any time) must not
-    // hold this one's "next" back.
-    CancelInvoke("ShowTrap");
-    _isTrap = false;
+    // hold this one's "next" back: dropping it ends its timers.
+    _trap.reset();
     if (engine::Node* trap = _trapBg.Get()) trap->SetActive(false);
     if (UIManager* ui = UIManager::Instance(*this)) ui->SetCallbackBtnBack([this] { OnPointerBtnBack(); });
 
     GameManager* game = GameManager::Instance(*this);
     if (!game) return;
     game->CheckNetwork();
-    ServiceCalls::HideBanner(*this);
-    ChooseAd(*game);
+    engine::Engine* world = GetWorld();
+    if (ScreenAdServices* ads = world ? world->Part<ScreenAdServices>() : nullptr)
+        _trap = ads->TrapScreenShown({TrapKind(), this, _trapBg.Get(), _AD.Get(), ResultName()});
     if (game->SetFirstCheck(game->SelectStageNumber, game->CurrentSection, Cleared()) && Cleared()) {
         Log::Info("FirstCheck " + std::to_string(game->SelectStageNumber) + "_" + std::to_string(game->CurrentSection));
     }
@@ -41,49 +40,12 @@ void ResultLayerBase::OnInitialize() {
     }
 }
 
-void ResultLayerBase::ChooseAd(GameManager& game) {
-    const Status& status = RemoteDataManager::GetStatus(GetWorld());
-    game.TrapCount += 1;
-    if (game.TrapCount >= status.TrapCount) {
-        game.TrapCount = 0;
-        if (status.TrapOn == 1) {
-            _isTrap = true;
-            Invoke("ShowTrap", status.TrapTime, [this] { ShowTrap(); });
-            Log::Info(std::string("### ") + ResultName() + " TrapTime = " + std::to_string(status.TrapTime));
-        }
-    } else if (status.RectangleOn == 1) {
-        game.CurrentRectangle = ServiceCalls::CheckRectangleAdPercent(*this, false);
-        ServiceCalls::ShowResultRectangle(*this, game.CurrentRectangle, _AD.Get());
-    } else {
-        if (engine::Node* ad = _AD.Get()) ad->SetActive(false);
-        game.ShowBanner();
-    }
-}
-
-bool ResultLayerBase::TrapShown() const {
-    const engine::Node* trap = _trapBg.Get();
-    return trap && trap->ActiveSelf();
-}
-
-void ResultLayerBase::OpenTrapPanel() {
-    if (engine::Node* trap = _trapBg.Get()) trap->SetActive(true);
-    GameManager* game = GameManager::Instance(*this);
-    if (!game) return;
-    game->HideRectangle();
-    game->CurrentTrapRectangle = ServiceCalls::CheckRectangleAdPercent(*this, true);
-    ServiceCalls::ShowTrapRectangle(*this, game->CurrentTrapRectangle);
-}
-
-void ResultLayerBase::CloseTrapPanel() {
-    if (engine::Node* trap = _trapBg.Get()) trap->SetActive(false);
-    if (GameManager* game = GameManager::Instance(*this)) {
-        game->HideTrapRectangle();
-        game->ShowBanner();
-    }
+void ResultLayerBase::OnPointerBtnTrapClose() {
+    if (_trap) _trap->Close();
 }
 
 void ResultLayerBase::OnPointerClickBtnNext() {
-    if (_isTrap) return;
+    if (IsTrap()) return;
     ScreenKit::PlaySound(*this, "btn_click");
     ScreenKit::ChangeLayer(*this, NextLayerName(), true);
     GameManager* game = GameManager::Instance(*this);

@@ -1,20 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "core/ScreenAdServices.h"
 #include "engine/base/WeakRef.h"
 #include "ui/LayerBase.h"
 
 class GameManager;
 
-/// What the clear and miss screens share: on every showing the section is marked as played, the result
-/// counts towards the trap cadence and gets a trap ad, a rectangle ad or the banner, the first answer to the
+/// What the clear and miss screens share: on every showing the section is marked as played, the ads are told
+/// of the result (they pace the trap and show it, a rectangle ad or the banner), the first answer to the
 /// section is recorded, the result sound plays and the save record is rebuilt while the stage is open. One
-/// "next" button leads on; while a trap is due it is refused.
+/// "next" button leads on; while the showing's trap holds it back it is refused.
 ///
-/// The trap: every Status.TrapCount-th result (with TrapOn = 1) opens the panel _trapBg TrapTime seconds after
-/// the screen is shown; its close button is "Trap/btn_close". The back key closes an open trap, else acts as
-/// "next": a result screen is a hand-over, and the screens after it lead back to the list.
+/// The trap opens the panel _trapBg; its close button is "Trap/btn_close". The back key closes an open trap,
+/// else acts as "next": a result screen is a hand-over, and the screens after it lead back to the list.
 class ResultLayerBase : public LayerBase {
 public:
     // Layout fields.
@@ -23,21 +24,21 @@ public:
     /// The frame of the rectangle ad.
     engine::WeakRef<engine::Node> _AD; // NOLINT(bugprone-reserved-identifier): the system's own name
 
-    /// Opens the trap panel (run by a scheduled call TrapTime seconds after the showing).
-    virtual void ShowTrap() = 0;
     virtual void OnPointerClickBtnNext();
-    virtual void OnPointerBtnTrapClose() = 0;
+    /// The trap panel's close control.
+    void OnPointerBtnTrapClose();
     /// The back key and the header's back button.
     void OnPointerBtnBack();
     void OnBackKey() override { OnPointerBtnBack(); }
 
-    /// A trap is due or open: "next" is refused.
-    [[nodiscard]] bool IsTrap() const { return _isTrap; }
-    [[nodiscard]] bool TrapShown() const;
+    /// A trap is due or open and holds "next" back.
+    [[nodiscard]] bool IsTrap() const { return _trap && _trap->BlocksForward(); }
+    /// The trap panel is up.
+    [[nodiscard]] bool TrapShown() const { return _trap && _trap->IsOpen(); }
 
 protected:
-    bool _isTrap = false;
-
+    /// Which of the ads' trap screens this is.
+    [[nodiscard]] virtual TrapScreen TrapKind() const = 0;
     /// "Clear" or "Miss": the event name's start and the word of the trap log line.
     [[nodiscard]] virtual const char* ResultName() const = 0;
     [[nodiscard]] virtual bool Cleared() const = 0;
@@ -49,11 +50,7 @@ protected:
     void OnCreate() override;
     void OnInitialize() override;
 
-    /// Shows the trap panel and its rectangle in the slot drawn for it.
-    void OpenTrapPanel();
-    /// Hides the trap panel and its rectangle and brings the banner back.
-    void CloseTrapPanel();
-
 private:
-    void ChooseAd(GameManager& game);
+    /// This showing's trap ad, from the ads (none without them).
+    std::unique_ptr<ITrapAd> _trap;
 };

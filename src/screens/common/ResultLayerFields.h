@@ -11,4 +11,5 @@ template <class T> void RegisterResultLayerFields(engine::ComponentRegistry::Bui
     b.Field("_AD", static_cast<engine::WeakRef<engine::Node> T::*>(&ResultLayerBase::_AD));
     b.Method("OnPointerClickBtnNext", static_cast<void (T::*)()>(&ResultLayerBase::OnPointerClickBtnNext));
     b.Method("OnPointerBtnBack", static_cast<void (T::*)()>(&ResultLayerBase::OnPointerBtnBack));
+    b.Method("OnPointerBtnTrapClose", static_cast<void (T::*)()>(&ResultLayerBase::OnPointerBtnTrapClose));
 }

@@ -1,8 +1,6 @@
 #include "screens/common/ServiceCalls.h"
 
 #include "core/DialogAdServices.h"
-#include "core/GameServices.h"
-#include "core/MilestoneServices.h"
 #include "dialogs/ShareManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -19,54 +17,7 @@ template <class Part> Part* PartOf(const engine::Component& from) {
     return world ? world->Part<Part>() : nullptr;
 }
 
-// Where a rectangle shows, as the rectangle managers name their positions.
-constexpr const char* BEFORE_RESULT = "BeforeResult";
-constexpr const char* AFTER_RESULT = "AfterResult";
-constexpr const char* RESULT_TRAP = "ResultTrap";
-
 } // namespace
-
-int CheckRectangleAdPercent(const engine::Component& from, bool trapFlag) {
-    if (RectangleAdServices* ads = PartOf<RectangleAdServices>(from)) return ads->CheckRectangleAdPercent(trapFlag);
-    Missing(std::string("GameManager.checkRectangleAdPercent(") + (trapFlag ? "true" : "false") + ")");
-    return 0;
-}
-
-void ShowResultRectangle(const engine::Component& from, int slot, engine::Node* adFrame) {
-    if (RectangleAdServices* ads = PartOf<RectangleAdServices>(from)) {
-        ads->ShowRectangleIn(slot, BEFORE_RESULT, adFrame);
-        return;
-    }
-    Missing("the result rectangle of slot " + std::to_string(slot) + " (" + BEFORE_RESULT + ")");
-}
-
-void ShowTrapRectangle(const engine::Component& from, int slot) {
-    if (RectangleAdServices* ads = PartOf<RectangleAdServices>(from)) {
-        ads->ShowTrapRectangle(slot, RESULT_TRAP);
-        return;
-    }
-    Missing("the trap rectangle of slot " + std::to_string(slot));
-}
-
-void ShowAfterResultRectangle(const engine::Component& from, int slot, engine::Node* adFrame) {
-    if (RectangleAdServices* ads = PartOf<RectangleAdServices>(from)) {
-        ads->ShowRectangleIn(slot, AFTER_RESULT, adFrame);
-        return;
-    }
-    Missing("the result rectangle of slot " + std::to_string(slot) + " (" + AFTER_RESULT + ")");
-}
-
-void HideBanner(const engine::Component& from) {
-    if (AdServices* ads = PartOf<AdServices>(from)) ads->HideBanner();
-}
-
-void ShowInterstitial(const engine::Component& from) {
-    if (AdServices* ads = PartOf<AdServices>(from)) {
-        ads->ShowInterstitial();
-        return;
-    }
-    Missing("MaxAdManager.ShowInterstitial()");
-}
 
 void SetRewardCallback(const engine::Component& from, const std::function<void()>& callback) {
     if (RewardedVideoServices* video = PartOf<RewardedVideoServices>(from)) {
@@ -82,33 +33,6 @@ void ShowRewardedAd(const engine::Component& from) {
         return;
     }
     Missing("MaxAdManager.ShowRewardedAd()");
-}
-
-bool SendEventTenjin(const engine::Component& from, int turn) {
-    if (MilestoneServices* milestones = PartOf<MilestoneServices>(from)) {
-        milestones->SendInstallEvent(turn);
-        return true;
-    }
-    Missing("TenjinManager.SendEventTenjin(" + std::to_string(turn) + ")");
-    return false;
-}
-
-bool SendTrackEvent1st(const engine::Component& from) {
-    if (MilestoneServices* milestones = PartOf<MilestoneServices>(from)) {
-        milestones->SendAttributionEvent(true);
-        return true;
-    }
-    Missing("AdjustManager.SendTrackEvent1st()");
-    return false;
-}
-
-bool SendTrackEvent2nd(const engine::Component& from) {
-    if (MilestoneServices* milestones = PartOf<MilestoneServices>(from)) {
-        milestones->SendAttributionEvent(false);
-        return true;
-    }
-    Missing("AdjustManager.SendTrackEvent2nd()");
-    return false;
 }
 
 void Share(const engine::Component& from, const std::string& text) {

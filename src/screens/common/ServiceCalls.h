@@ -5,38 +5,17 @@
 
 namespace engine {
 class Component;
-class Node;
 } // namespace engine
 
-/// What the play and result screens ask of the ad, attribution, install-tracking, share and native-dialog
-/// managers of the world of `from` (the calling screen): the world's AdServices, RectangleAdServices and
-/// RewardedVideoServices, the share manager and the native dialog plugin. A call that nothing in the world
-/// carries logs a warning naming it and reports that nothing was shown or sent, so a screen never depends on
-/// one of them having happened. The install-tracking and attribution milestones go to the world's
-/// MilestoneServices.
+/// What the result screens ask of the rewarded video, the share manager and the native-dialog plugin of the
+/// world of `from` (the calling screen). A call that nothing in the world carries logs a warning naming it
+/// and reports that nothing was shown, so a screen never depends on one of them having happened. The ads'
+/// cadences are the world's ScreenAdServices, the milestones its MilestoneServices.
 namespace ServiceCalls {
 
-/// The rectangle slot for this result: 0 to 2 for the three slots of the first rectangle SDK, 3 to 5 for the
-/// second one (GameManager.checkRectangleAdPercent). 0 without an ad manager.
-[[nodiscard]] int CheckRectangleAdPercent(const engine::Component& from, bool trapFlag);
-/// The rectangle of `slot` before the result buttons (clear and miss screens), over the screen's ad frame.
-void ShowResultRectangle(const engine::Component& from, int slot, engine::Node* adFrame);
-/// The trap rectangle of `slot` (the trap panel of the clear and miss screens).
-void ShowTrapRectangle(const engine::Component& from, int slot);
-/// The rectangle of `slot` after the result (next and retry screens), over the screen's ad frame.
-void ShowAfterResultRectangle(const engine::Component& from, int slot, engine::Node* adFrame);
-
-void HideBanner(const engine::Component& from);
-void ShowInterstitial(const engine::Component& from);
 /// Runs `callback` once after the next rewarded video has been watched to its reward.
 void SetRewardCallback(const engine::Component& from, const std::function<void()>& callback);
 void ShowRewardedAd(const engine::Component& from);
-
-/// The install-tracking milestone of `turn`; true when it was sent.
-[[nodiscard]] bool SendEventTenjin(const engine::Component& from, int turn);
-/// The first and second attribution milestones; true when sent.
-[[nodiscard]] bool SendTrackEvent1st(const engine::Component& from);
-[[nodiscard]] bool SendTrackEvent2nd(const engine::Component& from);
 
 void Share(const engine::Component& from, const std::string& text);
 

@@ -4,9 +4,10 @@
 
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
+#include "core/MilestoneServices.h"
+#include "core/ScreenAdServices.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Prefs.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
@@ -49,16 +50,6 @@ bool PlayLayerIsMojiire(const engine::Component& from) {
     return value.is_boolean() && value.get<bool>();
 }
 
-// Once-only markers of the preference store; a set one is written to disk at once.
-bool MarkerSet(const engine::Prefs* prefs, const std::string& key) { return prefs && prefs->GetInt(key, 0) != 0; }
-
-void SetMarker(engine::Prefs* prefs, const std::string& key) {
-    if (prefs) {
-        prefs->SetInt(key, 1);
-        prefs->Save();
-    }
-}
-
 } // namespace
 
 void NextLayer::OnCreate() {
@@ -95,23 +86,18 @@ void NextLayer::OnInitialize() {
         game->LastCompletedSection += 1;
     _shareText = ResultKit::ShareText(*game);
     game->AddClearCount(game->SelectStageNumber, game->CurrentSection);
-    SendMilestones(*section);
+    engine::Engine* world = GetWorld();
+    // Without the milestones' manager nothing is sent and nothing marked: a later clear still sends them.
+    if (MilestoneServices* milestones = world ? world->Part<MilestoneServices>() : nullptr)
+        milestones->SendClearMilestones(section->TurnID);
     Advance(*game);
     game->SaveLastStage();
     game->SaveLastSection();
     [[maybe_unused]] const Utilities::JsonValue record = game->Save();
 
-    if (RemoteDataManager::GetStatus(GetWorld()).RectangleOn == 1) {
-        if (_useRectangle) {
-            ServiceCalls::HideBanner(*this);
-            if (engine::Node* ad = _AD.Get()) ad->SetActive(true);
-            ResultKit::RetryShowRectangle(*game, _AD.Get());
-        } else {
-            game->ShowBanner();
-            game->HideRectangle();
-        }
-    }
-    ResultKit::CountInterstitial(*game);
+    // The rectangle in the slot the result drew, or the banner; then the interstitial count.
+    if (ScreenAdServices* ads = world ? world->Part<ScreenAdServices>() : nullptr)
+        ads->NextScreenShown(_useRectangle, _AD.Get(), false);
     ScrollToTop();
 }
 
@@ -137,30 +123,6 @@ void NextLayer::SetAnswerData(const GameManager& game, const Section& section) {
     if (engine::Node* answer = _answerObj.Get()) answer->SetActive(true);
     if (auto* image = _answerImage.Get())
         image->picture.path = ScreenKit::PicturePath("illust/answer/", section.AnswerImage);
-}
-
-void NextLayer::SendMilestones(const Section& section) {
-    const Status& status = RemoteDataManager::GetStatus(GetWorld());
-    const int turn = section.TurnID;
-    const std::string cpe = GameManager::CPE_CLEAR_PREFIX + std::to_string(turn);
-    if (static_cast<std::int32_t>(status.TenjinStageId) == turn && !MarkerSet(GetServices().prefs, cpe)) {
-        Log::Info("### Tenjin Stage Clear Event TurnID = " + std::to_string(turn));
-        // The marker says "sent": without the manager the event is still owed.
-        if (ServiceCalls::SendEventTenjin(*this, turn)) {
-            SetMarker(GetServices().prefs, cpe);
-            Log::Info("### " + cpe + " = 1");
-        }
-    }
-    const bool first = status.AdjustStageId1st == turn;
-    const std::string adjust = GameManager::ADJUST_CLEAR_PREFIX + std::to_string(turn);
-    if ((first || status.AdjustStageId2nd == turn) && !MarkerSet(GetServices().prefs, adjust)) {
-        const std::string which = first ? "1st" : "2nd";
-        Log::Info("### Adjust Stage Clear Event " + which + " TurnID = " + std::to_string(turn));
-        if (first ? ServiceCalls::SendTrackEvent1st(*this) : ServiceCalls::SendTrackEvent2nd(*this)) {
-            SetMarker(GetServices().prefs, adjust);
-            Log::Info("### " + adjust + " = 1");
-        }
-    }
 }
 
 void NextLayer::Advance(GameManager& game) {

@@ -15,8 +15,8 @@ class Text;
 
 /// Follows a result: shows the answer of the section just played (its picture and explanation, or the
 /// word-entry answer), records the clear (clear count, stage completion, the resume point, the save record),
-/// sends the once-only milestones of the section, shows a rectangle ad or the banner and counts towards
-/// interstitials. The selection moves on when the screen is shown, so "list" leaves the game pointing at the
+/// has the section's once-only milestones sent, and tells the ads it is shown (a rectangle ad or the banner, and
+/// the interstitial count). The selection moves on when the screen is shown, so "list" leaves the game pointing at the
 /// following section. "next" goes on to it (or to a score or result screen, or, after the last stage, to the
 /// stage select); "share" shares the prepared message.
 class NextLayer : public LayerBase {
@@ -55,8 +55,6 @@ private:
     bool _isLastSection = false;
 
     void SetAnswerData(const GameManager& game, const Section& section);
-    /// The once-only install-tracking and attribution milestones of the section's turn.
-    void SendMilestones(const Section& section);
     void Advance(GameManager& game);
     void ScrollToTop();
 };

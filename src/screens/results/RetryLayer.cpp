@@ -1,7 +1,8 @@
 #include "screens/results/RetryLayer.h"
 
-#include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
+#include "core/ScreenAdServices.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
@@ -26,27 +27,21 @@ void RetryLayer::OnCreate() {
 
 void RetryLayer::OnInitialize() {
     if (UIManager* ui = UIManager::Instance(*this)) ui->SetCallbackBtnBack([this] { OnPointerClickBtnList(); });
+    // The rectangle an earlier showing still had due (the header's list button leaves at any time).
     CancelInvoke("RetryShowRectangle");
     GameManager* game = GameManager::Instance(*this);
     _isShownRectangle = false;
     if (!game) return;
     game->CheckNetwork();
-    ServiceCalls::HideBanner(*this);
     _shareText = ResultKit::ShareText(*game);
-    if (ResultKit::CountInterstitial(*game)) {
+    engine::Engine* world = GetWorld();
+    ScreenAdServices* ads = world ? world->Part<ScreenAdServices>() : nullptr;
+    if (!ads) {
         _isShownRectangle = true;
-    } else if (RemoteDataManager::GetStatus(GetWorld()).RectangleOn == 1) {
-        if (engine::Node* ad = _AD.Get()) ad->SetActive(true);
-        Invoke("RetryShowRectangle", RECTANGLE_DELAY, [this] { RetryShowRectangle(); });
-    } else {
-        if (engine::Node* ad = _AD.Get()) ad->SetActive(false);
-        _isShownRectangle = true;
+        return;
     }
-}
-
-void RetryLayer::RetryShowRectangle() {
-    _isShownRectangle = true;
-    if (const GameManager* game = GameManager::Instance(*this)) ResultKit::RetryShowRectangle(*game, _AD.Get());
+    // The interstitial, else the rectangle in the slot the result drew; the buttons wait for it.
+    ads->RetryScreenShown(*this, _AD.Get(), false, [this] { _isShownRectangle = true; });
 }
 
 bool RetryLayer::Press() {

@@ -8,12 +8,11 @@
 #include "ui/LayerBase.h"
 
 /// Follows a wrong answer: "retry" plays the same section again, "answer" offers a rewarded video after
-/// which the game goes on as after a correct answer, "list" returns to the stage select. It counts towards
-/// interstitials or shows a rectangle ad; while the rectangle is due (its first 0.5 s) the buttons are
-/// refused.
+/// which the game goes on as after a correct answer, "list" returns to the stage select. It tells the ads it
+/// is shown (the interstitial count, else a rectangle ad); while the rectangle is due (its first 0.5 s) the
+/// buttons are refused.
 class RetryLayer : public LayerBase {
 public:
-    static constexpr float RECTANGLE_DELAY = 0.5f;
     static constexpr float VIDEO_DELAY = 0.5f;
     static constexpr const char* VIDEO_MESSAGE = "動画を再生すると答えを見ることができます。動画をみますか?";
 
@@ -25,8 +24,6 @@ public:
     void OnPointerClickBtnList();
     /// The back key: as "list".
     void OnBackKey() override { OnPointerClickBtnList(); }
-    /// The rectangle after the result; the buttons work from now on.
-    void RetryShowRectangle();
     /// The player's answer to the video question: true starts the video half a second later.
     void OnVideoDialogResult(bool decide);
     /// What the rewarded video's reward does: the clear screen, as after a correct answer.

@@ -13,17 +13,21 @@
 #include <thread>
 #include <vector>
 
-namespace adstest {
+namespace testsupport {
 
-/// A one-thread HTTP server on 127.0.0.1 for the tests of the house ad and its request machine. Each route
-/// (the path without the query) answers with a status and a body, or never answers; every request target
-/// it received, query included, is kept in order.
+constexpr const char* NOT_FOUND_PAGE = "<html><body><h1>404 Not Found</h1></body></html>";
+
+/// A one-thread HTTP server on 127.0.0.1. Each route (the path without the query) answers with a status, headers
+/// and a body, or with raw bytes, or never answers; an unknown path is a 404 page. Every request target it
+/// received, query included, is kept in order.
 class LoopbackServer {
 public:
     struct Answer {
         std::string status = "200 OK";
         std::string body;
-        bool silent = false; // keep the connection open and never answer
+        bool silent = false; // keep the connection open: never answer, or nothing after `raw`
+        std::string headers; // extra header lines, each ending in "\r\n"
+        std::string raw;     // sent as it stands instead of a response built from the fields above
     };
 
     LoopbackServer() {
@@ -60,13 +64,33 @@ public:
         std::lock_guard lock(_mutex);
         return _requests;
     }
+    /// Requests whose target was exactly `target`.
+    [[nodiscard]] int Hits(const std::string& target) {
+        std::lock_guard lock(_mutex);
+        int hits = 0;
+        for (const std::string& received : _requests)
+            hits += received == target ? 1 : 0;
+        return hits;
+    }
+    /// Connections left open by silent routes that the client has closed.
+    [[nodiscard]] int SilentClosedByClient() const { return _silentClosed; }
 
 private:
     void Run() {
         while (!_stop) {
-            pollfd listener{_listener, POLLIN, 0};
-            if (poll(&listener, 1, 5) <= 0) continue;
-            Serve(accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC));
+            std::vector<pollfd> fds{{_listener, POLLIN, 0}};
+            for (int fd : _silent)
+                fds.push_back({fd, POLLIN, 0});
+            if (poll(fds.data(), fds.size(), 5) <= 0) continue;
+            for (std::size_t i = 1; i < fds.size(); ++i) {
+                char byte = 0;
+                if (fds[i].revents != 0 && recv(fds[i].fd, &byte, 1, MSG_DONTWAIT) == 0) {
+                    close(fds[i].fd);
+                    std::erase(_silent, fds[i].fd);
+                    ++_silentClosed;
+                }
+            }
+            if ((fds[0].revents & POLLIN) != 0) Serve(accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC));
         }
     }
 
@@ -84,30 +108,39 @@ private:
         return request.substr(start, request.find(' ', start) - start);
     }
 
+    static std::string Response(const Answer& answer) {
+        if (!answer.raw.empty()) return answer.raw;
+        return "HTTP/1.1 " + answer.status + "\r\nConnection: close\r\n" + answer.headers +
+               "Content-Length: " + std::to_string(answer.body.size()) + "\r\n\r\n" + answer.body;
+    }
+
     void Serve(int fd) {
         if (fd < 0) return;
         const std::string target = ReadTarget(fd);
         const std::string path = target.substr(0, target.find('?'));
-        Answer answer{"404 Not Found", "no such route", false};
+        Answer answer{"404 Not Found", NOT_FOUND_PAGE, false, "Content-Type: text/html\r\n"};
         {
             std::lock_guard lock(_mutex);
             _requests.push_back(target);
             if (auto it = _routes.find(path); it != _routes.end()) answer = it->second;
         }
+        if (answer.silent && answer.raw.empty()) {
+            _silent.push_back(fd);
+            return;
+        }
+        const std::string response = Response(answer);
+        send(fd, response.data(), response.size(), MSG_NOSIGNAL);
         if (answer.silent) {
             _silent.push_back(fd);
             return;
         }
-        const std::string response = "HTTP/1.1 " + answer.status +
-                                     "\r\nConnection: close\r\nContent-Length: " + std::to_string(answer.body.size()) +
-                                     "\r\n\r\n" + answer.body;
-        send(fd, response.data(), response.size(), MSG_NOSIGNAL);
         close(fd);
     }
 
     int _listener = -1;
     int _port = 0;
     std::atomic<bool> _stop{false};
+    std::atomic<int> _silentClosed{0};
     std::vector<int> _silent; // server thread only
     std::mutex _mutex;
     std::map<std::string, Answer> _routes;
@@ -115,4 +148,4 @@ private:
     std::thread _thread;
 };
 
-} // namespace adstest
+} // namespace testsupport
