@@ -85,6 +85,7 @@ public:
         app->GetEngine().SetRenderStage([this, &window] {
             // The game's own paths: a frame drawn where it changed, or not at all.
             const bool drew = window.IsOpen() ? window.Present() : window.DrawOffscreenIfChanged();
+            app->KeepToBudgets();
             const Clock::time_point now = Clock::now();
             if (firstFrameMs < 0) {
                 firstFrameMs = Ms(bootStart, now);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "ads/AdsWiring.h"
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <set>
@@ -23,6 +24,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/FontLookupWarmUp.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/Node.h"
 #include "engine/script/Harness.h"
@@ -61,9 +63,20 @@ void RememberFrame(engine::Prefs& prefs, const engine::WindowFrame& frame) {
 }
 
 // What the decoded pictures, the textures of each renderer and the glyphs may keep beyond what is on screen.
-constexpr std::size_t PICTURE_BUDGET_BYTES = std::size_t{8} << 20;
-constexpr std::size_t TEXTURE_BUDGET_BYTES = std::size_t{20} << 20;
+// Textures: a screen and the one before it (about 5 MB each at the design size), so that going back only
+// draws; textures are made at the size they are drawn, so a smaller window keeps to less. Pictures: the next screen's
+// full-screen picture and its small ones decoded ahead (a full-screen picture is 4 MB); the rest are read as they are
+// uploaded, one at a time.
+constexpr std::size_t PICTURE_BUDGET_BYTES = std::size_t{6} << 20;
+constexpr std::size_t TEXTURE_BUDGET_BYTES = std::size_t{12} << 20;
 constexpr std::size_t GLYPH_BUDGET_BYTES = std::size_t{4} << 20;
+
+// Three frames' worth at the renderer's output size, within TEXTURE_BUDGET_BYTES.
+std::size_t TextureBudget(const engine::Renderer& renderer) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer.Sdl(), &w, &h) != 0 || w <= 0 || h <= 0) return TEXTURE_BUDGET_BYTES;
+    return std::min(TEXTURE_BUDGET_BYTES, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 * 3);
+}
 
 double SecondsSince(std::uint64_t counter) {
     return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
@@ -257,23 +270,30 @@ void GameApp::RenderStage(bool draws) {
         UpdateOverlay();
         presented = _options.headless ? _window->DrawOffscreenIfChanged() : _window->Present();
     }
-    for (engine::Renderer* r : {_window->WindowRenderer(), _window->OffscreenRenderer()}) {
-        if (r) r->Textures().Trim(TEXTURE_BUDGET_BYTES);
-    }
-    _assets->TrimPictures(PICTURE_BUDGET_BYTES, _lastFrameTick);
-    engine::FontCache::Get().TrimGlyphs(GLYPH_BUDGET_BYTES);
+    KeepToBudgets();
     if (draws) {
         const auto [w, h] = _options.headless ? std::pair{750, 1334} : _window->OutputSize();
         _stats.SetWindow(w, h);
         _stats.Record(_host.ShownLayer().name, SecondsSince(_frameStart) * 1000, presented);
     }
-    _lastFrameTick = std::chrono::steady_clock::now().time_since_epoch().count();
     if (_options.headless) return;
     // Present may not wait for the display; keep to the frame rate the game asked for.
     const double frame = 1.0 / std::max(1, _device->TargetFrameRate());
     const double spent = SecondsSince(_lastPresent);
     if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
     _lastPresent = SDL_GetPerformanceCounter();
+}
+
+void GameApp::KeepToBudgets() {
+    for (engine::Renderer* r : {_window->WindowRenderer(), _window->OffscreenRenderer()}) {
+        if (!r) continue;
+        const std::size_t budget = TextureBudget(*r);
+        r->Textures().Trim(budget);
+        r->Textures().SetBudget(budget);
+    }
+    _assets->TrimPictures(PICTURE_BUDGET_BYTES, _lastFrameTick);
+    engine::FontCache::Get().TrimGlyphs(GLYPH_BUDGET_BYTES);
+    _lastFrameTick = std::chrono::steady_clock::now().time_since_epoch().count();
 }
 
 void GameApp::ToggleStatsOverlay() {

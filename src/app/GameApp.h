@@ -60,6 +60,9 @@ public:
     [[nodiscard]] GameAnalytics& Analytics();
     /// The frame times so far (--frame-stats writes them at shutdown).
     [[nodiscard]] const engine::FrameStats& Stats() const { return _stats; }
+    /// After a frame is drawn: the textures, decoded pictures and glyphs back within their budgets, what the
+    /// frame drew kept. The render stage does it; a benchmark that draws frames its own way calls it too.
+    void KeepToBudgets();
     /// Shows or hides the frame-time overlay (F3).
     void ToggleStatsOverlay();
     [[nodiscard]] bool StatsOverlayShown() const { return _overlayShown; }

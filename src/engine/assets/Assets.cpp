@@ -8,7 +8,10 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <utility>
 
 #ifndef MYSTERY_ASSET_ROOT
 #define MYSTERY_ASSET_ROOT "assets"
@@ -40,6 +43,12 @@ Picture::Picture(SurfacePtr surface, Reloader reload) : _reload(std::move(reload
     if (Empty()) _reload = nullptr;
 }
 
+Picture::Picture(int width, int height, Reloader reload)
+    : _reload(std::move(reload)), _id(NextPictureId()), _width(width > 0 && height > 0 ? width : 0),
+      _height(_width > 0 ? height : 0) {
+    if (Empty()) _reload = nullptr;
+}
+
 void Picture::Adopt(SurfacePtr surface) {
     if (!surface) return;
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -64,6 +73,7 @@ SDL_Surface* Picture::Surface() const {
             _surface = std::move(again);
         } else {
             Log::Warning("picture " + std::to_string(_id) + " could not be read again");
+            _reload = nullptr;
         }
     }
     return _surface.get();
@@ -71,6 +81,12 @@ SDL_Surface* Picture::Surface() const {
 
 void Picture::Release() const {
     if (_reload) _surface.reset();
+}
+
+bool Picture::Refill(const Picture& read) const {
+    if (_surface || !read._surface || read._width != _width || read._height != _height) return false;
+    _surface = std::move(read._surface);
+    return true;
 }
 
 void Picture::Analyse() const {
@@ -142,6 +158,7 @@ void Assets::ClearCache() {
     std::lock_guard lock(_mutex);
     _pictures.clear();
     _done.clear();
+    _cachedBytes = 0;
 }
 
 bool Assets::IsSafeName(std::string_view path) {
@@ -230,14 +247,15 @@ std::shared_ptr<const Picture> Assets::LoadPicture(const std::string& path) {
     {
         std::unique_lock lock(_mutex);
         // Decoding ahead already: wait for it rather than decode the same file twice.
-        std::erase(_queue, path);
+        std::erase_if(_queue, [&](const Ahead& ahead) { return ahead.path == path; });
         _finished.wait(lock, [&] { return _decoding.empty() || _decoding != path; });
         if (auto done = _done.find(path); done != _done.end()) {
             decoded = std::move(done->second);
             _done.erase(done);
         }
     }
-    if (!decoded.picture) decoded = DecodePicture(path);
+    _wake.notify_one(); // the backlog may have room again
+    if (!decoded.picture) decoded = OpenPicture(path);
     std::shared_ptr<const Picture> picture = decoded.picture;
     Adopt(path, std::move(decoded));
     return picture;
@@ -251,24 +269,75 @@ void Assets::Adopt(const std::string& path, Decoded decoded) {
 void Assets::Prefetch(const std::vector<std::string>& paths) {
     {
         std::lock_guard lock(_mutex);
+        if (!Fits(1)) DropWaitingBut(paths);
         for (const std::string& path : paths) {
-            if (path.empty() || _pictures.contains(path) || _done.contains(path) || path == _decoding) continue;
-            if (std::find(_queue.begin(), _queue.end(), path) == _queue.end()) _queue.push_back(path);
+            if (path.empty() || _done.contains(path) || path == _decoding) continue;
+            if (std::any_of(_queue.begin(), _queue.end(), [&](const Ahead& ahead) { return ahead.path == path; })) {
+                continue;
+            }
+            std::size_t bytes = UNKNOWN_BYTES;
+            if (auto cached = _pictures.find(path); cached != _pictures.end()) {
+                const Picture* picture = cached->second.get();
+                if (!picture || picture->Empty() || !picture->Reloadable() || picture->Resident() ||
+                    picture->HeldByTexture()) {
+                    continue;
+                }
+                bytes = picture->Bytes();
+            }
+            _queue.push_back({path, bytes});
         }
     }
     _wake.notify_one();
 }
 
+void Assets::DropWaitingBut(const std::vector<std::string>& paths) {
+    std::erase_if(_done, [&](const auto& item) {
+        return item.second.picture && !item.second.picture->Empty() &&
+               std::find(paths.begin(), paths.end(), item.first) == paths.end();
+    });
+}
+
 void Assets::Poll() {
-    std::map<std::string, Decoded, std::less<>> done;
+    std::vector<std::string> warnings;
+    std::vector<std::pair<std::string, Decoded>> taken;
     {
         std::lock_guard lock(_mutex);
-        done.swap(_done);
+        for (auto it = _done.begin(); it != _done.end();) {
+            Decoded& decoded = it->second;
+            if (!decoded.warning.empty()) warnings.push_back(std::exchange(decoded.warning, {}));
+            // What failed is cached at once (so nothing asks for it again); a picture already cached gets its
+            // pixels back; a new one waits for the LoadPicture that needs it.
+            const bool failed = !decoded.picture || decoded.picture->Empty();
+            auto cached = _pictures.find(it->first);
+            if (cached != _pictures.end() && cached->second && cached->second->HeldByTexture()) {
+                it = _done.erase(it); // drawn meanwhile: its texture has what was read
+            } else if (failed || cached != _pictures.end()) {
+                taken.emplace_back(it->first, std::move(decoded));
+                it = _done.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
-    _wake.notify_one(); // the backlog is empty again
-    for (auto& [path, decoded] : done) {
-        if (!_pictures.contains(path)) Adopt(path, std::move(decoded));
+    for (const std::string& warning : warnings)
+        Log::Warning(warning);
+    // Read again for a screen about to be shown: it counts as drawn now, so the budget drops it last.
+    const std::int64_t now = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::size_t refilled = 0;
+    for (auto& [path, decoded] : taken) {
+        auto cached = _pictures.find(path);
+        if (cached == _pictures.end()) {
+            _pictures.emplace(path, std::move(decoded.picture));
+        } else if (cached->second && cached->second->Refill(*decoded.picture)) {
+            cached->second->MarkUsed(now);
+            refilled += cached->second->Bytes();
+        }
     }
+    {
+        std::lock_guard lock(_mutex);
+        _cachedBytes += refilled;
+    }
+    _wake.notify_one();
 }
 
 std::size_t Assets::BacklogBytes() const {
@@ -279,6 +348,11 @@ std::size_t Assets::BacklogBytes() const {
     return total;
 }
 
+bool Assets::Fits(std::size_t bytes) const {
+    const std::size_t inMemory = _cachedBytes + BacklogBytes();
+    return inMemory == 0 || (bytes <= _budget && inMemory <= _budget - bytes);
+}
+
 std::size_t Assets::Pending() const {
     std::lock_guard lock(_mutex);
     return _queue.size() + (_decoding.empty() ? 0 : 1);
@@ -287,11 +361,24 @@ std::size_t Assets::Pending() const {
 void Assets::WorkerLoop() {
     std::unique_lock lock(_mutex);
     while (true) {
-        // Pictures decoded ahead wait in _done for the main thread; past a few screens' worth the worker
-        // waits too, so that decoding ahead never holds more than that in memory at once.
-        _wake.wait(lock, [this] { return _stopping || (!_queue.empty() && BacklogBytes() < BACKLOG_BYTES); });
+        // The next picture is decoded once it fits beside what is in memory (its size read from its file's
+        // header first), so that decoding ahead never takes memory past the budget.
+        _wake.wait(lock, [this] {
+            return _stopping ||
+                   (!_queue.empty() && (_queue.front().bytes == UNKNOWN_BYTES || Fits(_queue.front().bytes)));
+        });
         if (_stopping) return;
-        _decoding = std::move(_queue.front());
+        if (_queue.front().bytes == UNKNOWN_BYTES) {
+            const std::string path = _queue.front().path;
+            lock.unlock();
+            const std::size_t bytes = PeekBytes(path);
+            lock.lock();
+            for (Ahead& ahead : _queue) {
+                if (ahead.path == path) ahead.bytes = bytes;
+            }
+            continue;
+        }
+        _decoding = std::move(_queue.front().path);
         _queue.pop_front();
         const std::string path = _decoding;
         lock.unlock();
@@ -307,20 +394,34 @@ void Assets::TrimPictures(std::size_t bytes, std::int64_t keepSince) {
     std::vector<const Picture*> resident;
     std::size_t total = 0;
     for (const auto& [path, picture] : _pictures) {
-        if (picture && picture->Resident() && picture->Reloadable()) {
-            resident.push_back(picture.get());
+        if (picture && picture->Resident()) {
             total += picture->Bytes();
+            if (picture->Reloadable()) resident.push_back(picture.get());
         }
     }
-    if (total <= bytes) return;
-    std::sort(resident.begin(), resident.end(),
-              [](const Picture* a, const Picture* b) { return a->LastUse() < b->LastUse(); });
-    for (const Picture* picture : resident) {
-        if (total <= bytes) break;
-        if (picture->LastUse() >= keepSince) continue;
-        total -= picture->Bytes();
-        picture->Release();
+    std::size_t waiting = 0;
+    {
+        std::lock_guard lock(_mutex);
+        waiting = BacklogBytes();
     }
+    if (total + waiting > bytes) {
+        // Least recently drawn first; of those never drawn, the ones read first.
+        std::sort(resident.begin(), resident.end(), [](const Picture* a, const Picture* b) {
+            return a->LastUse() != b->LastUse() ? a->LastUse() < b->LastUse() : a->Id() < b->Id();
+        });
+        for (const Picture* picture : resident) {
+            if (total + waiting <= bytes) break;
+            if (picture->LastUse() >= keepSince) continue;
+            total -= picture->Bytes();
+            picture->Release();
+        }
+    }
+    {
+        std::lock_guard lock(_mutex);
+        _budget = bytes;
+        _cachedBytes = total;
+    }
+    _wake.notify_one();
 }
 
 std::size_t Assets::ResidentBytes() const {
@@ -328,7 +429,8 @@ std::size_t Assets::ResidentBytes() const {
     for (const auto& [path, picture] : _pictures) {
         if (picture && picture->Resident()) total += picture->Bytes();
     }
-    return total;
+    std::lock_guard lock(_mutex);
+    return total + BacklogBytes();
 }
 
 namespace {
@@ -337,7 +439,77 @@ Picture::SurfacePtr ReadPixels(const std::filesystem::path& file, bool bmp) {
     return Picture::SurfacePtr(bmp ? LoadBmp(file) : IMG_Load(file.c_str()));
 }
 
+std::uint32_t LittleEndian32(const unsigned char* at) {
+    return at[0] | (std::uint32_t{at[1]} << 8) | (std::uint32_t{at[2]} << 16) | (std::uint32_t{at[3]} << 24);
+}
+
+std::uint32_t BigEndian32(const unsigned char* at) {
+    return (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) | (std::uint32_t{at[2]} << 8) | at[3];
+}
+
+// The width and height in the header of a BMP or PNG; nothing for anything else.
+std::optional<std::pair<int, int>> HeaderSize(const std::filesystem::path& file) {
+    unsigned char header[26] = {};
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return std::nullopt;
+    const std::size_t got = std::fread(header, 1, sizeof header, f);
+    std::fclose(f);
+    if (got < sizeof header) return std::nullopt;
+    std::uint64_t w = 0, h = 0;
+    if (header[0] == 'B' && header[1] == 'M') {
+        w = LittleEndian32(header + 18);
+        const auto height = static_cast<std::int32_t>(LittleEndian32(header + 22)); // negative: top-down rows
+        h = height < 0 ? -static_cast<std::int64_t>(height) : height;
+    } else if (std::memcmp(header, "\x89PNG\r\n\x1a\n", 8) == 0) {
+        w = BigEndian32(header + 16);
+        h = BigEndian32(header + 20);
+    }
+    constexpr std::uint64_t LARGEST_SIDE = 1u << 15; // SDL's own limit for a surface's side is below this
+    if (w == 0 || h == 0 || w > LARGEST_SIDE || h > LARGEST_SIDE) return std::nullopt;
+    return std::pair{static_cast<int>(w), static_cast<int>(h)};
+}
+
+Picture::SurfacePtr ReadSource(const std::filesystem::path& file, bool bmp, const std::filesystem::path& svg) {
+    Picture::SurfacePtr surface = ReadPixels(file, bmp);
+    // A broken raster falls back to the SVG itself.
+    if (!surface && bmp) surface = ReadPixels(svg, false);
+    return surface;
+}
+
 } // namespace
+
+std::optional<Assets::Source> Assets::SourceOf(const std::string& path) const {
+    std::optional<std::filesystem::path> file = ResolveQuiet(path, PICTURE_EXTENSIONS);
+    if (!file) return std::nullopt;
+    if (file->extension() == ".svg") {
+        if (std::optional<std::filesystem::path> raster = RasterOf(*file)) return Source{*raster, true, *file};
+    }
+    return Source{*file, false, {}};
+}
+
+std::size_t Assets::PeekBytes(const std::string& path) const {
+    std::optional<Source> source = SourceOf(path);
+    if (!source || (!source->bmp && source->file.extension() != ".png")) return 0;
+    std::optional<std::pair<int, int>> size = HeaderSize(source->file);
+    return size ? static_cast<std::size_t>(size->first) * size->second * 4 : 0;
+}
+
+Assets::Decoded Assets::OpenPicture(const std::string& path) const {
+    std::optional<Source> source = SourceOf(path);
+    if (!source || (!source->bmp && source->file.extension() != ".png")) return DecodePicture(path);
+    std::optional<std::pair<int, int>> size = HeaderSize(source->file);
+    if (!size) return DecodePicture(path);
+    return {std::make_shared<const Picture>(size->first, size->second,
+                                            [s = *source] {
+                                                Picture::SurfacePtr pixels = ReadSource(s.file, s.bmp, s.svg);
+                                                if (!pixels) {
+                                                    Log::Warning("could not decode picture " + s.file.string() + ": " +
+                                                                 IMG_GetError());
+                                                }
+                                                return pixels;
+                                            }),
+            {}};
+}
 
 Assets::Decoded Assets::DecodePicture(const std::string& path) const {
     std::optional<std::filesystem::path> file = ResolveQuiet(path, PICTURE_EXTENSIONS);
@@ -355,7 +527,7 @@ Assets::Decoded Assets::DecodePicture(const std::string& path) const {
     }
     Picture::SurfacePtr surface = ReadPixels(source, bmp);
     if (!surface && bmp) {
-        // A broken raster falls back to the SVG itself.
+        // A broken raster falls back to the SVG itself, for good.
         source = *file;
         bmp = false;
         surface = ReadPixels(source, bmp);

@@ -39,6 +39,8 @@ public:
     explicit Picture(SurfacePtr surface);
     /// The same, for pixels that `reload` can read again after Release.
     Picture(SurfacePtr surface, Reloader reload);
+    /// A width x height picture whose pixels `reload` reads when they are first asked for.
+    Picture(int width, int height, Reloader reload);
 
     [[nodiscard]] int Width() const { return _width; }
     [[nodiscard]] int Height() const { return _height; }
@@ -63,13 +65,22 @@ public:
     void MarkUsed(std::int64_t tick) const { _lastUse = tick; }
     [[nodiscard]] std::int64_t LastUse() const { return _lastUse; }
 
+    /// Texture caches count the textures made from it in and out: its pixels need reading ahead again only
+    /// when none holds them.
+    void HoldByTexture(int delta) const { _textureHolds += delta; }
+    [[nodiscard]] bool HeldByTexture() const { return _textureHolds > 0; }
+    /// Takes over the pixels of `read` (its file read again) when this one has released its own and they have
+    /// the same size; true when it did.
+    bool Refill(const Picture& read) const;
+
 private:
     mutable SurfacePtr _surface;
-    Reloader _reload;
+    mutable Reloader _reload; // dropped when it fails, so that a broken file warns once, not every frame
     std::uint64_t _id;
     int _width = 0;
     int _height = 0;
     mutable std::int64_t _lastUse = 0;
+    mutable int _textureHolds = 0;
     // Found once from the pixels: -1 not yet, 0 no, 1 yes.
     mutable int _opaque = -1;
     mutable int _uniform = -1;
@@ -96,24 +107,30 @@ public:
     Assets& operator=(const Assets&) = delete;
 
     /// The picture at `path` + ".png" or + ".svg", cached by path. Missing or undecodable: one warning and an
-    /// empty picture (also cached, so the warning is not repeated). A picture being decoded ahead is waited for.
+    /// empty picture (also cached, so the warning is not repeated). A picture being decoded ahead is waited for;
+    /// one not decoded ahead whose file's header gives its size has its pixels read when they are first asked
+    /// for (a screen's pictures are then read one at a time as they are uploaded, not all at once).
     [[nodiscard]] std::shared_ptr<const Picture> LoadPicture(const std::string& path);
     /// A picture from encoded bytes (a download); `source` names it in the warning when they do not
     /// decode, which gives an empty picture.
     [[nodiscard]] static std::shared_ptr<const Picture> DecodePictureBytes(std::string_view bytes,
                                                                            const std::string& source);
-    /// Decodes pictures ahead on a worker thread, so that showing them later only uploads them. Paths already
-    /// cached or queued are skipped; the results are taken over by Poll or the LoadPicture that needs them.
+    /// Decodes pictures ahead on a worker thread, so that showing them later only uploads them. Paths queued,
+    /// and cached pictures with their pixels or a texture, are skipped; a cached one that has released both is
+    /// read again. The worker decodes only while what it adds keeps the pictures in memory within the budget
+    /// of TrimPictures; a request that finds no room drops what earlier ones decoded and nobody asked for yet.
     void Prefetch(const std::vector<std::string>& paths);
-    /// Takes over the pictures the worker has finished (and logs what it could not read). Once a frame.
+    /// Logs what the worker could not read and gives cached pictures their pixels read again; new pictures
+    /// wait for the LoadPicture that needs them. Once a frame.
     void Poll();
     /// Pictures queued or being decoded ahead.
     [[nodiscard]] std::size_t Pending() const;
 
-    /// Drops the pixels of cached pictures, least recently drawn first, until those in memory fit `bytes`;
-    /// a picture drawn at or after `keepSince` (the frame on screen) is kept whatever the budget.
+    /// Drops the pixels of cached pictures, least recently drawn first, until those in memory, the ones decoded
+    /// ahead and waiting included, fit `bytes`; a picture drawn at or after `keepSince` (the frame on screen)
+    /// is kept whatever the budget, and so are those waiting. Decoding ahead keeps within the same bytes.
     void TrimPictures(std::size_t bytes, std::int64_t keepSince);
-    /// Bytes of pixels of cached pictures now in memory.
+    /// Bytes of pixels now in memory: cached pictures and those decoded ahead and waiting.
     [[nodiscard]] std::size_t ResidentBytes() const;
 
     /// The text of `path` as named, or with ".json" or ".txt" appended; nothing (with a warning) when missing.
@@ -155,8 +172,25 @@ private:
         std::shared_ptr<const Picture> picture;
         std::string warning;
     };
+    /// A picture to decode ahead and the bytes it will take (UNKNOWN_BYTES until its file's header is read).
+    struct Ahead {
+        std::string path;
+        std::size_t bytes;
+    };
+    static constexpr std::size_t UNKNOWN_BYTES = SIZE_MAX;
     /// Thread-safe: touches no state of this object but the immutable roots.
     [[nodiscard]] Decoded DecodePicture(const std::string& path) const;
+    /// Where the pixels of a picture come from: a PNG, an SVG, or the build's raster of an SVG.
+    struct Source {
+        std::filesystem::path file;
+        bool bmp = false;
+        std::filesystem::path svg; // for a raster, what to read when the raster is broken
+    };
+    [[nodiscard]] std::optional<Source> SourceOf(const std::string& path) const;
+    /// The bytes the picture at `path` decodes to, from its file's header; 0 when the header does not tell.
+    [[nodiscard]] std::size_t PeekBytes(const std::string& path) const;
+    /// The picture at `path` with its pixels read on first use when its header gives its size, else decoded now.
+    [[nodiscard]] Decoded OpenPicture(const std::string& path) const;
     [[nodiscard]] std::optional<std::filesystem::path> ResolveQuiet(const std::string& path,
                                                                     const std::vector<std::string>& extensions) const;
     /// The build's raster of a bundled SVG, when it is there and not older than the SVG.
@@ -179,14 +213,21 @@ private:
 
     // Decoding ahead: paths queued for the worker, results waiting for the main thread.
     mutable std::mutex _mutex;
-    static constexpr std::size_t BACKLOG_BYTES = std::size_t{8} << 20;
-    /// Bytes of the pictures decoded ahead and not yet taken by Poll; with _mutex held.
+    /// The budget until TrimPictures gives one.
+    static constexpr std::size_t DEFAULT_BUDGET_BYTES = std::size_t{8} << 20;
+    /// Bytes of the pictures decoded ahead and not yet taken; with _mutex held.
     [[nodiscard]] std::size_t BacklogBytes() const;
+    /// Whether decoding `bytes` more ahead keeps within the budget (always, with nothing in memory); with _mutex held.
+    [[nodiscard]] bool Fits(std::size_t bytes) const;
+    /// Drops the waiting pictures that `paths` does not name; with _mutex held.
+    void DropWaitingBut(const std::vector<std::string>& paths);
     std::condition_variable _wake;
     std::condition_variable _finished;
-    std::deque<std::string> _queue;
+    std::deque<Ahead> _queue;
     std::string _decoding; // the path the worker decodes now
     std::map<std::string, Decoded, std::less<>> _done;
+    std::size_t _budget = DEFAULT_BUDGET_BYTES;
+    std::size_t _cachedBytes = 0; // pixels of cached pictures in memory, as the main thread last counted them
     bool _stopping = false;
     std::thread _worker;
 };

@@ -130,13 +130,28 @@ void Window::Draw(SDL_Renderer* target, Renderer& draw, const CanvasPlacement& p
     if (partial) areas = draw.DirtyRects(full);
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
     const SDL_Rect canvas = placement.PixelRect();
+    // In software a clear writes every pixel as a draw does: where the first draw covers the canvas opaquely,
+    // only the letterbox bars around it are cleared.
+    const bool covered = (target == _offscreenRenderer || _keepsFrame) && draw.CoversCanvas();
     if (full) {
         SDL_RenderSetClipRect(target, nullptr);
         SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
-        SDL_RenderClear(target);
-        if (_clear != Color::Black()) {
-            SDL_SetRenderDrawColor(target, Byte(_clear.r), Byte(_clear.g), Byte(_clear.b), Byte(_clear.a));
-            SDL_RenderFillRect(target, &canvas);
+        int w = 0, h = 0;
+        if (covered && SDL_GetRendererOutputSize(target, &w, &h) == 0) {
+            const int right = canvas.x + canvas.w, bottom = canvas.y + canvas.h;
+            const SDL_Rect bars[] = {{0, 0, w, canvas.y},
+                                     {0, bottom, w, h - bottom},
+                                     {0, canvas.y, canvas.x, canvas.h},
+                                     {right, canvas.y, w - right, canvas.h}};
+            for (const SDL_Rect& bar : bars) {
+                if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(target, &bar);
+            }
+        } else {
+            SDL_RenderClear(target);
+            if (_clear != Color::Black()) {
+                SDL_SetRenderDrawColor(target, Byte(_clear.r), Byte(_clear.g), Byte(_clear.b), Byte(_clear.a));
+                SDL_RenderFillRect(target, &canvas);
+            }
         }
         SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
         draw.Submit();
@@ -146,7 +161,7 @@ void Window::Draw(SDL_Renderer* target, Renderer& draw, const CanvasPlacement& p
     SDL_SetRenderDrawColor(target, Byte(_clear.r), Byte(_clear.g), Byte(_clear.b), Byte(_clear.a));
     for (const SDL_Rect& area : areas) {
         SDL_Rect inside{};
-        if (SDL_IntersectRect(&area, &canvas, &inside)) SDL_RenderFillRect(target, &inside);
+        if (!covered && SDL_IntersectRect(&area, &canvas, &inside)) SDL_RenderFillRect(target, &inside);
     }
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
     draw.Submit(areas);
@@ -290,6 +305,7 @@ bool Window::MakeOffscreen() {
         return false;
     }
     _offscreenDraw = std::make_unique<Renderer>(_offscreenRenderer, SDL_PIXELFORMAT_ABGR8888);
+    _offscreenDraw->SetTargetSurface(_offscreen);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
@@ -360,28 +361,78 @@ void Renderer::Submit(std::span<const SDL_Rect> areas) {
     _textures.BeginFrame();
     const std::int64_t tick = std::chrono::steady_clock::now().time_since_epoch().count();
     const bool whole = areas.data() == nullptr;
-    const std::size_t flat = UseFlat(tick);
+    const std::size_t flat = UseFlat(tick, whole);
     _appliedClip = {-1, -1, -1, -1};
     if (flat > 0) {
-        // The flattened draws come as one opaque copy, of only the areas when only those are drawn.
-        SDL_SetTextureBlendMode(_flat.texture, SDL_BLENDMODE_NONE);
-        SDL_RenderSetClipRect(_renderer, &_flat.rect);
-        _appliedClip = _flat.rect;
-        const std::size_t passes = whole ? 1 : areas.size();
-        for (std::size_t i = 0; i < passes; ++i) {
-            SDL_Rect part = _flat.rect;
-            if (!whole && !SDL_IntersectRect(&areas[i], &_flat.rect, &part)) continue;
-            SDL_RenderCopy(_renderer, _flat.texture, &part, &part);
-            ++_stats.copies;
-        }
+        if (!_flat.onTarget) CopyFlat(areas);
         _stats.flattened = static_cast<int>(flat);
     }
+    _flat.onTarget = false;
     for (std::size_t i = flat; i < _commands.size(); ++i)
         SubmitCommand(_commands[i], areas, whole, tick);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     Remember();
     _textures.Prune();
+}
+
+void Renderer::CopyFlat(std::span<const SDL_Rect> areas) {
+    // The flattened draws come as one opaque copy, of only the areas when only those are drawn.
+    const bool whole = areas.data() == nullptr;
+    SDL_SetTextureBlendMode(_flat.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(_renderer, &_flat.rect);
+    _appliedClip = _flat.rect;
+    const std::size_t passes = whole ? 1 : areas.size();
+    for (std::size_t i = 0; i < passes; ++i) {
+        SDL_Rect part = _flat.rect;
+        if (!whole && !SDL_IntersectRect(&areas[i], &_flat.rect, &part)) continue;
+        SDL_RenderCopy(_renderer, _flat.texture, &part, &part);
+        ++_stats.copies;
+    }
+}
+
+bool Renderer::Readable() const {
+    if (!_target || SDL_MUSTLOCK(_target) || SDL_GetRenderTarget(_renderer) != nullptr) return false;
+    const SDL_PixelFormat* f = _target->format;
+    return f->BytesPerPixel == 4 && f->Amask != 0 && (f->Rloss | f->Gloss | f->Bloss | f->Aloss) == 0 &&
+           (f->Rshift | f->Gshift | f->Bshift | f->Ashift) % 8 == 0 && f->format == _format;
+}
+
+bool Renderer::BlendFill(const SDL_Rect& dst, const SDL_Rect& clip, SDL_Color color) {
+    if (!Readable()) return false;
+    const SDL_Rect area = Intersect(Intersect(dst, clip), {0, 0, _target->w, _target->h});
+    if (area.w <= 0 || area.h <= 0) return true;
+    SDL_RenderFlush(_renderer); // what was sent before lies under the fill
+    // SDL's blend of a fill, value for value: the colour premultiplied by its alpha over what lies under it
+    // times (255 - alpha) / 255, rounded down; by table, one per byte of the pixel.
+    const auto mul = [](unsigned x, unsigned y) { return x * y / 255; };
+    const unsigned a = color.a, inva = 255 - a;
+    const SDL_PixelFormat* f = _target->format;
+    const struct {
+        Uint8 shift;
+        unsigned add;
+    } channels[4] = {
+        {f->Rshift, mul(color.r, a)}, {f->Gshift, mul(color.g, a)}, {f->Bshift, mul(color.b, a)}, {f->Ashift, a}};
+    std::vector<Uint32> table(4 * 256);
+    for (const auto& ch : channels) {
+        Uint32* t = table.data() + (ch.shift / 8) * 256;
+        for (unsigned v = 0; v < 256; ++v)
+            t[v] = (mul(inva, v) + ch.add) << ch.shift;
+    }
+    const Uint32* t0 = table.data();
+    const Uint32* t1 = t0 + 256;
+    const Uint32* t2 = t1 + 256;
+    const Uint32* t3 = t2 + 256;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * _target->pitch) +
+                    area.x;
+        for (int x = 0; x < area.w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = t0[p & 255] | t1[(p >> 8) & 255] | t2[(p >> 16) & 255] | t3[p >> 24];
+        }
+    }
+    return true;
 }
 
 void Renderer::Release() {
@@ -400,37 +451,32 @@ std::uint64_t Renderer::PrefixHash(std::size_t count) const {
     return hash;
 }
 
-std::size_t Renderer::UseFlat(std::int64_t tick) {
+bool Renderer::CoversCanvas() const {
     const SDL_Rect canvas = _placement.PixelRect();
-    const auto holds = [&] {
-        return _flat.texture && _flat.count > 0 && _flat.count <= _commands.size() &&
-               SDL_RectEquals(&_flat.rect, &canvas) && PrefixHash(_flat.count) == _flat.hash;
-    };
-    const bool held = holds();
+    return !_commands.empty() && !_commands[0].blend && _commands[0].kind != Kind::Geometry &&
+           SDL_RectEquals(&_commands[0].bounds, &canvas);
+}
+
+std::size_t Renderer::UseFlat(std::int64_t tick, bool whole) {
+    const SDL_Rect canvas = _placement.PixelRect();
+    const bool held = _flat.texture && _flat.count > 0 && _flat.count <= _commands.size() &&
+                      SDL_RectEquals(&_flat.rect, &canvas) && PrefixHash(_flat.count) == _flat.hash;
     // Worth flattening: an opaque draw over the whole canvas first (nothing under it shows), then draws that
-    // kept their place since the last frame, the same ones for three frames running. A flattened texture
-    // that still holds is remade only when more draws have settled (pictures that arrived late).
+    // kept their place over the last three frames. Each frame counts the leading draws it shares with the one
+    // before; the least of the last three counts is what stayed put over all of them, so a list that grows at
+    // its end (a text being typed) settles behind its newest draws instead of never. A frame drawn whole draws
+    // them all anyway, into the texture as well as into the target, so there one frame of standing still is
+    // enough; a frame of changed areas only would pay for all of the canvas.
     std::size_t stable = 0;
-    const bool covered = !_commands.empty() && !_commands[0].blend && _commands[0].kind != Kind::Geometry &&
-                         SDL_RectEquals(&_commands[0].bounds, &canvas);
-    if (covered && _submitted) {
+    if (CoversCanvas() && _submitted) {
         while (stable < _drawn.size() && stable < _commands.size() && _drawn[stable].hash == _hashes[stable] &&
                SDL_RectEquals(&_drawn[stable].bounds, &_commands[stable].bounds))
             ++stable;
     }
-    if (stable < 2 || (held && stable <= _flat.count)) {
-        _flat.candidateFrames = 0;
-    } else {
-        const std::uint64_t hash = PrefixHash(stable);
-        if (stable == _flat.candidate && hash == _flat.candidateHash) {
-            ++_flat.candidateFrames;
-        } else {
-            _flat.candidate = stable;
-            _flat.candidateHash = hash;
-            _flat.candidateFrames = 1;
-        }
-    }
-    if (_flat.candidateFrames >= 3) {
+    const std::size_t settled = whole ? stable : std::min({stable, _flat.stable[0], _flat.stable[1]});
+    _flat.stable[1] = _flat.stable[0];
+    _flat.stable[0] = stable;
+    if (settled >= 2 && (!held || settled > _flat.count)) {
         int w = 0, h = 0;
         if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) return 0;
         int tw = 0, th = 0;
@@ -438,20 +484,44 @@ std::size_t Renderer::UseFlat(std::int64_t tick) {
             SDL_DestroyTexture(_flat.texture);
             _flat.texture = nullptr;
         }
+        // A flattened texture that still holds only has the newly settled draws added over what it has.
+        const std::size_t from = held && _flat.texture ? _flat.count : 0;
         if (!_flat.texture) _flat.texture = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET, w, h);
         _flat.count = 0;
         if (!_flat.texture) return 0; // no render targets here: everything is drawn every frame
+        for (std::size_t i = 0; i < from; ++i) {
+            const Command& c = _commands[i];
+            if (c.picture) _pictures[c.picture - 1]->MarkUsed(tick);
+        }
+        if (whole && Readable()) {
+            // The draws go to the target as in any frame (its own fast fills included) and what they leave
+            // there is copied into the texture: the frame goes on from the draws after them.
+            _appliedClip = {-1, -1, -1, -1};
+            if (from > 0) CopyFlat({});
+            for (std::size_t i = from; i < settled; ++i)
+                SubmitCommand(_commands[i], {}, true, tick);
+            SDL_RenderFlush(_renderer);
+            const SDL_Rect part = Intersect(canvas, {0, 0, _target->w, _target->h});
+            const auto* pixels = static_cast<const Uint8*>(_target->pixels) +
+                                 static_cast<std::ptrdiff_t>(part.y) * _target->pitch + part.x * 4;
+            _flat.count = 0;
+            if (SDL_UpdateTexture(_flat.texture, &part, pixels, _target->pitch) != 0) return 0;
+            _flat.count = settled;
+            _flat.hash = PrefixHash(settled);
+            _flat.rect = canvas;
+            _flat.onTarget = true;
+            return _flat.count;
+        }
         SDL_Texture* target = SDL_GetRenderTarget(_renderer);
         if (SDL_SetRenderTarget(_renderer, _flat.texture) != 0) return 0;
         _appliedClip = {-1, -1, -1, -1};
-        for (std::size_t i = 0; i < stable; ++i)
+        for (std::size_t i = from; i < settled; ++i)
             SubmitCommand(_commands[i], {}, true, tick);
         SDL_RenderSetClipRect(_renderer, nullptr);
         SDL_SetRenderTarget(_renderer, target);
-        _flat.count = stable;
-        _flat.hash = _flat.candidateHash;
+        _flat.count = settled;
+        _flat.hash = PrefixHash(settled);
         _flat.rect = canvas;
-        _flat.candidateFrames = 0;
         return _flat.count;
     }
     if (!held) return 0;
@@ -505,6 +575,10 @@ void Renderer::SubmitCommand(const Command& c, std::span<const SDL_Rect> areas, 
         }
         switch (c.kind) {
         case Kind::Fill:
+            if (c.blend && BlendFill(c.dst, clip, c.color)) {
+                ++_stats.fills;
+                break;
+            }
             SDL_SetRenderDrawBlendMode(_renderer, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(_renderer, c.color.r, c.color.g, c.color.b, c.color.a);
             SDL_RenderFillRect(_renderer, &c.dst);

@@ -74,6 +74,9 @@ public:
     /// bounds of the draws that changed, before and after, merged into rectangles that do not overlap.
     /// Empty when nothing changed; the whole target (`full` set) when there is no last frame to go by.
     [[nodiscard]] std::vector<SDL_Rect> DirtyRects(bool& full) const;
+    /// True when the frame written down starts with an opaque draw over the whole canvas: whatever the target
+    /// held there before does not show, so it needs no clearing.
+    [[nodiscard]] bool CoversCanvas() const;
     /// Sends only what falls inside `areas` (which must not overlap), clipped to them, over a target that
     /// still holds the last submitted frame; the caller clears those areas first.
     void Submit(std::span<const SDL_Rect> areas);
@@ -90,6 +93,10 @@ public:
 
     /// Lets go of every texture and the flattened background; the next frame uploads what it draws again.
     void Release();
+
+    /// The surface the renderer's own target is, when this process can read it (a software renderer's): large
+    /// translucent fills and flattening then work on its pixels directly. Null: none.
+    void SetTargetSurface(SDL_Surface* target) { _target = target; }
 
     [[nodiscard]] TextureCache& Textures() { return _textures; }
     [[nodiscard]] const FrameStats& LastFrame() const { return _stats; }
@@ -136,11 +143,11 @@ private:
         SDL_Texture* texture = nullptr;
         std::size_t count = 0; // draws it holds
         std::uint64_t hash = 0;
-        SDL_Rect rect{}; // the canvas in target pixels, when it was made
-        std::size_t candidate = 0;
-        std::uint64_t candidateHash = 0;
-        int candidateFrames = 0;
+        SDL_Rect rect{};                // the canvas in target pixels, when it was made
+        std::size_t stable[2] = {0, 0}; // leading draws the last two frames shared with the frame before each
+        bool onTarget = false;          // made from the target this frame: its draws are there already
     } _flat;
+    SDL_Surface* _target = nullptr;
     std::uint32_t _format;
 
     void DrawNode(const Node& node, const Affine& world, float alpha);
@@ -153,9 +160,15 @@ private:
     void SubmitCommand(const Command& c, std::span<const SDL_Rect> areas, bool whole, std::int64_t tick);
     void SubmitGeometry(const Command& c, SDL_Texture* texture);
     void Remember();
+    void CopyFlat(std::span<const SDL_Rect> areas);
+    /// The current target is _target, in a layout BlendFill writes (four bytes, eight bits a channel).
+    [[nodiscard]] bool Readable() const;
+    /// A translucent fill written into _target's pixels as SDL would blend it; false when it cannot be.
+    bool BlendFill(const SDL_Rect& dst, const SDL_Rect& clip, SDL_Color color);
     [[nodiscard]] std::uint64_t PrefixHash(std::size_t count) const;
-    /// How many leading draws the flattened texture stands for this frame (made or remade as needed); 0: none.
-    std::size_t UseFlat(std::int64_t tick);
+    /// How many leading draws the flattened texture stands for this frame (made or grown as needed); 0: none.
+    /// whole: the frame is drawn all over, not only in changed areas.
+    std::size_t UseFlat(std::int64_t tick, bool whole);
 };
 
 } // namespace engine

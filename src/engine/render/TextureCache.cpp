@@ -102,6 +102,7 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Picture>& picture) {
         it->second.lastFrame = _frame;
         return it->second.texture;
     }
+    MakeRoom(picture->Bytes());
     Entry entry{picture, nullptr, 0, _frame};
     if (SDL_Surface* pixels = picture->Surface()) {
         // The facts about the pixels are found while they are here.
@@ -112,7 +113,10 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Picture>& picture) {
     }
     ++_uploads;
     _bytes += entry.bytes;
-    if (entry.texture) picture->Release();
+    if (entry.texture) {
+        picture->HoldByTexture(1);
+        picture->Release();
+    }
     return _entries.emplace(picture->Id(), entry).first->second.texture;
 }
 
@@ -135,6 +139,7 @@ SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const Picture>& pictu
     resize.frame = _frame;
     if (resize.changes >= ANIMATED_AFTER_CHANGES) return nullptr;
 
+    MakeRoom(static_cast<std::size_t>(w) * h * 4);
     SDL_Surface* pixels = picture->Surface();
     if (!pixels) return nullptr;
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, pixels->format->format);
@@ -147,14 +152,20 @@ SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const Picture>& pictu
         SDL_FreeSurface(scaled);
     }
     _bytes += entry.bytes;
-    if (entry.texture && picture->Reloadable()) picture->Release();
+    if (entry.texture) {
+        picture->HoldByTexture(1);
+        if (picture->Reloadable()) picture->Release();
+    }
     return _scaled.emplace(key, entry).first->second.texture;
 }
 
 void TextureCache::BeginFrame() { ++_frame; }
 
 void TextureCache::Destroy(Entry& entry) {
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.texture) {
+        SDL_DestroyTexture(entry.texture);
+        if (std::shared_ptr<const Picture> picture = entry.picture.lock()) picture->HoldByTexture(-1);
+    }
     entry.texture = nullptr;
     _bytes -= entry.bytes;
     entry.bytes = 0;
@@ -199,6 +210,11 @@ void TextureCache::Trim(std::size_t bytes) {
     });
     std::erase_if(_scaled,
                   [](const auto& item) { return item.second.texture == nullptr && item.second.lastFrame == 0; });
+}
+
+void TextureCache::MakeRoom(std::size_t bytes) {
+    if (_budget == SIZE_MAX || _bytes + bytes <= _budget) return;
+    Trim(bytes < _budget ? _budget - bytes : 0);
 }
 
 void TextureCache::Clear() {

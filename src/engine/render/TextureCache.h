@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -15,9 +16,9 @@ namespace engine {
 class Picture;
 
 /// The textures of one SDL renderer, one per picture id, in the pixel format the renderer's target blends
-/// from fastest. A texture lives as long as its picture (Prune) and within a memory budget (Trim, least
-/// recently drawn first, never one drawn in the frame on screen). A picture read from a file lets go of its
-/// pixels once uploaded: the texture holds them, and the file can give them again.
+/// from fastest. A texture lives as long as its picture (Prune) and within a memory budget (SetBudget before an
+/// upload, Trim after a frame; least recently drawn first, never one drawn in the frame on screen). A picture read from
+/// a file lets go of its pixels once uploaded: the texture holds them, and the file can give them again.
 ///
 /// On a software renderer a picture drawn at another size than its own is scaled once into a texture of that
 /// size (a copy at one to one is far cheaper than scaling every frame); one whose size keeps changing (a scale
@@ -44,6 +45,9 @@ public:
     void Prune();
     /// Destroys textures, least recently drawn first, until the rest fit `bytes`; those drawn this frame stay.
     void Trim(std::size_t bytes);
+    /// From now on an upload first makes room within `bytes` the same way, so that a new screen's textures
+    /// replace the old ones' instead of piling up on them until the frame ends. No limit until set.
+    void SetBudget(std::size_t bytes) { _budget = bytes; }
     void Clear();
 
     [[nodiscard]] std::size_t Size() const { return _entries.size() + _scaled.size(); }
@@ -73,10 +77,13 @@ private:
     std::uint64_t _uploads = 0;
     std::uint64_t _frame = 1;
     std::size_t _bytes = 0;
+    std::size_t _budget = SIZE_MAX;
 
     [[nodiscard]] SDL_Texture* Upload(const Picture& picture, SDL_Surface* pixels, std::size_t& bytes);
     /// A texture of _format holding the pixels, converted on the way when their format differs; null on failure.
     [[nodiscard]] SDL_Texture* MakeTexture(SDL_Surface* pixels);
+    /// Trims so that a texture of `bytes` more fits the budget.
+    void MakeRoom(std::size_t bytes);
     void Destroy(Entry& entry);
 };
 

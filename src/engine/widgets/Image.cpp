@@ -41,9 +41,10 @@ namespace {
 
 constexpr std::string_view EFFECT_AMOUNT = "_EffectAmount";
 
-// The picture with its colours moved towards their luminance by t; alpha is kept.
-std::shared_ptr<const Picture> GreyscaleBlend(const Picture& source, float t) {
+// The pixels of the picture with their colours moved towards their luminance by t; alpha is kept.
+Picture::SurfacePtr GreyscaleBlend(const Picture& source, float t) {
     SDL_Surface* src = source.Surface();
+    if (!src) return nullptr;
     Picture::SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_RGBA32));
     if (!out) return nullptr;
     SDL_LockSurface(src);
@@ -59,7 +60,7 @@ std::shared_ptr<const Picture> GreyscaleBlend(const Picture& source, float t) {
         }
     }
     SDL_UnlockSurface(src);
-    return std::make_shared<const Picture>(std::move(out));
+    return out;
 }
 
 } // namespace
@@ -87,10 +88,12 @@ float Image::GetMaterialFloat(std::string_view name) const { return name == EFFE
 
 std::shared_ptr<const Picture> Image::EffectPicture(const std::shared_ptr<const Picture>& plain) {
     if (!_effectPicture || _effectSource != plain->Id()) {
-        _effectPicture = GreyscaleBlend(*plain, 1);
+        // Made again from the plain picture when asked for after its texture took the pixels.
+        _effectPicture =
+            std::make_shared<const Picture>(GreyscaleBlend(*plain, 1), [plain] { return GreyscaleBlend(*plain, 1); });
         _effectSource = plain->Id();
     }
-    return _effectPicture ? _effectPicture : plain;
+    return _effectPicture->Empty() ? plain : _effectPicture;
 }
 
 void Image::PrepareEffect() {

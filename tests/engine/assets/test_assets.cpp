@@ -4,8 +4,10 @@
 #include "engine/base/Log.h"
 
 #include <SDL_image.h>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using engine::Assets;
 using engine::Log;
@@ -225,4 +227,109 @@ TEST(Assets, FilesThatLinkOutOfTheirRootAreRefused) {
         EXPECT_TRUE(Log::Contains("refused asset ", from));
     }
     EXPECT_EQ(assets.LoadText("notes/alias"), "bundled text");
+}
+
+namespace {
+
+constexpr int SIDE = 64;
+constexpr std::size_t ONE = std::size_t{SIDE} * SIDE * 4; // the bytes of one test picture
+
+/// Polls `assets` once a millisecond until `done` holds or a few seconds pass.
+bool PollUntil(Assets& assets, const std::function<bool()>& done) {
+    for (int i = 0; i < 5000 && !done(); ++i) {
+        assets.Poll();
+        SDL_Delay(1);
+    }
+    assets.Poll();
+    return done();
+}
+
+/// Bundled pictures "p/a", "p/b", ... of SIDE x SIDE.
+struct Pictures : Roots {
+    explicit Pictures(int count) {
+        for (int i = 0; i < count; ++i)
+            SavePng(bundled / ("p/" + std::string(1, static_cast<char>('a' + i)) + ".png"), SIDE, SIDE);
+    }
+};
+
+} // namespace
+
+TEST(Assets, APictureNotDecodedAheadIsReadWhenItsPixelsAreFirstAskedFor) {
+    Pictures roots(1);
+    // A PNG cut short after its header: sized by the header, drawn as nothing, one warning naming the file.
+    std::string png;
+    {
+        std::ifstream in(roots.bundled / "p/a.png", std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    roots.dir.Write("bundled/p/cut.png", png.substr(0, 40));
+    Assets assets(roots.bundled, roots.overlay);
+
+    std::shared_ptr<const Picture> picture = assets.LoadPicture("p/a");
+    EXPECT_EQ(SizeOf(picture), (Size{SIDE, SIDE}));
+    EXPECT_FALSE(picture->Resident());
+    EXPECT_EQ(assets.ResidentBytes(), 0u);
+    ASSERT_NE(picture->Surface(), nullptr);
+    EXPECT_TRUE(picture->Resident());
+    EXPECT_EQ(assets.ResidentBytes(), ONE);
+
+    std::shared_ptr<const Picture> cut = assets.LoadPicture("p/cut");
+    EXPECT_EQ(SizeOf(cut), (Size{SIDE, SIDE}));
+    const std::size_t from = Log::Count();
+    EXPECT_EQ(cut->Surface(), nullptr);
+    EXPECT_EQ(cut->Surface(), nullptr);
+    EXPECT_TRUE(Log::Contains("could not decode picture " + (roots.bundled / "p/cut.png").string(), from));
+    EXPECT_EQ(Log::Count(), from + 2) << "the file's warning and the picture's, once";
+}
+
+TEST(Assets, DecodingAheadKeepsWhatIsInMemoryWithinTheBudget) {
+    Pictures roots(3);
+    Assets assets(roots.bundled, roots.overlay);
+    assets.TrimPictures(2 * ONE, 0);
+
+    // Two fit; the third waits.
+    assets.Prefetch({"p/a", "p/b", "p/c"});
+    ASSERT_TRUE(PollUntil(assets, [&] { return assets.Pending() == 1 && assets.ResidentBytes() == 2 * ONE; }));
+    SDL_Delay(20);
+    EXPECT_EQ(assets.Pending(), 1u);
+    EXPECT_EQ(assets.ResidentBytes(), 2 * ONE);
+
+    // Taking one for a screen moves it into the cache: still in memory, so still no room.
+    std::shared_ptr<const Picture> a = assets.LoadPicture("p/a");
+    EXPECT_TRUE(a->Resident());
+    assets.TrimPictures(2 * ONE, 0);
+    SDL_Delay(20);
+    EXPECT_EQ(assets.Pending(), 1u);
+
+    // Once its texture holds it and lets its pixels go, the third is decoded.
+    a->Release();
+    assets.TrimPictures(2 * ONE, 0);
+    EXPECT_TRUE(PollUntil(assets, [&] { return assets.Pending() == 0; }));
+    EXPECT_EQ(assets.ResidentBytes(), 2 * ONE);
+
+    // A new screen that finds no room drops what nobody took.
+    assets.Prefetch({"p/d-missing", "p/a"});
+    EXPECT_TRUE(PollUntil(assets, [&] { return assets.Pending() == 0 && a->Resident(); }));
+    EXPECT_EQ(assets.ResidentBytes(), ONE);
+}
+
+TEST(Assets, ACachedPictureIsReadAheadAgainOnlyWhenNeitherItsPixelsNorATextureHoldIt) {
+    Pictures roots(1);
+    Assets assets(roots.bundled, roots.overlay);
+    std::shared_ptr<const Picture> a = assets.LoadPicture("p/a");
+    ASSERT_NE(a->Surface(), nullptr);
+
+    assets.Prefetch({"p/a"});
+    EXPECT_EQ(assets.Pending(), 0u) << "its pixels are in memory";
+
+    a->HoldByTexture(1);
+    a->Release();
+    assets.Prefetch({"p/a"});
+    EXPECT_EQ(assets.Pending(), 0u) << "a texture holds it";
+
+    a->HoldByTexture(-1);
+    assets.Prefetch({"p/a"});
+    EXPECT_TRUE(PollUntil(assets, [&] { return a->Resident(); })) << "read again ahead, into the same picture";
+    EXPECT_EQ(assets.LoadPicture("p/a"), a);
+    EXPECT_EQ(SizeOf(a), (Size{SIDE, SIDE}));
 }

@@ -259,6 +259,66 @@ TEST_F(KnownTree, RedrawingTheChangedAreasMatchesAFullRedraw) {
     EXPECT_LE(sent.fills + sent.copies + sent.geometryCalls, 2);
 }
 
+// A text being typed adds a draw at the end of the list every frame: what it has typed so far settles into the
+// flattened background behind the newest draws (a translucent dimmer under it included), and every frame still
+// shows what a full redraw shows.
+TEST_F(KnownTree, DrawsAddedAtTheEndEveryFrameSettleIntoTheFlattenedBackground) {
+    Scene::AddImage(canvas, "back", {0, 0}, {750, 1334}, Color{0.2f, 0.3f, 0.4f, 1});
+    Scene::AddImage(canvas, "dimmer", {0, 0}, {750, 1334}, Color{0, 0, 0, 0.55f});
+    Scene::AddImage(canvas, "panel", {0, 100}, {600, 500}, Color{0.9f, 0.9f, 0.8f, 0.8f});
+    engine::Window full{engine::WindowOptions{"full", true}};
+    full.SetScene(scene.root.get());
+    const SDL_Surface* partial = scene.window.RenderToSurface();
+    int flattened = 0;
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        Scene::AddImage(canvas, "glyph", {-250.0f + 40.0f * static_cast<float>(i), 200}, {30, 30},
+                        Color{0.1f, 0.1f, 0.3f, 0.9f});
+        ASSERT_TRUE(scene.window.DrawOffscreenIfChanged());
+        std::vector<Uint8> drawn(static_cast<const Uint8*>(partial->pixels),
+                                 static_cast<const Uint8*>(partial->pixels) + partial->pitch * partial->h);
+        const SDL_Surface* whole = full.RenderToSurface();
+        ASSERT_EQ(whole->pitch * whole->h, partial->pitch * partial->h);
+        EXPECT_EQ(std::memcmp(drawn.data(), whole->pixels, drawn.size()), 0);
+        flattened = scene.window.OffscreenRenderer()->LastFrame().flattened;
+    }
+    // Background, dimmer, panel and the glyphs but the three newest.
+    EXPECT_EQ(flattened, 3 + 12 - 3);
+}
+
+// The offscreen frame blends translucent fills into its pixels itself; they come out exactly as SDL's own
+// blend of them (a renderer that cannot read its target) over every colour under them, clipped by a mask.
+TEST_F(KnownTree, TranslucentFillsMatchSdlsBlendExactly) {
+    auto* back = Scene::AddImage(canvas, "back", {0, 0}, {750, 1334}, Color{1, 1, 1, 1});
+    back->SetPicture(render_test::MakePicture(256, 256, [](int x, int y) {
+        return Rgba{static_cast<Uint8>(x), static_cast<Uint8>(y), static_cast<Uint8>(x ^ y), 255};
+    }));
+    Scene::AddImage(canvas, "dimmer", {0, 0}, {750, 1334}, Color{0, 0, 0, 0.55f});
+    Scene::AddImage(canvas, "tint", {-100, 200}, {400, 500}, Color{0.9f, 0.4f, 0.1f, 0.3f});
+    Node* masked = Scene::AddNode(canvas, "masked", {150, -300}, {200, 200});
+    masked->AddComponent<engine::RectMask>();
+    Scene::AddImage(masked, "wide", {0, 0}, {600, 120}, Color{0.2f, 0.8f, 1, 0.02f});
+    Scene::AddImage(canvas, "almost", {0, -500}, {700, 100}, Color{1, 1, 1, 0.99f});
+
+    SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    {
+        engine::Renderer plain(sdl, SDL_PIXELFORMAT_ABGR8888);
+        plain.Render(scene.root.get(), engine::CanvasPlacement::Fit(750, 1334));
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        plain.Submit();
+        SDL_RenderFlush(sdl);
+        EXPECT_EQ(plain.LastFrame().fills, 4);
+    }
+    const SDL_Surface* frame = scene.Frame();
+    ASSERT_EQ(frame->pitch, expected->pitch);
+    EXPECT_EQ(std::memcmp(frame->pixels, expected->pixels, static_cast<std::size_t>(frame->pitch) * frame->h), 0);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(expected);
+}
+
 TEST(CanvasPlacement, LetterboxesTheDesignCanvas) {
     struct Case {
         const char* what;
