@@ -23,6 +23,7 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/FontLookupWarmUp.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/Node.h"
@@ -30,8 +31,10 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/PicturePrefetch.h"
 #include "engine/widgets/Text.h"
 #include "sdk/SdkOverlay.h"
+#include "ui/LayerManager.h"
 #include "ui/UiParticleServices.h"
 #include "ui/UiScreenServices.h"
 
@@ -87,6 +90,7 @@ GameApp::GameApp(engine::RunOptions options, sdk::StandInSettings sdk)
 
 GameApp::~GameApp() {
     Shutdown();
+    if (_fontLookupWarmUp.joinable()) _fontLookupWarmUp.join();
     // The scene goes before the services its components use.
     _harness.reset();
     if (_window) _window->SetOverlay(nullptr);
@@ -175,6 +179,8 @@ bool GameApp::Boot(int& exitCode) {
         exitCode = 2;
         return false;
     }
+    // The splash's texts are the first frame's; the font lookup they need sets itself up while the window opens.
+    if (!_fontLookupWarmUp.joinable()) _fontLookupWarmUp = engine::WarmUpFontLookup();
     _platform = std::make_unique<engine::Platform>();
     if (int code = _platform->InitOrExplain(_options.headless, "./play"); code != 0) {
         exitCode = code;
@@ -201,6 +207,13 @@ bool GameApp::Boot(int& exitCode) {
     windowOptions.title = "真夜中の推理ファイル";
     windowOptions.headless = _options.headless;
     if (!_options.headless) windowOptions.frame = RememberedFrame(*_prefs);
+    // The layout is read before the window opens, and the first screen's pictures decode while it does.
+    std::unique_ptr<engine::Node> layout = LoadEdition();
+    if (!layout) {
+        exitCode = 1;
+        return false;
+    }
+    DecodeFirstScreenAhead(*layout);
     _window = std::make_unique<engine::Window>(windowOptions);
     if (!_window->Open()) {
         exitCode = 1;
@@ -246,10 +259,8 @@ bool GameApp::Boot(int& exitCode) {
 
     // The SDKs come first: the game's managers look for them when they wake.
     sdk::SdkOverlay::Create(_engine->Scene(), _sdkSettings, _device->DataDirectory());
-    if (!LoadEdition()) {
-        exitCode = 1;
-        return false;
-    }
+    // Going live runs Awake across the whole layout at once; the game manager starts on the first frame.
+    _canvas = _engine->Scene().AddChild(std::move(layout));
     return true;
 }
 
@@ -319,7 +330,7 @@ void GameApp::UpdateOverlay() {
     _overlayText->SetText(text);
 }
 
-bool GameApp::LoadEdition() {
+std::unique_ptr<engine::Node> GameApp::LoadEdition() {
     std::vector<std::filesystem::path> roots;
     if (_assets->Overlay()) roots.push_back(*_assets->Overlay());
     roots.push_back(_assets->Root());
@@ -335,13 +346,20 @@ bool GameApp::LoadEdition() {
     if (file.empty()) {
         engine::Log::Error("no layout for the edition \"" + _options.edition + "\" (" + LayoutPath(_options.edition) +
                            ")");
-        return false;
+        return nullptr;
     }
-    std::unique_ptr<engine::Node> tree = loader.Load(file);
-    if (!tree) return false;
-    // Going live runs Awake across the whole layout at once; the game manager starts on the first frame.
-    _canvas = _engine->Scene().AddChild(std::move(tree));
-    return true;
+    return loader.Load(file);
+}
+
+void GameApp::DecodeFirstScreenAhead(const engine::Node& layout) {
+    const auto* layers = layout.GetComponentInChildren<LayerManager>(true);
+    if (!layers) return;
+    for (const auto& ref : layers->_layers) {
+        if (const engine::Node* first = ref.Get()) {
+            _assets->Prefetch(engine::PicturePathsShownBy(*first));
+            return;
+        }
+    }
 }
 
 int GameApp::Run() {

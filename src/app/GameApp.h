@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameScriptHost.h"
@@ -92,6 +93,7 @@ private:
     GameScriptHost _host;
     engine::Node* _canvas = nullptr;
     bool _shutDown = false;
+    std::thread _fontLookupWarmUp;  // joined when the app ends
     std::uint64_t _lastPresent = 0; // performance counter at the last presented frame
     std::uint64_t _frameStart = 0;  // performance counter when this frame's input stage began
     engine::FrameStats _stats;
@@ -102,7 +104,10 @@ private:
     std::int64_t _lastFrameTick = 0; // steady clock when the last frame was drawn: what it drew stays decoded
 
     void WireWorld();
-    bool LoadEdition();
+    /// The edition's layout, read but not yet live; null (logged) when there is none or it cannot be read.
+    [[nodiscard]] std::unique_ptr<engine::Node> LoadEdition();
+    /// Starts decoding the pictures of the screen the layout shows first.
+    void DecodeFirstScreenAhead(const engine::Node& layout);
     /// The render stage: draw (leaving out a frame in which nothing changed), keep the memory budgets,
     /// count the frame, then wait for the next one in a window.
     void RenderStage(bool draws);

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include "engine/assets/BmpFile.h"
 #include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
@@ -435,7 +436,7 @@ std::size_t Assets::ResidentBytes() const {
 namespace {
 
 Picture::SurfacePtr ReadPixels(const std::filesystem::path& file, bool bmp) {
-    return Picture::SurfacePtr(bmp ? SDL_LoadBMP(file.c_str()) : IMG_Load(file.c_str()));
+    return Picture::SurfacePtr(bmp ? LoadBmp(file) : IMG_Load(file.c_str()));
 }
 
 std::uint32_t LittleEndian32(const unsigned char* at) {
@@ -535,7 +536,11 @@ Assets::Decoded Assets::DecodePicture(const std::string& path) const {
         return {std::make_shared<const Picture>(),
                 "could not decode picture " + file->string() + ": " + IMG_GetError()};
     }
-    return {std::make_shared<const Picture>(std::move(surface), [source, bmp] { return ReadPixels(source, bmp); }), {}};
+    auto picture =
+        std::make_shared<const Picture>(std::move(surface), [source, bmp] { return ReadPixels(source, bmp); });
+    // Its facts are found here, on the worker when decoding ahead, rather than when it is first drawn.
+    (void)picture->Opaque();
+    return {std::move(picture), {}};
 }
 
 std::shared_ptr<const Picture> Assets::DecodePictureBytes(std::string_view bytes, const std::string& source) {

@@ -110,7 +110,15 @@ bool Window::Open() {
     _keepsFrame = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     const Uint32 windowFormat = SDL_GetWindowPixelFormat(_window);
     const bool bgr = windowFormat == SDL_PIXELFORMAT_BGR888 || windowFormat == SDL_PIXELFORMAT_ABGR8888;
-    _windowDraw = std::make_unique<Renderer>(_renderer, bgr ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888);
+    Uint32 textureFormat = bgr ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+    // A GPU samples any layout at the same cost: there textures keep the pictures' own RGBA bytes, so an
+    // upload is a plain copy (a software GL would reorder every byte of it on the game thread).
+    if (!_keepsFrame) {
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) textureFormat = SDL_PIXELFORMAT_RGBA32;
+        }
+    }
+    _windowDraw = std::make_unique<Renderer>(_renderer, textureFormat);
     return true;
 }
 

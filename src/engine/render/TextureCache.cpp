@@ -18,20 +18,72 @@ constexpr std::uint64_t CHANGE_WINDOW_FRAMES = 60;
 } // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::uint32_t textureFormat)
-    : _renderer(renderer), _format(textureFormat) {}
+    : _renderer(renderer), _format(textureFormat) {
+    SDL_RendererInfo info{};
+    _software = !renderer || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextureCache::~TextureCache() { Clear(); }
 
-SDL_Texture* TextureCache::Upload(const Picture& picture, SDL_Surface* pixels, std::size_t& bytes) {
-    SDL_Texture* texture = nullptr;
-    if (_format != 0 && pixels->format->format != _format) {
-        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, _format, 0)) {
-            texture = SDL_CreateTextureFromSurface(_renderer, converted);
-            SDL_FreeSurface(converted);
+namespace {
+
+// Pixels from one layout to another, row by row; false when SDL cannot convert between the two.
+bool Convert(const SDL_Surface& from, Uint32 format, void* to, int pitch) {
+    const Uint32 source = from.format->format;
+    const bool swapRedBlue = (source == SDL_PIXELFORMAT_ABGR8888 && format == SDL_PIXELFORMAT_ARGB8888) ||
+                             (source == SDL_PIXELFORMAT_ARGB8888 && format == SDL_PIXELFORMAT_ABGR8888);
+    if (!swapRedBlue) return SDL_ConvertPixels(from.w, from.h, source, from.pixels, from.pitch, format, to, pitch) == 0;
+    // The one conversion pictures need (RGBA bytes to a BGRA target): a loop the compiler vectorises, far quicker
+    // than SDL's general blitter.
+    const auto w = static_cast<std::size_t>(from.w);
+    for (int y = 0; y < from.h; ++y) {
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * from.pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + static_cast<std::ptrdiff_t>(y) * pitch);
+        for (std::size_t x = 0; x < w; ++x) {
+            const Uint32 p = in[x];
+            out[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+SDL_Texture* TextureCache::MakeTexture(SDL_Surface* pixels) {
+    if (_format == 0) return SDL_CreateTextureFromSurface(_renderer, pixels);
+    const bool same = pixels->format->format == _format;
+    // The software renderer's texture is a surface it lends out to be written: the pixels are converted
+    // straight into it. Elsewhere a texture in the pictures' own format takes them as they are.
+    const bool lend = _software && !same;
+    SDL_Texture* texture = SDL_CreateTexture(
+        _renderer, _format, lend ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+    if (!texture) return nullptr;
+    bool filled = false;
+    if (same) {
+        filled = SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) == 0;
+    } else if (lend) {
+        void* to = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &to, &pitch) == 0) {
+            filled = Convert(*pixels, _format, to, pitch);
+            SDL_UnlockTexture(texture);
         }
     } else {
-        texture = SDL_CreateTextureFromSurface(_renderer, pixels);
+        const auto w = static_cast<std::size_t>(pixels->w);
+        std::vector<Uint32> converted(w * static_cast<std::size_t>(pixels->h));
+        filled = Convert(*pixels, _format, converted.data(), static_cast<int>(w * 4)) &&
+                 SDL_UpdateTexture(texture, nullptr, converted.data(), static_cast<int>(w * 4)) == 0;
     }
+    if (!filled) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
+SDL_Texture* TextureCache::Upload(const Picture& picture, SDL_Surface* pixels, std::size_t& bytes) {
+    SDL_Texture* texture = MakeTexture(pixels);
     if (!texture) {
         Log::Warning("picture " + std::to_string(picture.Id()) + " (" + std::to_string(picture.Width()) + "x" +
                      std::to_string(picture.Height()) + ") could not become a texture: " + SDL_GetError());
@@ -70,7 +122,8 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Picture>& picture) {
 
 SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const Picture>& picture, int sx, int sy, int sw, int sh,
                                      int w, int h) {
-    if (!picture || picture->Empty() || !_renderer || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return nullptr;
+    if (!_software || !picture || picture->Empty() || !_renderer || w <= 0 || h <= 0 || sw <= 0 || sh <= 0)
+        return nullptr;
     const ScaledKey key{picture->Id(), sx, sy, sw, sh, w, h};
     auto it = _scaled.find(key);
     if (it != _scaled.end()) {

@@ -20,9 +20,10 @@ class Picture;
 /// upload, Trim after a frame; least recently drawn first, never one drawn in the frame on screen). A picture read from
 /// a file lets go of its pixels once uploaded: the texture holds them, and the file can give them again.
 ///
-/// A picture drawn at another size than its own is scaled once into a texture of that size (a copy at one
-/// to one is far cheaper than scaling every frame); one whose size keeps changing (a scale tween) is drawn
-/// from its own texture instead.
+/// On a software renderer a picture drawn at another size than its own is scaled once into a texture of that
+/// size (a copy at one to one is far cheaper than scaling every frame); one whose size keeps changing (a scale
+/// tween) is drawn from its own texture instead. A GPU scales as it samples: there every picture is drawn from
+/// its own texture, and a screen's first frame does not scale its pictures on the game thread.
 class TextureCache {
 public:
     /// textureFormat: an SDL_PIXELFORMAT_* with alpha; 0 lets SDL choose.
@@ -35,7 +36,7 @@ public:
     /// (logged once per picture).
     [[nodiscard]] SDL_Texture* Get(const std::shared_ptr<const Picture>& picture);
     /// The part (x, y, w, h in pixels) of a picture scaled to w x h, made on first use; null when the picture
-    /// should be drawn scaled from its own texture instead.
+    /// should be drawn scaled from its own texture instead (always, on a GPU).
     [[nodiscard]] SDL_Texture* GetScaled(const std::shared_ptr<const Picture>& picture, int sx, int sy, int sw, int sh,
                                          int w, int h);
     /// Marks the start of a frame: what is used from now on counts as on screen.
@@ -69,6 +70,7 @@ private:
     };
     SDL_Renderer* _renderer;
     std::uint32_t _format;
+    bool _software = true; // pictures are scaled once to the size they are drawn at, and converted in place
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::map<ScaledKey, Entry> _scaled;
     std::unordered_map<std::uint64_t, Resize> _resizes;
@@ -78,6 +80,8 @@ private:
     std::size_t _budget = SIZE_MAX;
 
     [[nodiscard]] SDL_Texture* Upload(const Picture& picture, SDL_Surface* pixels, std::size_t& bytes);
+    /// A texture of _format holding the pixels, converted on the way when their format differs; null on failure.
+    [[nodiscard]] SDL_Texture* MakeTexture(SDL_Surface* pixels);
     /// Trims so that a texture of `bytes` more fits the budget.
     void MakeRoom(std::size_t bytes);
     void Destroy(Entry& entry);
