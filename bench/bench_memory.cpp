@@ -1,7 +1,9 @@
 // Peak resident memory of the real program touring every screen of the standard edition (splash, top,
 // profile, the typed opening, and in a second run the network notice), against the 64 MB budget. Each tour is
 // a child process, so the figure is the game's own peak: headless (every screen drawn for a screenshot), and,
-// where a display is set, in a window with SDL's software renderer and with the OpenGL one.
+// where a display is set, in a window with SDL's software renderer and with the OpenGL one. In a window a
+// screenshot draws the screen a second time, offscreen at the design size; a player takes none, so the window
+// tours are measured without them against the budget, and with them beside it.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,10 +47,15 @@ wait 1
 screenshot {dir}/notice.png
 )";
 
-std::string Filled(std::string text, const std::string& dir) {
+std::string Filled(std::string text, const std::string& dir, bool screenshots) {
     for (std::size_t at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}"))
         text.replace(at, 5, dir);
-    return text;
+    if (screenshots) return text;
+    std::string kept;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("screenshot ")) kept += line + "\n";
+    return kept;
 }
 
 /// Peak resident MB of one run of the game with `args` and the environment changed by `env`; -1 on failure.
@@ -78,35 +86,46 @@ double PeakMb(const std::vector<std::string>& args, const std::vector<std::strin
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// The highest peak of the tours; -1 when one failed.
+double TourPeak(const std::filesystem::path& dir, bool windowed, const char* renderer, bool screenshots) {
+    double peak = 0;
+    for (const char* script : {TOUR, NOTICE}) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "tour.txt") << Filled(script, dir.string(), screenshots);
+        std::vector<std::string> args{"--data-dir", (dir / "data").string(), "--script", (dir / "tour.txt").string()};
+        if (script == NOTICE) args.emplace_back("--offline");
+        if (!windowed) args.emplace_back("--headless");
+        std::vector<std::string> env{"SDL_AUDIODRIVER=dummy"};
+        if (renderer) env.push_back(std::string("SDL_RENDER_DRIVER=") + renderer);
+        const double mb = PeakMb(args, env);
+        if (mb < 0) return -1;
+        peak = std::max(peak, mb);
+    }
+    return peak;
+}
+
 void Tour(benchmark::State& state, bool windowed, const char* renderer) {
     if (windowed && !std::getenv("DISPLAY")) {
         state.SkipWithError("no display");
         return;
     }
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "mystery-bench-memory";
-    double peak = 0;
+    double peak = 0, withScreenshots = 0;
     for (auto _ : state) {
-        for (const char* script : {TOUR, NOTICE}) {
-            std::filesystem::remove_all(dir);
-            std::filesystem::create_directories(dir);
-            std::ofstream(dir / "tour.txt") << Filled(script, dir.string());
-            std::vector<std::string> args{"--data-dir", (dir / "data").string(), "--script",
-                                          (dir / "tour.txt").string()};
-            if (script == NOTICE) args.emplace_back("--offline");
-            if (!windowed) args.emplace_back("--headless");
-            std::vector<std::string> env{"SDL_AUDIODRIVER=dummy"};
-            if (renderer) env.push_back(std::string("SDL_RENDER_DRIVER=") + renderer);
-            const double mb = PeakMb(args, env);
-            if (mb < 0) {
-                state.SkipWithError("the tour failed");
-                return;
-            }
-            peak = std::max(peak, mb);
+        const double played = TourPeak(dir, windowed, renderer, !windowed);
+        const double shot = windowed ? TourPeak(dir, windowed, renderer, true) : played;
+        if (played < 0 || shot < 0) {
+            state.SkipWithError("the tour failed");
+            return;
         }
+        peak = std::max(peak, played);
+        withScreenshots = std::max(withScreenshots, shot);
     }
     std::filesystem::remove_all(dir);
     state.counters["peak_mb"] = peak;
     state.counters["peak_over_budget"] = peak / BUDGET_MB;
+    if (windowed) state.counters["with_screenshots_mb"] = withScreenshots;
 }
 
 void Memory_Headless(benchmark::State& state) { Tour(state, false, nullptr); }
