@@ -7,6 +7,7 @@
 
 #include <sys/wait.h>
 
+#include "app/Allocator.h"
 #include "e2e/FrontFixture.h"
 #include "engine/Engine.h"
 
@@ -36,6 +37,9 @@ double ResidentMb() {
 
 class FrameStatsTour : public FrontTest {
 protected:
+    // The game's own allocator settings: without them glibc keeps freed picture buffers in its heaps.
+    static void SetUpTestSuite() { TuneAllocator(); }
+
     /// Profile and back, and the typed opening shown and put away.
     void Tour() {
         STEP(H().Tap("btn_profile"));
