@@ -252,6 +252,9 @@ std::shared_ptr<const Picture> Assets::LoadPicture(const std::string& path) {
         if (auto done = _done.find(path); done != _done.end()) {
             decoded = std::move(done->second);
             _done.erase(done);
+            // Still in memory, now in the cache: counted there at once, or the worker would see room that
+            // is not there until the next trim.
+            if (decoded.picture && decoded.picture->Resident()) _cachedBytes += decoded.picture->Bytes();
         }
     }
     _wake.notify_one(); // the backlog may have room again

@@ -297,6 +297,8 @@ TEST(Assets, DecodingAheadKeepsWhatIsInMemoryWithinTheBudget) {
     // Taking one for a screen moves it into the cache: still in memory, so still no room.
     std::shared_ptr<const Picture> a = assets.LoadPicture("p/a");
     EXPECT_TRUE(a->Resident());
+    SDL_Delay(20);
+    EXPECT_EQ(assets.Pending(), 1u) << "no room before the next trim either";
     assets.TrimPictures(2 * ONE, 0);
     SDL_Delay(20);
     EXPECT_EQ(assets.Pending(), 1u);
