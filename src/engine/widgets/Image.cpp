@@ -54,8 +54,10 @@ Picture::SurfacePtr GreyscaleBlend(const Picture& source, float t) {
         for (int x = 0; x < src->w; ++x, in += 4, px += 4) {
             const float rgb[3] = {static_cast<float>(in[0]), static_cast<float>(in[1]), static_cast<float>(in[2])};
             const float grey = 0.299f * rgb[0] + 0.587f * rgb[1] + 0.114f * rgb[2];
+            // Rounded by hand: the values are never negative, and a call to lround per channel was most of the
+            // cost of greying a full-screen picture.
             for (int k = 0; k < 3; ++k)
-                px[k] = static_cast<Uint8>(std::lround(rgb[k] + (grey - rgb[k]) * t));
+                px[k] = static_cast<Uint8>(rgb[k] + (grey - rgb[k]) * t + 0.5f);
             px[3] = in[3];
         }
     }
