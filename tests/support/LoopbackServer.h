@@ -17,6 +17,24 @@ namespace testsupport {
 
 constexpr const char* NOT_FOUND_PAGE = "<html><body><h1>404 Not Found</h1></body></html>";
 
+/// A TCP socket bound to a free port of 127.0.0.1, not yet listening.
+struct LoopbackSocket {
+    int fd = -1;
+    sockaddr_in address{};
+    [[nodiscard]] int Port() const { return ntohs(address.sin_port); }
+};
+
+inline LoopbackSocket BindLoopback() {
+    LoopbackSocket s;
+    s.fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    s.address.sin_family = AF_INET;
+    s.address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s.fd, reinterpret_cast<sockaddr*>(&s.address), sizeof s.address);
+    socklen_t length = sizeof s.address;
+    getsockname(s.fd, reinterpret_cast<sockaddr*>(&s.address), &length);
+    return s;
+}
+
 /// A one-thread HTTP server on 127.0.0.1. Each route (the path without the query) answers with a status, headers
 /// and a body, or with raw bytes, or never answers; an unknown path is a 404 page. Every request target it
 /// received, query included, is kept in order.
@@ -31,15 +49,10 @@ public:
     };
 
     LoopbackServer() {
-        _listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        const LoopbackSocket bound = BindLoopback();
+        _listener = bound.fd;
+        _port = bound.Port();
         listen(_listener, 16);
-        socklen_t length = sizeof address;
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
         _thread = std::thread([this] { Run(); });
     }
     ~LoopbackServer() {

@@ -44,15 +44,9 @@ std::string FixtureUrl(const std::string& name) {
 
 /// A port on which nothing listens.
 int ClosedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
+    const testsupport::LoopbackSocket bound = testsupport::BindLoopback();
+    close(bound.fd);
+    return bound.Port();
 }
 
 } // namespace
@@ -137,15 +131,11 @@ TEST(Http, SilentServerStaysPendingUntilAbandoned) {
 class UnansweredPort {
 public:
     UnansweredPort() {
-        _listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        const testsupport::LoopbackSocket bound = testsupport::BindLoopback();
+        _listener = bound.fd;
+        _port = bound.Port();
         listen(_listener, 0);
-        socklen_t length = sizeof address;
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
+        sockaddr_in address = bound.address;
         // Never accepted: these fill the queue.
         for (int& fd : _fillers) {
             fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
