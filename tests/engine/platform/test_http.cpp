@@ -2,6 +2,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Http.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using engine::Http;
 using engine::HttpOptions;
@@ -163,7 +165,7 @@ TEST(Http, EveryRequestEndsWhenTheServerDoesNotAnswerOrStopsSending) {
         const char* name;
         std::string url;
         HttpOptions options;
-        const char* errorText;
+        std::vector<std::string> errorTexts; // any of them
     };
     HttpOptions overall;
     overall.timeoutSeconds = 1;
@@ -172,10 +174,11 @@ TEST(Http, EveryRequestEndsWhenTheServerDoesNotAnswerOrStopsSending) {
     HttpOptions lowSpeed;
     lowSpeed.lowSpeedSeconds = 1;
     const Case cases[] = {
-        {"overall time-out, silent server", server.Url("/silent"), overall, "timed out"},
-        {"connection never accepted", unanswered.Url(), connect, "Failed to connect"},
-        {"silent server", server.Url("/silent"), lowSpeed, "too slow"},
-        {"server stalls in the body", server.Url("/stall"), lowSpeed, "too slow"},
+        {"overall time-out, silent server", server.Url("/silent"), overall, {"timed out"}},
+        // libcurl words its connect time-out in one of two ways, depending on where the wait was cut.
+        {"connection never accepted", unanswered.Url(), connect, {"Failed to connect", "Connection timeout"}},
+        {"silent server", server.Url("/silent"), lowSpeed, {"too slow"}},
+        {"server stalls in the body", server.Url("/stall"), lowSpeed, {"too slow"}},
     };
     Http http;
     for (const Case& c : cases) {
@@ -186,8 +189,10 @@ TEST(Http, EveryRequestEndsWhenTheServerDoesNotAnswerOrStopsSending) {
         EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
         EXPECT_EQ(request->Result().status, 0);
         EXPECT_EQ(request->Result().body, "");
-        EXPECT_NE(request->Result().networkError.find(c.errorText), std::string::npos)
-            << request->Result().networkError;
+        const std::string& error = request->Result().networkError;
+        EXPECT_TRUE(std::any_of(c.errorTexts.begin(), c.errorTexts.end(), [&](const std::string& text) {
+            return error.find(text) != std::string::npos;
+        })) << error;
     }
 }
 
