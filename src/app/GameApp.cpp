@@ -64,18 +64,21 @@ void RememberFrame(engine::Prefs& prefs, const engine::WindowFrame& frame) {
 
 // What the decoded pictures, the textures of each renderer and the glyphs may keep beyond what is on screen.
 // Textures: a screen and the one before it (about 5 MB each at the design size), so that going back only
-// draws; textures are made at the size they are drawn, so a smaller window keeps to less. Pictures: the next screen's
-// full-screen picture and its small ones decoded ahead (a full-screen picture is 4 MB); the rest are read as they are
-// uploaded, one at a time.
+// draws; textures are made at the size they are drawn, so a smaller window keeps to less, but not below what a
+// screen scaling two full pictures of its own size at once needs (the play screen's title zooms its picture and
+// the picture's grey copy). Pictures: the next screen's full-screen picture and its small ones decoded ahead (a
+// full-screen picture is 4 MB); the rest are read as they are uploaded, one at a time.
 constexpr std::size_t PICTURE_BUDGET_BYTES = std::size_t{6} << 20;
-constexpr std::size_t TEXTURE_BUDGET_BYTES = std::size_t{12} << 20;
+constexpr std::size_t TEXTURE_BUDGET_BYTES = std::size_t{16} << 20;
+constexpr std::size_t TEXTURE_FLOOR_BYTES = std::size_t{10} << 20;
 constexpr std::size_t GLYPH_BUDGET_BYTES = std::size_t{4} << 20;
 
-// Three frames' worth at the renderer's output size, within TEXTURE_BUDGET_BYTES.
+// Four frames' worth at the renderer's output size, within the floor and TEXTURE_BUDGET_BYTES.
 std::size_t TextureBudget(const engine::Renderer& renderer) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer.Sdl(), &w, &h) != 0 || w <= 0 || h <= 0) return TEXTURE_BUDGET_BYTES;
-    return std::min(TEXTURE_BUDGET_BYTES, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 * 3);
+    return std::clamp(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 * 4, TEXTURE_FLOOR_BYTES,
+                      TEXTURE_BUDGET_BYTES);
 }
 
 double SecondsSince(std::uint64_t counter) {

@@ -60,6 +60,21 @@ template <class Fill> std::shared_ptr<const engine::Picture> MakePicture(int w, 
     return std::make_shared<const engine::Picture>(std::move(s));
 }
 
+/// A software renderer drawing into a surface of its own.
+struct SoftwareTarget {
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    explicit SoftwareTarget(Uint32 format = SDL_PIXELFORMAT_RGBA32, int side = 64)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, format)),
+          renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
+    ~SoftwareTarget() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    SoftwareTarget(const SoftwareTarget&) = delete;
+    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+};
+
 /// A live tree: a world root with a "Canvas" child, and a headless window that draws it.
 struct Scene {
     std::unique_ptr<engine::Node> root = std::make_unique<engine::Node>("");

@@ -176,7 +176,9 @@ bool Window::Present() {
         return false;
     }
     // Only the software renderer keeps the last frame in its target; a GL back buffer is undefined after a
-    // present.
+    // present. The software renderer draws into the window's surface, which our own blending can then write
+    // (it is made anew when the window is resized).
+    if (_keepsFrame) _windowDraw->SetTargetSurface(SDL_GetWindowSurface(_window));
     Draw(_renderer, *_windowDraw, placement, !_invalid && _keepsFrame);
     _invalid = false;
     SDL_RenderPresent(_renderer);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -45,6 +47,31 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
     if (!SDL_IntersectRect(&a, &b, &out)) return {a.x, a.y, 0, 0};
     return out;
+}
+
+// A scaled copy cut to the part of `dst` inside `bounds`, `src` cut to match (rounded outwards to whole
+// pixels, so the cut copy may reach past the bounds by less than one source pixel): SDL's software renderer
+// scales the whole of a copy that crosses its target's edges into a surface of its own before clipping it,
+// which for a picture zoomed past the screen is several times the screen's pixels a frame. False when nothing
+// of it is inside.
+bool CropToBounds(SDL_Rect& src, SDL_Rect& dst, const SDL_Rect& bounds) {
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&dst, &bounds, &inside)) return false;
+    if (SDL_RectEquals(&inside, &dst)) return true;
+    const auto axis = [](int& s0, int& sLen, int& d0, int& dLen, int v0, int vLen) {
+        const double k = static_cast<double>(sLen) / dLen;
+        const int from = std::max(s0, static_cast<int>(std::floor(s0 + (v0 - d0) * k)));
+        const int to = std::min(s0 + sLen, static_cast<int>(std::ceil(s0 + (v0 + vLen - d0) * k)));
+        const int start = static_cast<int>(std::lround(d0 + (from - s0) / k));
+        const int end = static_cast<int>(std::lround(d0 + (to - s0) / k));
+        s0 = from;
+        sLen = to - from;
+        d0 = start;
+        dLen = end - start;
+    };
+    axis(src.x, src.w, dst.x, dst.w, inside.x, inside.w);
+    axis(src.y, src.h, dst.y, dst.h, inside.y, inside.h);
+    return src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0;
 }
 
 } // namespace
@@ -359,6 +386,8 @@ void Renderer::Submit() { Submit({}); }
 
 void Renderer::Submit(std::span<const SDL_Rect> areas) {
     _textures.BeginFrame();
+    _output = _placement.PixelRect();
+    if (int w = 0, h = 0; SDL_GetRendererOutputSize(_renderer, &w, &h) == 0) _output = {0, 0, w, h};
     const std::int64_t tick = std::chrono::steady_clock::now().time_since_epoch().count();
     const bool whole = areas.data() == nullptr;
     const std::size_t flat = UseFlat(tick, whole);
@@ -394,8 +423,20 @@ void Renderer::CopyFlat(std::span<const SDL_Rect> areas) {
 bool Renderer::Readable() const {
     if (!_target || SDL_MUSTLOCK(_target) || SDL_GetRenderTarget(_renderer) != nullptr) return false;
     const SDL_PixelFormat* f = _target->format;
-    return f->BytesPerPixel == 4 && f->Amask != 0 && (f->Rloss | f->Gloss | f->Bloss | f->Aloss) == 0 &&
-           (f->Rshift | f->Gshift | f->Bshift | f->Ashift) % 8 == 0 && f->format == _format;
+    if (f->BytesPerPixel != 4 || (f->Rloss | f->Gloss | f->Bloss) != 0 || (f->Rshift | f->Gshift | f->Bshift) % 8 != 0)
+        return false;
+    if (f->format == _format) return f->Amask != 0 && f->Aloss == 0 && f->Ashift % 8 == 0;
+    // A window's pixels have no alpha (its fourth byte is unused): the textures' colours must lie where its do.
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    return f->Amask == 0 && SDL_PixelFormatEnumToMasks(_format, &bpp, &r, &g, &b, &a) && bpp == 32 && r == f->Rmask &&
+           g == f->Gmask && b == f->Bmask;
+}
+
+unsigned Renderer::AlphaShift() const {
+    const SDL_PixelFormat* f = _target->format;
+    // Without alpha, the byte the colours leave unused takes it (the four shifts add up to 48).
+    return f->Amask != 0 ? f->Ashift : 48u - f->Rshift - f->Gshift - f->Bshift;
 }
 
 bool Renderer::BlendFill(const SDL_Rect& dst, const SDL_Rect& clip, SDL_Color color) {
@@ -411,8 +452,10 @@ bool Renderer::BlendFill(const SDL_Rect& dst, const SDL_Rect& clip, SDL_Color co
     const struct {
         Uint8 shift;
         unsigned add;
-    } channels[4] = {
-        {f->Rshift, mul(color.r, a)}, {f->Gshift, mul(color.g, a)}, {f->Bshift, mul(color.b, a)}, {f->Ashift, a}};
+    } channels[4] = {{f->Rshift, mul(color.r, a)},
+                     {f->Gshift, mul(color.g, a)},
+                     {f->Bshift, mul(color.b, a)},
+                     {static_cast<Uint8>(AlphaShift()), a}};
     std::vector<Uint32> table(4 * 256);
     for (const auto& ch : channels) {
         Uint32* t = table.data() + (ch.shift / 8) * 256;
@@ -432,6 +475,105 @@ bool Renderer::BlendFill(const SDL_Rect& dst, const SDL_Rect& clip, SDL_Color co
             row[x] = t0[p & 255] | t1[(p >> 8) & 255] | t2[(p >> 16) & 255] | t3[p >> 24];
         }
     }
+    return true;
+}
+
+bool Renderer::NearestCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip,
+                           SDL_Color mod, bool blend) {
+    Uint32 format = 0;
+    int tw = 0, th = 0;
+    if (!Readable() || SDL_QueryTexture(texture, &format, nullptr, &tw, &th) != 0 || format != _format) return false;
+    if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > tw || src.y + src.h > th) return false;
+    const SDL_Rect area = Intersect(Intersect(dst, clip), {0, 0, _target->w, _target->h});
+    if (area.w <= 0 || area.h <= 0) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    // A software texture is a surface in the process's memory: it can be read as well as written.
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_RenderFlush(_renderer); // what was sent before lies under the copy
+    // Each target pixel takes the source pixel under its centre, mapped from the whole draw: a copy cut by the
+    // clip lands exactly where the uncut one would.
+    std::vector<int> columns(static_cast<std::size_t>(area.w));
+    for (int i = 0; i < area.w; ++i) {
+        const std::int64_t x = area.x + i - dst.x;
+        columns[static_cast<std::size_t>(i)] =
+            src.x +
+            static_cast<int>(std::min<std::int64_t>(src.w - 1, (2 * x + 1) * src.w / (2 * std::int64_t{dst.w})));
+    }
+    const SDL_PixelFormat* f = _target->format;
+    const unsigned shifts[3] = {f->Rshift, f->Gshift, f->Bshift};
+    const unsigned mods[3] = {mod.r, mod.g, mod.b};
+    const unsigned ashift = AlphaShift();
+    const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+    // SDL's blend, value for value: colours and alpha modulated, the colour premultiplied by its alpha, over
+    // what lies under it times (255 - alpha) / 255, rounded down.
+    const auto blendPixel = [&](Uint32 s, Uint32 d) {
+        unsigned sa = (s >> ashift) & 255;
+        if (mod.a != 255) sa = sa * mod.a / 255;
+        Uint32 out = 0;
+        for (int k = 0; k < 3; ++k) {
+            unsigned sc = (s >> shifts[k]) & 255;
+            if (mods[k] != 255) sc = sc * mods[k] / 255;
+            if (!blend) {
+                out |= sc << shifts[k];
+                continue;
+            }
+            if (sa < 255) sc = sc * sa / 255;
+            out |= (sc + (255 - sa) * ((d >> shifts[k]) & 255) / 255) << shifts[k];
+        }
+        const unsigned da = (d >> ashift) & 255;
+        return out | ((blend ? sa + (255 - sa) * da / 255 : sa) << ashift);
+    };
+    // An opaque source pixel under a colourless tint blends by table, one per byte of the pixel (a picture
+    // fading in or out): the source times the tint's alpha plus what lies under it times the rest.
+    const bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255;
+    std::vector<Uint32> tables(8 * 256);
+    if (blend && !tinted) {
+        const unsigned a = mod.a, inva = 255 - a;
+        for (unsigned shift : {shifts[0], shifts[1], shifts[2], ashift}) {
+            Uint32* over = tables.data() + (shift / 8) * 256;
+            Uint32* under = over + 4 * 256;
+            for (unsigned v = 0; v < 256; ++v) {
+                over[v] = (shift == ashift ? a : v * a / 255) << shift;
+                under[v] = (inva * v / 255) << shift;
+            }
+        }
+    }
+    const Uint32* over = tables.data();
+    const Uint32* under = over + 4 * 256;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const std::int64_t ry = y - dst.y;
+        const int sy = src.y + static_cast<int>(
+                                   std::min<std::int64_t>(src.h - 1, (2 * ry + 1) * src.h / (2 * std::int64_t{dst.h})));
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
+                                                         static_cast<std::ptrdiff_t>(sy) * pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * _target->pitch) +
+                    area.x;
+        if (plain && !blend) {
+            for (int x = 0; x < area.w; ++x)
+                row[x] = in[columns[static_cast<std::size_t>(x)]];
+            continue;
+        }
+        for (int x = 0; x < area.w; ++x) {
+            const Uint32 s = in[columns[static_cast<std::size_t>(x)]];
+            const unsigned sa = (s >> ashift) & 255;
+            if (sa == 255 && plain) {
+                row[x] = s;
+            } else if (sa == 255 && blend && !tinted) {
+                const Uint32 d = row[x];
+                row[x] = (over[s & 255] + under[d & 255]) |
+                         (over[256 + ((s >> 8) & 255)] + under[256 + ((d >> 8) & 255)]) |
+                         (over[512 + ((s >> 16) & 255)] + under[512 + ((d >> 16) & 255)]) |
+                         (over[768 + (s >> 24)] + under[768 + (d >> 24)]);
+            } else if (sa == 0 && blend) {
+                continue;
+            } else {
+                row[x] = blendPixel(s, row[x]);
+            }
+        }
+    }
+    SDL_UnlockTexture(texture);
     return true;
 }
 
@@ -548,8 +690,11 @@ void Renderer::SubmitCommand(const Command& c, std::span<const SDL_Rect> areas, 
     if (picture) (*picture)->MarkUsed(tick);
     SDL_Texture* texture = nullptr;
     SDL_Rect src = c.src;
+    SDL_Rect dst = c.dst;
+    bool nearest = false;
     if (c.kind == Kind::Copy) {
-        if (src.w != c.dst.w || src.h != c.dst.h) {
+        const bool scales = src.w != c.dst.w || src.h != c.dst.h;
+        if (scales) {
             texture = _textures.GetScaled(*picture, src.x, src.y, src.w, src.h, c.dst.w, c.dst.h);
             if (texture) src = {0, 0, c.dst.w, c.dst.h};
         }
@@ -558,6 +703,12 @@ void Renderer::SubmitCommand(const Command& c, std::span<const SDL_Rect> areas, 
             texture = _textures.Get(*picture);
         }
         if (!texture) return; // the upload failed; it was logged
+        if (scales && (src.w != dst.w || src.h != dst.h)) {
+            // Scaled as drawn: while a tween changes its size each frame the nearest pixel will do.
+            nearest = _textures.Resizing((*picture)->Id());
+            SDL_SetTextureScaleMode(texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+            if (!CropToBounds(src, dst, _output)) return;
+        }
     } else if (c.kind == Kind::Geometry && picture) {
         texture = _textures.Get(*picture);
         if (!texture) return;
@@ -585,10 +736,14 @@ void Renderer::SubmitCommand(const Command& c, std::span<const SDL_Rect> areas, 
             ++_stats.fills;
             break;
         case Kind::Copy:
+            if (nearest && NearestCopy(texture, c.src, c.dst, clip, c.color, c.blend)) {
+                ++_stats.copies;
+                break;
+            }
             SDL_SetTextureBlendMode(texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(texture, c.color.a);
-            SDL_RenderCopy(_renderer, texture, &src, &c.dst);
+            SDL_RenderCopy(_renderer, texture, &src, &dst);
             ++_stats.copies;
             break;
         case Kind::Geometry:

@@ -137,6 +137,7 @@ private:
     std::vector<std::uint64_t> _hashes; // per command of the frame written down
     CanvasPlacement _submittedPlacement;
     SDL_Rect _appliedClip{}; // the clip last set on SDL during Submit
+    SDL_Rect _output{};      // the target's pixels, during Submit
     // The draws that have stayed the same at the start of the list for a few frames, from an opaque one that
     // covers the canvas on, flattened into one texture: a frame copies it and draws only what follows.
     struct Flat {
@@ -161,10 +162,17 @@ private:
     void SubmitGeometry(const Command& c, SDL_Texture* texture);
     void Remember();
     void CopyFlat(std::span<const SDL_Rect> areas);
-    /// The current target is _target, in a layout BlendFill writes (four bytes, eight bits a channel).
+    /// The current target is _target, in a layout BlendFill writes (four bytes, eight bits a channel, the
+    /// colours where the textures have theirs; alpha, or a byte unused).
     [[nodiscard]] bool Readable() const;
+    /// Where _target's pixels keep their alpha, or their unused byte.
+    [[nodiscard]] unsigned AlphaShift() const;
     /// A translucent fill written into _target's pixels as SDL would blend it; false when it cannot be.
     bool BlendFill(const SDL_Rect& dst, const SDL_Rect& clip, SDL_Color color);
+    /// A copy scaled to the nearest pixel written into _target's pixels as SDL would blend it, from a
+    /// texture in _target's layout; false when it cannot be.
+    bool NearestCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip,
+                     SDL_Color mod, bool blend);
     [[nodiscard]] std::uint64_t PrefixHash(std::size_t count) const;
     /// How many leading draws the flattened texture stands for this frame (made or grown as needed); 0: none.
     /// whole: the frame is drawn all over, not only in changed areas.

@@ -11,9 +11,9 @@
 namespace engine {
 namespace {
 
-// A picture whose drawn size changed this many times within a second of frames is animated.
-constexpr int ANIMATED_AFTER_CHANGES = 3;
-constexpr std::uint64_t CHANGE_WINDOW_FRAMES = 60;
+// A picture drawn at a new size within this many frames is still resizing: scaling a copy for each step
+// of a tween would cost a whole scale and upload a frame.
+constexpr std::uint64_t STILL_AFTER_FRAMES = 4;
 
 } // namespace
 
@@ -53,11 +53,12 @@ bool Convert(const SDL_Surface& from, Uint32 format, void* to, int pitch) {
 SDL_Texture* TextureCache::MakeTexture(SDL_Surface* pixels) {
     if (_format == 0) return SDL_CreateTextureFromSurface(_renderer, pixels);
     const bool same = pixels->format->format == _format;
-    // The software renderer's texture is a surface it lends out to be written: the pixels are converted
-    // straight into it. Elsewhere a texture in the pictures' own format takes them as they are.
+    // The software renderer's texture is a surface it lends out to be written (and read, to scale it): the
+    // pixels are converted straight into it. Elsewhere a texture in the pictures' own format takes them as
+    // they are.
     const bool lend = _software && !same;
     SDL_Texture* texture = SDL_CreateTexture(
-        _renderer, _format, lend ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+        _renderer, _format, _software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
     if (!texture) return nullptr;
     bool filled = false;
     if (same) {
@@ -120,43 +121,84 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Picture>& picture) {
     return _entries.emplace(picture->Id(), entry).first->second.texture;
 }
 
+void TextureCache::FollowSize(std::uint64_t pictureId, int w, int h) {
+    Resize& resize = _resizes[pictureId];
+    Resize::Seen* same = nullptr;
+    Resize::Seen* oldest = &resize.seen[0];
+    bool drawnBefore = false, drawnLately = false;
+    for (Resize::Seen& seen : resize.seen) {
+        if (seen.frame == 0) {
+            oldest = &seen;
+            continue;
+        }
+        drawnBefore = true;
+        if (seen.w == w && seen.h == h) same = &seen;
+        if (seen.frame + 1 >= _frame) drawnLately = true;
+        if (oldest->frame != 0 && seen.frame < oldest->frame) oldest = &seen;
+    }
+    // A size new to it is a step (the first one of a tween too, however long it was not drawn); so is a size it
+    // had before while it was drawn at another in the last frame. A picture drawn at a few sizes every frame
+    // keeps them all.
+    const bool step = same ? same->frame + 1 < _frame && drawnLately : drawnBefore;
+    if (step) resize.changed = _frame;
+    Resize::Seen& slot = same ? *same : *oldest;
+    slot = {w, h, _frame};
+}
+
+bool TextureCache::Resizing(std::uint64_t pictureId) const {
+    const auto it = _resizes.find(pictureId);
+    return it != _resizes.end() && it->second.changed != 0 && _frame - it->second.changed < STILL_AFTER_FRAMES;
+}
+
 SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const Picture>& picture, int sx, int sy, int sw, int sh,
                                      int w, int h) {
     if (!_software || !picture || picture->Empty() || !_renderer || w <= 0 || h <= 0 || sw <= 0 || sh <= 0)
         return nullptr;
+    FollowSize(picture->Id(), w, h);
+    if (Resizing(picture->Id())) return nullptr;
     const ScaledKey key{picture->Id(), sx, sy, sw, sh, w, h};
     auto it = _scaled.find(key);
     if (it != _scaled.end()) {
         it->second.lastFrame = _frame;
         return it->second.texture;
     }
-    Resize& resize = _resizes[picture->Id()];
-    if (resize.w != 0 && (resize.w != w || resize.h != h)) {
-        resize.changes = _frame - resize.frame <= CHANGE_WINDOW_FRAMES ? resize.changes + 1 : 1;
-    }
-    resize.w = w;
-    resize.h = h;
-    resize.frame = _frame;
-    if (resize.changes >= ANIMATED_AFTER_CHANGES) return nullptr;
+    if (int tw = 0, th = 0; SDL_GetRendererOutputSize(_renderer, &tw, &th) == 0 &&
+                            static_cast<std::int64_t>(w) * h > static_cast<std::int64_t>(tw) * th)
+        return nullptr;
 
     MakeRoom(static_cast<std::size_t>(w) * h * 4);
-    SDL_Surface* pixels = picture->Surface();
-    if (!pixels) return nullptr;
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, pixels->format->format);
     Entry entry{picture, nullptr, 0, _frame};
-    if (scaled) {
-        const SDL_Rect from{sx, sy, sw, sh};
-        SDL_Rect to{0, 0, w, h};
-        if (SDL_SoftStretchLinear(pixels, &from, scaled, &to) == 0)
-            entry.texture = Upload(*picture, scaled, entry.bytes);
-        SDL_FreeSurface(scaled);
-    }
+    entry.texture = Scale(picture, {sx, sy, sw, sh}, w, h, entry.bytes);
     _bytes += entry.bytes;
     if (entry.texture) {
         picture->HoldByTexture(1);
         if (picture->Reloadable()) picture->Release();
     }
     return _scaled.emplace(key, entry).first->second.texture;
+}
+
+SDL_Texture* TextureCache::Scale(const std::shared_ptr<const Picture>& picture, const SDL_Rect& from, int w, int h,
+                                 std::size_t& bytes) {
+    SDL_Texture* own = nullptr;
+    if (auto it = _entries.find(picture->Id()); it != _entries.end() && _format != 0) own = it->second.texture;
+    void* ownPixels = nullptr;
+    int ownPitch = 0;
+    if (own && SDL_LockTexture(own, nullptr, &ownPixels, &ownPitch) != 0) own = nullptr;
+    SDL_Surface* source =
+        own ? SDL_CreateRGBSurfaceWithFormatFrom(ownPixels, picture->Width(), picture->Height(), 32, ownPitch, _format)
+            : nullptr;
+    SDL_Surface* pixels = source ? source : picture->Surface();
+    SDL_Texture* texture = nullptr;
+    if (pixels) {
+        if (SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, pixels->format->format)) {
+            SDL_Rect to{0, 0, w, h};
+            if (SDL_SoftStretchLinear(pixels, &from, scaled, &to) == 0) texture = Upload(*picture, scaled, bytes);
+            SDL_FreeSurface(scaled);
+        }
+    }
+    if (source) SDL_FreeSurface(source);
+    if (own) SDL_UnlockTexture(own);
+    return texture;
 }
 
 void TextureCache::BeginFrame() { ++_frame; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -7,6 +8,7 @@
 #include <tuple>
 #include <unordered_map>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -21,9 +23,12 @@ class Picture;
 /// a file lets go of its pixels once uploaded: the texture holds them, and the file can give them again.
 ///
 /// On a software renderer a picture drawn at another size than its own is scaled once into a texture of that
-/// size (a copy at one to one is far cheaper than scaling every frame); one whose size keeps changing (a scale
-/// tween) is drawn from its own texture instead. A GPU scales as it samples: there every picture is drawn from
-/// its own texture, and a screen's first frame does not scale its pictures on the game thread.
+/// size (a copy at one to one is far cheaper than scaling every frame). One whose drawn size is changing (a
+/// scale tween) is drawn from its own texture instead, with the cheap filter while it moves, and scaled once
+/// again when it has kept its size for a few frames; so is one that would scale to more pixels than the
+/// target has (mostly off screen, its copy would be scaled and stored for nothing). A GPU scales as it
+/// samples: there every picture is drawn from its own texture, and a screen's first frame does not scale its
+/// pictures on the game thread.
 class TextureCache {
 public:
     /// textureFormat: an SDL_PIXELFORMAT_* with alpha; 0 lets SDL choose.
@@ -36,9 +41,12 @@ public:
     /// (logged once per picture).
     [[nodiscard]] SDL_Texture* Get(const std::shared_ptr<const Picture>& picture);
     /// The part (x, y, w, h in pixels) of a picture scaled to w x h, made on first use; null when the picture
-    /// should be drawn scaled from its own texture instead (always, on a GPU).
+    /// should be drawn scaled from its own texture instead (always, on a GPU). Called once per draw and frame:
+    /// it also follows the sizes the picture is drawn at.
     [[nodiscard]] SDL_Texture* GetScaled(const std::shared_ptr<const Picture>& picture, int sx, int sy, int sw, int sh,
                                          int w, int h);
+    /// Whether the picture's drawn size changed within the last few frames (it is being scaled by a tween).
+    [[nodiscard]] bool Resizing(std::uint64_t pictureId) const;
     /// Marks the start of a frame: what is used from now on counts as on screen.
     void BeginFrame();
     /// Destroys the textures of pictures that no longer exist.
@@ -63,10 +71,14 @@ private:
         std::uint64_t lastFrame = 0;
     };
     using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;
+    /// The sizes a picture was drawn at lately: one drawn at several sizes each frame is not resizing.
     struct Resize {
-        int w = 0, h = 0;
-        std::uint64_t frame = 0;
-        int changes = 0;
+        struct Seen {
+            int w = 0, h = 0;
+            std::uint64_t frame = 0;
+        };
+        std::array<Seen, 4> seen{};
+        std::uint64_t changed = 0; // the frame it was last drawn at a size new to it; 0: never
     };
     SDL_Renderer* _renderer;
     std::uint32_t _format;
@@ -84,6 +96,12 @@ private:
     [[nodiscard]] SDL_Texture* MakeTexture(SDL_Surface* pixels);
     /// Trims so that a texture of `bytes` more fits the budget.
     void MakeRoom(std::size_t bytes);
+    /// Notes that the picture is drawn at w x h this frame.
+    void FollowSize(std::uint64_t pictureId, int w, int h);
+    /// Scales the part of the picture into a new texture of w x h; from its own texture's pixels when it has
+    /// one (a software texture is memory the process can read: no file is read again), else from the picture's.
+    [[nodiscard]] SDL_Texture* Scale(const std::shared_ptr<const Picture>& picture, const SDL_Rect& from, int w, int h,
+                                     std::size_t& bytes);
     void Destroy(Entry& entry);
 };
 

@@ -14,16 +14,6 @@ using render_test::Rgba;
 constexpr int SIDE = 32;
 constexpr std::size_t ONE = std::size_t{SIDE} * SIDE * 4;
 
-/// A software renderer drawing into a surface of its own.
-struct Target {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~Target() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-};
-
 std::shared_ptr<const engine::Picture> Solid() {
     return MakePicture(SIDE, SIDE, [](int, int) { return Rgba{10, 20, 30, 255}; });
 }
@@ -31,7 +21,7 @@ std::shared_ptr<const engine::Picture> Solid() {
 } // namespace
 
 TEST(TextureCache, AnUploadMakesRoomWithinTheBudgetButKeepsWhatThisFrameDraws) {
-    Target target;
+    render_test::SoftwareTarget target;
     ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
     TextureCache cache(target.renderer);
     cache.SetBudget(2 * ONE);
