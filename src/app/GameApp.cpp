@@ -69,15 +69,15 @@ void RememberFrame(engine::Prefs& prefs, const engine::WindowFrame& frame) {
 // the picture's grey copy). Pictures: the next screen's full-screen picture and its small ones decoded ahead (a
 // full-screen picture is 4 MB); the rest are read as they are uploaded, one at a time.
 constexpr std::size_t PICTURE_BUDGET_BYTES = std::size_t{6} << 20;
-constexpr std::size_t TEXTURE_BUDGET_BYTES = std::size_t{16} << 20;
+constexpr std::size_t TEXTURE_BUDGET_BYTES = std::size_t{14} << 20;
 constexpr std::size_t TEXTURE_FLOOR_BYTES = std::size_t{10} << 20;
 constexpr std::size_t GLYPH_BUDGET_BYTES = std::size_t{4} << 20;
 
-// Four frames' worth at the renderer's output size, within the floor and TEXTURE_BUDGET_BYTES.
+// Three and a half frames' worth at the renderer's output size, within the floor and TEXTURE_BUDGET_BYTES.
 std::size_t TextureBudget(const engine::Renderer& renderer) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer.Sdl(), &w, &h) != 0 || w <= 0 || h <= 0) return TEXTURE_BUDGET_BYTES;
-    return std::clamp(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 * 4, TEXTURE_FLOOR_BYTES,
+    return std::clamp(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 * 7 / 2, TEXTURE_FLOOR_BYTES,
                       TEXTURE_BUDGET_BYTES);
 }
 
