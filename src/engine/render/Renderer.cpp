@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Canvas.h"
@@ -466,11 +470,33 @@ bool Renderer::BlendFill(const SDL_Rect& dst, const SDL_Rect& clip, SDL_Color co
     const Uint32* t1 = t0 + 256;
     const Uint32* t2 = t1 + 256;
     const Uint32* t3 = t2 + 256;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: v * (255 - alpha) / 255 is ((v * (255 - alpha) + 1) * 257) >> 16 exactly for
+    // every byte value, then each byte's share of the colour is added (the sum never passes 255).
+    alignas(16) Uint8 addBytes[16];
+    for (int i = 0; i < 16; ++i)
+        addBytes[i] = static_cast<Uint8>(t0[(i % 4) * 256] >> ((i % 4) * 8));
+    const __m128i add = _mm_load_si128(reinterpret_cast<const __m128i*>(addBytes));
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(inva));
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i by257 = _mm_set1_epi16(257);
+    const __m128i zero = _mm_setzero_si128();
+    const auto blend8 = [&](__m128i v) { return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(v, keep), one), by257); };
+#endif
     for (int y = area.y; y < area.y + area.h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) +
                                               static_cast<std::ptrdiff_t>(y) * _target->pitch) +
                     area.x;
-        for (int x = 0; x < area.w; ++x) {
+        int x = 0;
+#ifdef __SSE2__
+        for (; x + 4 <= area.w; x += 4) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i lo = blend8(_mm_unpacklo_epi8(p, zero));
+            const __m128i hi = blend8(_mm_unpackhi_epi8(p, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_add_epi8(_mm_packus_epi16(lo, hi), add));
+        }
+#endif
+        for (; x < area.w; ++x) {
             const Uint32 p = row[x];
             row[x] = t0[p & 255] | t1[(p >> 8) & 255] | t2[(p >> 16) & 255] | t3[p >> 24];
         }
