@@ -199,6 +199,9 @@ bool GameApp::Boot(int& exitCode) {
     _device->SetOffline(_options.offline);
     _device->SetLaunchBrowser(!_options.headless);
     _prefs = std::make_unique<engine::Prefs>(_device->DataDirectory() / "prefs.json");
+    // Progress goes into the store in the frame a case is cleared; flushing it to disk can take tens of
+    // milliseconds, which a frame does not have.
+    _prefs->WriteInBackground();
     _http = std::make_unique<engine::Http>();
     _audio = std::make_unique<engine::Audio>(*_assets);
     _audio->Open();
@@ -379,6 +382,7 @@ void GameApp::Shutdown() {
     }
     engine::AppLifecycle& lifecycle = _engine->GetLifecycle();
     if (!lifecycle.QuitRequested()) lifecycle.Quit();
+    if (_prefs) _prefs->Flush();
     if (!_options.frameStats.empty() && !_stats.Write(_options.frameStats)) {
         engine::Log::Error("frame stats " + _options.frameStats + " could not be written");
     }

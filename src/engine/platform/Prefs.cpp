@@ -3,6 +3,7 @@
 #include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileWriter.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -100,12 +101,27 @@ void Prefs::DeleteAll() {
     Save();
 }
 
+Prefs::~Prefs() = default;
+
 void Prefs::Save() {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : _values)
         doc[key] = value;
+    std::string text = doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
     // A failed write is logged by WriteFileAtomic; the values stay in memory and go out with the next change.
-    (void)WriteFileAtomic(_file, doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n");
+    if (_writer) {
+        _writer->Write(std::move(text));
+    } else {
+        (void)WriteFileAtomic(_file, text);
+    }
+}
+
+void Prefs::WriteInBackground() {
+    if (!_writer) _writer = std::make_unique<FileWriter>(_file);
+}
+
+void Prefs::Flush() {
+    if (_writer) (void)_writer->Flush();
 }
 
 } // namespace engine

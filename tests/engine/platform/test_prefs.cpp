@@ -1,6 +1,7 @@
 #include "engine/TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Prefs.h"
 
 #include <algorithm>
@@ -186,12 +187,15 @@ TEST(Prefs, KillDuringWritesLeavesACompleteOldOrNewState) {
     Log::SetEcho(false);
     int roundsWithWrites = 0;
     for (int round = 1; round <= 12; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
+        // Every other round writes from the store's own thread, as the game does.
+        const bool background = round % 2 == 0;
+        SCOPED_TRACE("round " + std::to_string(round) + (background ? ", in the background" : ""));
         ASSERT_TRUE(engine::WriteFileAtomic(file, zeros.dump()));
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             Prefs prefs(file);
+            if (background) prefs.WriteInBackground();
             for (int value = 1;; ++value) {
                 for (int i = 0; i < KEYS; ++i)
                     prefs.SetInt(key(i), value);
@@ -315,4 +319,54 @@ TEST(AtomicFile, ReadFileCheckedTellsMissingFromUnreadable) {
         EXPECT_EQ(read.text, c.text);
         EXPECT_EQ(read.error.empty(), c.outcome == Outcome::Read || c.outcome == Outcome::Missing) << read.error;
     }
+}
+
+// Written from a thread of its own, the store reaches the disk by Flush and at the latest when it is closed.
+TEST(Prefs, InTheBackgroundChangesReachTheDiskByFlushOrClose) {
+    TempDir dir;
+    std::filesystem::path file = dir / "prefs.json";
+    {
+        Prefs prefs(file);
+        prefs.WriteInBackground();
+        prefs.SetInt("LAST_PLAYED_STAGE", 4);
+        prefs.SetInt("LAST_PLAYED_SECTION", 2);
+        prefs.Flush();
+        EXPECT_EQ(nlohmann::json::parse(Slurp(file)),
+                  nlohmann::json({{"LAST_PLAYED_STAGE", 4}, {"LAST_PLAYED_SECTION", 2}}));
+        prefs.SetInt("play_4_2", 1);
+    }
+    EXPECT_EQ(Prefs(file).GetInt("play_4_2"), 1) << "closing the store writes what was waiting";
+    EXPECT_EQ(OtherFiles(dir.Path(), {"prefs.json"}), std::vector<std::string>{});
+}
+
+TEST(FileWriter, ABurstOfChangesBecomesFewWritesOfTheNewest) {
+    TempDir dir;
+    std::filesystem::path file = dir / "store.json";
+    engine::FileWriter writer(file);
+    for (int i = 0; i < 1000; ++i)
+        writer.Write("v" + std::to_string(i));
+    EXPECT_TRUE(writer.Flush());
+    EXPECT_EQ(Slurp(file), "v999");
+    EXPECT_LT(writer.Writes(), 500u) << "each change waited for the disk";
+    EXPECT_TRUE(writer.Flush()) << "nothing waiting: at once";
+}
+
+TEST(FileWriter, AFailedWriteKeepsTheOldFileAndFlushSaysSo) {
+    TempDir dir;
+    std::filesystem::path file = dir / "store.json";
+    engine::FileWriter writer(file);
+    writer.Write("old");
+    ASSERT_TRUE(writer.Flush());
+    const std::size_t from = Log::Count();
+    {
+        FileSizeLimit limit(2);
+        writer.Write("longer than two bytes");
+        EXPECT_FALSE(writer.Flush());
+    }
+    EXPECT_TRUE(Log::Contains("could not write " + file.string(), from));
+    EXPECT_EQ(Slurp(file), "old");
+    writer.Write("new");
+    EXPECT_TRUE(writer.Flush());
+    EXPECT_EQ(Slurp(file), "new");
+    EXPECT_EQ(OtherFiles(dir.Path(), {"store.json"}), std::vector<std::string>{});
 }
