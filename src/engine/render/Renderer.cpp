@@ -209,6 +209,7 @@ void Renderer::Push(Command c, const std::shared_ptr<const Picture>& picture) {
     const std::uint8_t kind = static_cast<std::uint8_t>(c.kind);
     Sign(hash, &kind, 1);
     Sign(hash, &c.blend, 1);
+    Sign(hash, &c.nearest, 1);
     Sign(hash, &c.color, sizeof c.color);
     Sign(hash, &c.clip, sizeof c.clip);
     Sign(hash, &c.dst, sizeof c.dst);
@@ -288,6 +289,9 @@ void Renderer::DrawPicture(const std::shared_ptr<const Picture>& picture, const 
         if (std::fabs(box.maxX - box.minX - static_cast<float>(cmd.src.w)) < 0.51f) cmd.dst.w = cmd.src.w;
         if (std::fabs(box.maxY - box.minY - static_cast<float>(cmd.src.h)) < 0.51f) cmd.dst.h = cmd.src.h;
         cmd.blend = !(c.a == 255 && picture->Opaque());
+        // A picture a tween is scaling is drawn to the nearest pixel; the draw that ends that is a new draw,
+        // so that what stood still and was kept meanwhile is drawn again, smoothly.
+        cmd.nearest = (cmd.src.w != cmd.dst.w || cmd.src.h != cmd.dst.h) && _textures.Resizing(picture->Id());
         Push(cmd, picture);
         return;
     }

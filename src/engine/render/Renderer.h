@@ -107,6 +107,7 @@ private:
     struct Command {
         Kind kind = Kind::Fill;
         bool blend = true;
+        bool nearest = false; // a scaled copy drawn to the nearest pixel while its size is changing
         SDL_Color color{};
         SDL_Rect clip{};
         SDL_Rect dst{};

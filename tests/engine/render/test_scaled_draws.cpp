@@ -136,3 +136,39 @@ TEST(ScaledDraws, APictureZoomedPastTheTargetsEdgesShowsEachPartWhereItBelongs) 
         }
     }
 }
+
+// Once a tween has stopped, the picture comes out as it would have had it never moved: smoothly scaled, not left
+// at the nearest pixel in the background the renderer keeps of what stands still.
+TEST(ScaledDraws, APictureAtRestAfterATweenLooksAsOneThatNeverMoved) {
+    const auto picture = MakePicture(600, 1000, [](int x, int y) {
+        return Rgba{(x * 7) % 256, (y * 5) % 256, ((x + y) * 3) % 256, 255};
+    });
+    const engine::Vec2 rest{410, 683};
+    render_test::Scene still;
+    render_test::Scene::AddImage(still.canvas, "back", {0, 0}, {750, 1334}, engine::Color::Black());
+    render_test::Scene::AddImage(still.canvas, "zoom", {0, 0}, rest, {1, 1, 1, 1})->SetPicture(picture);
+    const SDL_Surface* expected = still.Frame();
+    ASSERT_NE(expected, nullptr);
+
+    render_test::Scene moved;
+    render_test::Scene::AddImage(moved.canvas, "back", {0, 0}, {750, 1334}, engine::Color::Black());
+    engine::Image* zoom = render_test::Scene::AddImage(moved.canvas, "zoom", {0, 0}, {820, 1366}, {1, 1, 1, 1});
+    zoom->SetPicture(picture);
+    for (float t = 0; t <= 1.0f; t += 0.125f) {
+        zoom->GetNode()->Rect().sizeDelta = {820 + (rest.x - 820) * t, 1366 + (rest.y - 1366) * t};
+        ASSERT_NE(moved.Frame(), nullptr);
+    }
+    const SDL_Surface* frame = nullptr;
+    for (int i = 0; i < 12; ++i)
+        frame = moved.Frame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->pitch, expected->pitch);
+    int differing = 0;
+    for (int y = 0; y < frame->h; ++y) {
+        const auto* a = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch;
+        const auto* b = static_cast<const Uint8*>(expected->pixels) + y * expected->pitch;
+        for (int i = 0; i < frame->w * 4; ++i)
+            differing += a[i] != b[i];
+    }
+    EXPECT_EQ(differing, 0);
+}
