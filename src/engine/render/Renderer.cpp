@@ -571,6 +571,27 @@ bool Renderer::NearestCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_
     }
     const Uint32* over = tables.data();
     const Uint32* under = over + 4 * 256;
+#ifdef __SSE2__
+    // The same blend four pixels at a time, where all four are opaque: each byte is v * alpha / 255 over what
+    // lies under it times the rest, x / 255 being ((x + 1) * 257) >> 16 exactly for these values.
+    const bool fading = blend && !tinted && mod.a != 255;
+    const __m128i alpha16 = _mm_set1_epi16(static_cast<short>(mod.a));
+    const __m128i rest16 = _mm_set1_epi16(static_cast<short>(255 - mod.a));
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i by257 = _mm_set1_epi16(257);
+    const __m128i zero = _mm_setzero_si128();
+    const auto share = [&](__m128i v, __m128i k) {
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(v, k), one), by257);
+    };
+    const auto fade4 = [&](__m128i source, __m128i under4) {
+        const __m128i lo = _mm_add_epi16(share(_mm_unpacklo_epi8(source, zero), alpha16),
+                                         share(_mm_unpacklo_epi8(under4, zero), rest16));
+        const __m128i hi = _mm_add_epi16(share(_mm_unpackhi_epi8(source, zero), alpha16),
+                                         share(_mm_unpackhi_epi8(under4, zero), rest16));
+        return _mm_packus_epi16(lo, hi);
+    };
+    const Uint32 opaque = 255u << ashift;
+#endif
     for (int y = area.y; y < area.y + area.h; ++y) {
         const std::int64_t ry = y - dst.y;
         const int sy = src.y + static_cast<int>(
@@ -585,7 +606,26 @@ bool Renderer::NearestCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_
                 row[x] = in[columns[static_cast<std::size_t>(x)]];
             continue;
         }
-        for (int x = 0; x < area.w; ++x) {
+        int x = 0;
+#ifdef __SSE2__
+        for (; fading && x + 4 <= area.w; x += 4) {
+            const std::size_t at = static_cast<std::size_t>(x);
+            const Uint32 s0 = in[columns[at]], s1 = in[columns[at + 1]], s2 = in[columns[at + 2]],
+                         s3 = in[columns[at + 3]];
+            if ((s0 & s1 & s2 & s3 & opaque) != opaque) {
+                for (int k = 0; k < 4; ++k) {
+                    const Uint32 sk = in[columns[at + static_cast<std::size_t>(k)]];
+                    if (((sk >> ashift) & 255) != 0) row[x + k] = blendPixel(sk, row[x + k]);
+                }
+                continue;
+            }
+            const __m128i source =
+                _mm_set_epi32(static_cast<int>(s3), static_cast<int>(s2), static_cast<int>(s1), static_cast<int>(s0));
+            const __m128i under4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), fade4(source, under4));
+        }
+#endif
+        for (; x < area.w; ++x) {
             const Uint32 s = in[columns[static_cast<std::size_t>(x)]];
             const unsigned sa = (s >> ashift) & 255;
             if (sa == 255 && plain) {

@@ -172,3 +172,46 @@ TEST(ScaledDraws, APictureAtRestAfterATweenLooksAsOneThatNeverMoved) {
     }
     EXPECT_EQ(differing, 0);
 }
+
+// A fading picture at twice its size while a tween scales it comes out value for value as SDL's own
+// nearest-pixel blend of it (a renderer that cannot write its target).
+TEST(ScaledDraws, AFadingPictureDrawnToTheNearestPixelMatchesSdlsBlendExactly) {
+    const auto back = MakePicture(750, 1334, [](int x, int y) { return Rgba{x % 256, y % 256, (x * y) % 256, 255}; });
+    const auto picture = MakePicture(200, 300, [](int x, int y) {
+        return Rgba{(x * 9) % 256, (y * 11) % 256, ((x ^ y) * 5) % 256, 255};
+    });
+    render_test::Scene scene;
+    render_test::Scene::AddImage(scene.canvas, "back", {0, 0}, {750, 1334}, {1, 1, 1, 1})->SetPicture(back);
+    engine::Image* fade = render_test::Scene::AddImage(scene.canvas, "fade", {0, 0}, {300, 450}, {1, 1, 1, 0.6f});
+    fade->SetPicture(picture);
+    ASSERT_NE(scene.Frame(), nullptr);
+    fade->GetNode()->Rect().sizeDelta = {400, 600};
+    const SDL_Surface* frame = scene.Frame();
+    ASSERT_NE(frame, nullptr);
+
+    SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    SDL_Texture* under = SDL_CreateTextureFromSurface(sdl, back->Surface());
+    SDL_Texture* over = SDL_CreateTextureFromSurface(sdl, picture->Surface());
+    SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdl, under, nullptr, nullptr);
+    SDL_SetTextureBlendMode(over, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(over, SDL_ScaleModeNearest);
+    SDL_SetTextureAlphaMod(over, 153);
+    const SDL_Rect at{175, 367, 400, 600};
+    SDL_RenderCopy(sdl, over, nullptr, &at);
+    SDL_RenderFlush(sdl);
+    int differing = 0;
+    for (int y = at.y; y < at.y + at.h; ++y) {
+        const auto* a = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch + at.x * 4;
+        const auto* b = static_cast<const Uint8*>(expected->pixels) + y * expected->pitch + at.x * 4;
+        for (int i = 0; i < at.w * 4; ++i)
+            differing += a[i] != b[i];
+    }
+    EXPECT_EQ(differing, 0);
+    SDL_DestroyTexture(under);
+    SDL_DestroyTexture(over);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(expected);
+}
