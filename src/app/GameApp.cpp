@@ -256,6 +256,10 @@ bool GameApp::Boot(int& exitCode) {
     _lastPresent = SDL_GetPerformanceCounter();
     _engine->SetRenderStage([this, draws] { RenderStage(draws); });
     _engine->GetLifecycle().SetScene(&_engine->Scene());
+    // Going to the background may be the last moment the system lets the game run: the store is on disk by then.
+    _engine->GetLifecycle().PauseListeners().Add([this](bool paused) {
+        if (paused && _prefs) _prefs->Flush();
+    });
 
     _host.SetWorld(_engine.get());
     _harness = std::make_unique<engine::Harness>(*_engine, &_host);
