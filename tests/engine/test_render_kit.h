@@ -44,6 +44,19 @@ inline Rgba PixelAt(const SDL_Surface* frame, engine::Vec2 canvas) {
     return {p[0], p[1], p[2], p[3]};
 }
 
+/// Bytes that differ between two frames of the same layout within `area` (their whole size when empty).
+inline int DifferingBytes(const SDL_Surface& a, const SDL_Surface& b, SDL_Rect area = {}) {
+    if (area.w == 0) area = {0, 0, a.w, a.h};
+    int differing = 0;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const auto* pa = static_cast<const Uint8*>(a.pixels) + y * a.pitch + area.x * 4;
+        const auto* pb = static_cast<const Uint8*>(b.pixels) + y * b.pitch + area.x * 4;
+        for (int i = 0; i < area.w * 4; ++i)
+            differing += pa[i] != pb[i];
+    }
+    return differing;
+}
+
 /// A picture of one colour, or of a colour per quadrant-free function of the pixel.
 template <class Fill> std::shared_ptr<const engine::Picture> MakePicture(int w, int h, Fill fill) {
     engine::Picture::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));

@@ -9,8 +9,9 @@ namespace engine {
 
 class FileWriter;
 
-/// The integer preference store, kept in `prefs.json` in the data directory. Every change is
-/// written through at once, atomically, so a crash never leaves a broken or stale file.
+/// The integer preference store, kept in `prefs.json` in the data directory. Every change is written
+/// atomically, so a crash never leaves a broken file: through at once, or a moment later from a thread of the
+/// store's own (WriteInBackground).
 class Prefs {
 public:
     /// Loads `file` when it exists; an unreadable file is kept aside and the store starts empty. A key whose

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <string>
 #include <vector>
 
 #ifdef __SSE2__
@@ -77,6 +75,14 @@ bool CropToBounds(SDL_Rect& src, SDL_Rect& dst, const SDL_Rect& bounds) {
     axis(src.y, src.h, dst.y, dst.h, inside.y, inside.h);
     return src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0;
 }
+
+#ifdef __SSE2__
+// Eight 16-bit lanes of byte values v times k (both at most 255), divided by 255 and rounded down: x / 255 is
+// ((x + 1) * 257) >> 16 exactly for every such product.
+__m128i MulDiv255(__m128i v, __m128i k) {
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(v, k), _mm_set1_epi16(1)), _mm_set1_epi16(257));
+}
+#endif
 
 } // namespace
 
@@ -475,17 +481,14 @@ bool Renderer::BlendFill(const SDL_Rect& dst, const SDL_Rect& clip, SDL_Color co
     const Uint32* t2 = t1 + 256;
     const Uint32* t3 = t2 + 256;
 #ifdef __SSE2__
-    // Sixteen bytes at a time: v * (255 - alpha) / 255 is ((v * (255 - alpha) + 1) * 257) >> 16 exactly for
-    // every byte value, then each byte's share of the colour is added (the sum never passes 255).
+    // Sixteen bytes at a time: v * (255 - alpha) / 255, then each byte's share of the colour added (the sum
+    // never passes 255).
     alignas(16) Uint8 addBytes[16];
     for (int i = 0; i < 16; ++i)
         addBytes[i] = static_cast<Uint8>(t0[(i % 4) * 256] >> ((i % 4) * 8));
     const __m128i add = _mm_load_si128(reinterpret_cast<const __m128i*>(addBytes));
     const __m128i keep = _mm_set1_epi16(static_cast<short>(inva));
-    const __m128i one = _mm_set1_epi16(1);
-    const __m128i by257 = _mm_set1_epi16(257);
     const __m128i zero = _mm_setzero_si128();
-    const auto blend8 = [&](__m128i v) { return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(v, keep), one), by257); };
 #endif
     for (int y = area.y; y < area.y + area.h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) +
@@ -495,8 +498,8 @@ bool Renderer::BlendFill(const SDL_Rect& dst, const SDL_Rect& clip, SDL_Color co
 #ifdef __SSE2__
         for (; x + 4 <= area.w; x += 4) {
             const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-            const __m128i lo = blend8(_mm_unpacklo_epi8(p, zero));
-            const __m128i hi = blend8(_mm_unpackhi_epi8(p, zero));
+            const __m128i lo = MulDiv255(_mm_unpacklo_epi8(p, zero), keep);
+            const __m128i hi = MulDiv255(_mm_unpackhi_epi8(p, zero), keep);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_add_epi8(_mm_packus_epi16(lo, hi), add));
         }
 #endif
@@ -557,8 +560,8 @@ bool Renderer::NearestCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_
     // An opaque source pixel under a colourless tint blends by table, one per byte of the pixel (a picture
     // fading in or out): the source times the tint's alpha plus what lies under it times the rest.
     const bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255;
-    std::vector<Uint32> tables(8 * 256);
-    if (blend && !tinted) {
+    std::vector<Uint32> tables(blend && !tinted ? 8 * 256 : 0);
+    if (!tables.empty()) {
         const unsigned a = mod.a, inva = 255 - a;
         for (unsigned shift : {shifts[0], shifts[1], shifts[2], ashift}) {
             Uint32* over = tables.data() + (shift / 8) * 256;
@@ -570,24 +573,19 @@ bool Renderer::NearestCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_
         }
     }
     const Uint32* over = tables.data();
-    const Uint32* under = over + 4 * 256;
+    const Uint32* under = tables.empty() ? nullptr : over + 4 * 256;
 #ifdef __SSE2__
-    // The same blend four pixels at a time, where all four are opaque: each byte is v * alpha / 255 over what
-    // lies under it times the rest, x / 255 being ((x + 1) * 257) >> 16 exactly for these values.
+    // The same blend four pixels at a time, where all four are opaque: each byte is v * alpha / 255 plus what
+    // lies under it times the rest.
     const bool fading = blend && !tinted && mod.a != 255;
     const __m128i alpha16 = _mm_set1_epi16(static_cast<short>(mod.a));
     const __m128i rest16 = _mm_set1_epi16(static_cast<short>(255 - mod.a));
-    const __m128i one = _mm_set1_epi16(1);
-    const __m128i by257 = _mm_set1_epi16(257);
     const __m128i zero = _mm_setzero_si128();
-    const auto share = [&](__m128i v, __m128i k) {
-        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(v, k), one), by257);
-    };
     const auto fade4 = [&](__m128i source, __m128i under4) {
-        const __m128i lo = _mm_add_epi16(share(_mm_unpacklo_epi8(source, zero), alpha16),
-                                         share(_mm_unpacklo_epi8(under4, zero), rest16));
-        const __m128i hi = _mm_add_epi16(share(_mm_unpackhi_epi8(source, zero), alpha16),
-                                         share(_mm_unpackhi_epi8(under4, zero), rest16));
+        const __m128i lo = _mm_add_epi16(MulDiv255(_mm_unpacklo_epi8(source, zero), alpha16),
+                                         MulDiv255(_mm_unpacklo_epi8(under4, zero), rest16));
+        const __m128i hi = _mm_add_epi16(MulDiv255(_mm_unpackhi_epi8(source, zero), alpha16),
+                                         MulDiv255(_mm_unpackhi_epi8(under4, zero), rest16));
         return _mm_packus_epi16(lo, hi);
     };
     const Uint32 opaque = 255u << ashift;

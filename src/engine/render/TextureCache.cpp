@@ -127,14 +127,11 @@ void TextureCache::FollowSize(std::uint64_t pictureId, int w, int h) {
     Resize::Seen* oldest = &resize.seen[0];
     bool drawnBefore = false, drawnLately = false;
     for (Resize::Seen& seen : resize.seen) {
-        if (seen.frame == 0) {
-            oldest = &seen;
-            continue;
-        }
+        if (seen.frame < oldest->frame) oldest = &seen; // an empty slot (frame 0) first
+        if (seen.frame == 0) continue;
         drawnBefore = true;
         if (seen.w == w && seen.h == h) same = &seen;
         if (seen.frame + 1 >= _frame) drawnLately = true;
-        if (oldest->frame != 0 && seen.frame < oldest->frame) oldest = &seen;
     }
     // A size new to it is a step (the first one of a tween too, however long it was not drawn); so is a size it
     // had before while it was drawn at another in the last frame. A picture drawn at a few sizes every frame

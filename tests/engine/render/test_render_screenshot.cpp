@@ -41,6 +41,13 @@ void ExpectPixels(const SDL_Surface* frame, std::initializer_list<Probe> probes)
     }
 }
 
+// What a frame drawn only where it changed holds is what the same tree drawn whole in another window shows.
+void ExpectLikeAWholeRedraw(const SDL_Surface& partial, engine::Window& full) {
+    const SDL_Surface* whole = full.RenderToSurface();
+    ASSERT_EQ(whole->pitch * whole->h, partial.pitch * partial.h);
+    EXPECT_EQ(std::memcmp(partial.pixels, whole->pixels, static_cast<std::size_t>(partial.pitch) * partial.h), 0);
+}
+
 // One frame of a known tree: every widget at a place of its own on a black canvas.
 class KnownTree : public ::testing::Test {
 protected:
@@ -243,11 +250,7 @@ TEST_F(KnownTree, RedrawingTheChangedAreasMatchesAFullRedraw) {
         SCOPED_TRACE(step.what);
         step.change();
         ASSERT_TRUE(scene.window.DrawOffscreenIfChanged());
-        std::vector<Uint8> drawn(static_cast<const Uint8*>(partial->pixels),
-                                 static_cast<const Uint8*>(partial->pixels) + partial->pitch * partial->h);
-        const SDL_Surface* whole = full.RenderToSurface();
-        ASSERT_EQ(whole->pitch * whole->h, partial->pitch * partial->h);
-        EXPECT_EQ(std::memcmp(drawn.data(), whole->pixels, drawn.size()), 0);
+        ExpectLikeAWholeRedraw(*partial, full);
         flattened = std::max(flattened, scene.window.OffscreenRenderer()->LastFrame().flattened);
     }
     EXPECT_GT(flattened, 0) << "the unchanged draws under the moving one were never flattened";
@@ -275,11 +278,7 @@ TEST_F(KnownTree, DrawsAddedAtTheEndEveryFrameSettleIntoTheFlattenedBackground) 
         Scene::AddImage(canvas, "glyph", {-250.0f + 40.0f * static_cast<float>(i), 200}, {30, 30},
                         Color{0.1f, 0.1f, 0.3f, 0.9f});
         ASSERT_TRUE(scene.window.DrawOffscreenIfChanged());
-        std::vector<Uint8> drawn(static_cast<const Uint8*>(partial->pixels),
-                                 static_cast<const Uint8*>(partial->pixels) + partial->pitch * partial->h);
-        const SDL_Surface* whole = full.RenderToSurface();
-        ASSERT_EQ(whole->pitch * whole->h, partial->pitch * partial->h);
-        EXPECT_EQ(std::memcmp(drawn.data(), whole->pixels, drawn.size()), 0);
+        ExpectLikeAWholeRedraw(*partial, full);
         flattened = scene.window.OffscreenRenderer()->LastFrame().flattened;
     }
     // Background, dimmer, panel and the glyphs but the three newest.

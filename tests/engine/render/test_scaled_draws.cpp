@@ -163,14 +163,7 @@ TEST(ScaledDraws, APictureAtRestAfterATweenLooksAsOneThatNeverMoved) {
         frame = moved.Frame();
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(frame->pitch, expected->pitch);
-    int differing = 0;
-    for (int y = 0; y < frame->h; ++y) {
-        const auto* a = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch;
-        const auto* b = static_cast<const Uint8*>(expected->pixels) + y * expected->pitch;
-        for (int i = 0; i < frame->w * 4; ++i)
-            differing += a[i] != b[i];
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(render_test::DifferingBytes(*frame, *expected), 0);
 }
 
 // A fading picture at twice its size while a tween scales it comes out value for value as SDL's own
@@ -202,14 +195,7 @@ TEST(ScaledDraws, AFadingPictureDrawnToTheNearestPixelMatchesSdlsBlendExactly) {
     const SDL_Rect at{175, 367, 400, 600};
     SDL_RenderCopy(sdl, over, nullptr, &at);
     SDL_RenderFlush(sdl);
-    int differing = 0;
-    for (int y = at.y; y < at.y + at.h; ++y) {
-        const auto* a = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch + at.x * 4;
-        const auto* b = static_cast<const Uint8*>(expected->pixels) + y * expected->pitch + at.x * 4;
-        for (int i = 0; i < at.w * 4; ++i)
-            differing += a[i] != b[i];
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(render_test::DifferingBytes(*frame, *expected, at), 0);
     SDL_DestroyTexture(under);
     SDL_DestroyTexture(over);
     SDL_DestroyRenderer(sdl);
