@@ -77,6 +77,8 @@ void StageSelectLayer::OnInitialize() {
     GameManager* game = GameManager::Instance(*this);
     if (!game) return;
     game->CheckNetwork();
+    // The list wants the banner whatever the screen before it hid (the play screen does).
+    game->ShowBanner();
     // A transition cut short (the screen left before it ended) must not keep every row refused.
     _onClicked = false;
     _stageNum = ScreenKit::StageCount(*this);
@@ -324,10 +326,10 @@ void StageSelectLayer::ZoomToPlay(const std::string& itemName) {
 
     GameManager* game = GameManager::Instance(*this);
     if (!game) return;
-    const std::string name = "Play_" + std::to_string(ScreenKit::SelectedStageIndex(*game) + 1) + "_" +
-                             std::to_string(game->CurrentSection + 1);
-    game->SendFirebaseLogEvent(name);
-    Log::Info("### Firebase Analytics Log Event : " + name + " ###");
+    const std::string numbers =
+        std::to_string(ScreenKit::SelectedStageIndex(*game) + 1) + "_" + std::to_string(game->CurrentSection + 1);
+    game->SendFirebaseLogEvent("Play_" + numbers);
+    Log::Info("### Firebase Analytics Log Event : Play ### " + numbers);
 }
 
 void StageSelectLayer::OnPointerBtnBack() {
