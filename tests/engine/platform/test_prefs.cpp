@@ -92,8 +92,8 @@ TEST(Prefs, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         {"not JSON", "this is not json"},
         {"cut off", "{\"FIRST_OPEN_FLAG\": 1, \"SOUND"},
         {"not an object", "[1, 2, 3]"},
-        {"number past double", "{\"FIRST_OPEN_FLAG\": 1e400}"},
-        {"nesting past the bound", "{\"A\": [[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]}"},
+        {"a key that is no text", "{\"A\": 1, 2: 3}"},
+        {"text after the object", "{\"A\": 1} {}"},
         {"empty file", ""},
     };
     for (const Case& c : cases) {
@@ -129,6 +129,12 @@ TEST(Prefs, AValueThatIsNotAnIntegerDropsOnlyItsKey) {
         {"text", "\"2\""},
         {"list", "[1]"},
         {"object", "{\"a\": 1}"},
+        // Values the parser itself refuses, which used to cost the whole store.
+        {"number past double", "1e400"},
+        {"negative number past double", "-1e400"},
+        {"nesting past the bound", "[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]"},
+        {"not JSON at all", "nonsense"},
+        {"a string with a brace and a comma", "\"},{\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
