@@ -14,8 +14,8 @@ extern char** environ;
 namespace bench {
 
 struct ChildRun {
-    bool ok = false;     // exited with 0
-    double peakMb = -1;  // the child's peak resident memory
+    bool ok = false;    // exited with 0
+    double peakMb = -1; // the child's peak resident memory
     double cpuSeconds = 0;
 };
 

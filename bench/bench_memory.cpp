@@ -15,9 +15,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -43,8 +43,8 @@ struct LoopRun {
 LoopRun PlayScript(const std::filesystem::path& dir, const std::string& script, bool offline) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    std::vector<std::string> args{"--data-dir",    (dir / "data").string(), "--script", script,
-                                  "--frame-stats", (dir / "frames.json").string()};
+    std::vector<std::string> args{"--data-dir", (dir / "data").string(), "--script",
+                                  script,       "--frame-stats",         (dir / "frames.json").string()};
     if (offline) args.emplace_back("--offline");
     if (!bench::Windowed()) args.emplace_back("--headless");
     std::vector<std::string> env{"SDL_AUDIODRIVER=dummy"};

@@ -113,8 +113,8 @@ void Screens_Idle(benchmark::State& state) {
             const Clock::time_point t0 = Clock::now();
             run->Wait(1);
             const double cpu = CpuSeconds() - cpu0;
-            const double span = bench::Windowed() ? Ms(t0, Clock::now()) / 1000
-                                                  : static_cast<double>(run->frames.size()) / 60;
+            const double span =
+                bench::Windowed() ? Ms(t0, Clock::now()) / 1000 : static_cast<double>(run->frames.size()) / 60;
             const double share = span > 0 ? cpu / span : 0;
             state.counters[screen.name + "_idle_pct"] = share * 100;
             state.counters[screen.name + "_drawn_frames"] = static_cast<double>(run->drawn.size());
