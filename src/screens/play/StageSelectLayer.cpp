@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
@@ -218,15 +219,30 @@ void StageSelectLayer::LoadPendingThumbnails() {
 std::string StageSelectLayer::StageNumberText(int stageId) const {
     const std::string& format = _stageIdStringType;
     std::size_t width = 0;
+    const auto layoutError = [&](const std::string& what) {
+        Log::Error("StageSelectLayer " + GetNode()->Path() + ": _stageIdStringType \"" + format + "\" " + what +
+                   "; the stage number is plain");
+    };
     if (format.size() >= 2 && (format[0] == 'D' || format[0] == 'd') &&
         std::all_of(format.begin() + 1, format.end(), [](unsigned char c) { return std::isdigit(c); })) {
-        width = static_cast<std::size_t>(std::stoi(format.substr(1)));
+        std::size_t parsed = 0;
+        const auto [end, error] = std::from_chars(format.data() + 1, format.data() + format.size(), parsed);
+        if (error != std::errc() || end != format.data() + format.size() || parsed > MAX_NUMBER_WIDTH) {
+            layoutError("is wider than " + std::to_string(MAX_NUMBER_WIDTH) + " digits");
+        } else {
+            width = parsed;
+        }
     } else if (!format.empty() && format.find_first_not_of('0') == std::string::npos) {
-        width = format.size();
+        if (format.size() > MAX_NUMBER_WIDTH) {
+            layoutError("is wider than " + std::to_string(MAX_NUMBER_WIDTH) + " digits");
+        } else {
+            width = format.size();
+        }
     } else if (!format.empty()) {
-        Log::Warning("StageSelectLayer: unknown number format \"" + format + "\"; the stage number is plain");
+        layoutError("is no number format");
     }
-    std::string digits = std::to_string(stageId < 0 ? -stageId : stageId);
+    const std::int64_t id = stageId;
+    std::string digits = std::to_string(id < 0 ? -id : id);
     if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
     return _stageIdText + (stageId < 0 ? "-" : "") + digits;
 }
@@ -235,7 +251,8 @@ void StageSelectLayer::OnPointerClickBtnListItem(const std::string& itemName) {
     ScreenKit::PlaySound(*this, "btn_click");
     GameManager* game = GameManager::Instance(*this);
     if (!game) return;
-    const int stage = std::stoi(itemName);
+    int stage = -1;
+    if (std::from_chars(itemName.data(), itemName.data() + itemName.size(), stage).ec != std::errc()) return;
     if (stage < 0 || stage >= static_cast<int>(_rows.size())) return;
     const Row& row = _rows[static_cast<std::size_t>(stage)];
     if (const engine::Node* lock = row.lock.Get(); lock && lock->ActiveSelf()) {
