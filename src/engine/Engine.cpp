@@ -67,6 +67,7 @@ void Engine::Frame(double seconds, bool fixed) {
     _scene->FlushDestroyed();
     RunStage(FrameStage::Render, _renderStage); // 9. render
     _clock.SetStage(FrameStage::Idle);
+    Log::Flush();
 }
 
 void Engine::RunFor(double seconds) {
