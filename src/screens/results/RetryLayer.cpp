@@ -57,7 +57,8 @@ bool RetryLayer::Press() {
 void RetryLayer::OnPointerClickBtnRetry() {
     if (!Press()) return;
     if (GameManager* game = GameManager::Instance(*this)) game->IsRetry = true;
-    ScreenKit::ChangeLayer(*this, "PlayLayer", false);
+    // The play screen keeps its header (back, hint, settings) whichever way it is entered.
+    ScreenKit::ChangeLayer(*this, "PlayLayer", true);
 }
 
 void RetryLayer::OnPointerClickBtnAnswer() {
