@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv) {
     TuneAllocator();
-    engine::CommandLine commandLine("./play");
+    engine::CommandLine commandLine;
     sdk::StandInSettings sdk;
     sdk.AddCommandLineOptions(commandLine);
     AuthorTools tools;
