@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/AuthorSheets.h"
 #include "app/ContentLint.h"
 #include "app/GameApp.h"
 #include "content/EditorSettingData.h"
@@ -76,6 +77,22 @@ void AuthorTools::AddCommandLineOptions(engine::CommandLine& commandLine) {
                                _lint = true;
                                return std::string();
                            }});
+    const auto file = [](std::string& target) {
+        return [&target](const std::string& value) {
+            if (value.empty()) return std::string("needs a file name");
+            target = value;
+            return std::string();
+        };
+    };
+    commandLine.AddOption({"--miss-map", "FILE.png",
+                           "judge a tap every " + std::to_string(AuthorSheets::MISS_MAP_STEP) +
+                               " pixels of every section's picture as the game does and draw the hits and misses, "
+                               "the answer rectangle and the decoys into FILE.png, then exit",
+                           file(_missMap)});
+    commandLine.AddOption({"--contact-sheet", "FILE.png",
+                           "draw every section as a thumbnail with its answer rectangle, decoys, number and the first "
+                           "line of its question into FILE.png, then exit",
+                           file(_contactSheet)});
 }
 
 bool AuthorTools::Requested() const { return _lint || !_missMap.empty() || !_contactSheet.empty() || !_pick.empty(); }
@@ -128,6 +145,20 @@ int AuthorTools::Run(const engine::RunOptions& options) const {
         for (const std::string& line : findings)
             std::printf("%s\n", line.c_str());
         if (!findings.empty()) code = 1;
+    }
+    if (_missMap.empty() && _contactSheet.empty()) return code;
+    const Edition edition = Open(options);
+    if (!edition.problem.empty()) {
+        std::fprintf(stderr, "%s: %s\n", edition.label.c_str(), edition.problem.c_str());
+        return 1;
+    }
+    for (const auto& [target, draw] :
+         {std::pair{&_missMap, &AuthorSheets::MissMap}, std::pair{&_contactSheet, &AuthorSheets::ContactSheet}}) {
+        if (target->empty()) continue;
+        if (std::string problem = draw(edition, *target); !problem.empty()) {
+            std::fprintf(stderr, "%s\n", problem.c_str());
+            code = 1;
+        }
     }
     return code;
 }
