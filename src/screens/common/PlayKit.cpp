@@ -1,6 +1,5 @@
 #include "screens/common/PlayKit.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "content/Section.h"
@@ -38,15 +37,8 @@ engine::Vec2 IllustrationPixel(const engine::Node& illustration, engine::Vec2 pi
     return {q.x, pictureSize.y - q.y};
 }
 
-int SelectedStageIndex(const GameProgress& game) {
-    const std::string& name = game.SelectStageName;
-    int parsed = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), parsed);
-    return error == std::errc() && end == name.data() + name.size() ? parsed : game.SelectStageNumber;
-}
-
 std::string StageEventName(const std::string& prefix, const GameProgress& game) {
-    return prefix + std::to_string(SelectedStageIndex(game) + 1) + "_" + std::to_string(game.CurrentSection + 1);
+    return prefix + std::to_string(game.Flow().Stage() + 1) + "_" + std::to_string(game.Flow().Section() + 1);
 }
 
 } // namespace PlayKit

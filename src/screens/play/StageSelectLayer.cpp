@@ -13,6 +13,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RawImage.h"
 #include "engine/widgets/Text.h"
+#include "screens/common/PlayKit.h"
 #include "screens/common/ScreenKit.h"
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"
@@ -69,7 +70,7 @@ void StageSelectLayer::OnCreate() {
     SetPointerClick("btn_back", [this] {
         if (_onClicked) return;
         ScreenKit::PlaySound(*this, "btn_click");
-        ScreenKit::ChangeLayer(*this, "TopLayer", true);
+        ScreenKit::ChangeLayer(*this, ScreenRole::Top, true);
     });
 }
 
@@ -167,7 +168,7 @@ std::string StageSelectLayer::ThumbnailPath(int index, const GameManager& game) 
     const StageData* stage = ScreenKit::StageAt(*this, index);
     if (!stage) return {};
     if (!stage->Illust.empty()) return ScreenKit::PicturePath("illust/stage/", stage->Illust);
-    const Section* section = ScreenKit::SectionAt(*this, index, game.CurrentSection);
+    const Section* section = ScreenKit::SectionAt(*this, index, game.Flow().Section());
     return section ? ScreenKit::PicturePath("illust/stage/", section->Illust) : std::string();
 }
 
@@ -243,16 +244,14 @@ void StageSelectLayer::OnPointerClickBtnListItem(const std::string& itemName) {
             std::shared_ptr<LevelSaveData> record = game->GetLevelSaveData(stage);
             record->status = static_cast<int>(StageStatus::Open);
             game->levelSaveDatas.Set(stage, record);
-            ScreenKit::SetLayer(*this, "StageSelectLayer");
+            ScreenKit::SetLayer(*this, ScreenRole::StageSelect);
         }
         return;
     }
     if (_onClicked) return;
     _onClicked = true;
 
-    game->SelectStageName = itemName;
-    game->SelectStageNumber = stage;
-    game->CurrentSection = 0;
+    game->Flow().Select(stage, 0);
     if (UIManager* ui = UIManager::Instance(*this); engine::Image* over = ui ? ui->OverFadeImage() : nullptr) {
         over->SetAlpha(0);
         over->SetEnabled(true);
@@ -272,9 +271,9 @@ void StageSelectLayer::OnPointerClickBtnListItem(const std::string& itemName) {
         Log::Warning("StageSelectLayer: no restart dialog takes over here; the stage starts as usual");
     }
     if (_startContinue) {
-        game->CurrentSection = next;
+        game->Flow().SelectSection(next);
     } else {
-        game->CurrentSection = 0;
+        game->Flow().SelectSection(0);
         game->IsTutorialPlayed = false;
     }
     GoToPlay(itemName);
@@ -312,20 +311,20 @@ void StageSelectLayer::ZoomToPlay(const std::string& itemName) {
         zoom.AppendInterval(TRANSITION_STEP);
     }
     zoom.AppendCallback([this] {
-            if (LayerManager* layers = LayerManager::Instance(*this)) layers->PreInitialize("PlayLayer");
+            if (LayerManager* layers = LayerManager::Instance(*this))
+                layers->PreInitialize(layers->Route(ScreenRole::Play));
         })
         .AppendInterval(PLAY_PREPARE_SECONDS)
         .AppendCallback([this] {
-            if (GameManager* game = GameManager::Instance(*this)) game->IsRetry = false;
-            ScreenKit::SetLayer(*this, "PlayLayer");
+            if (GameManager* game = GameManager::Instance(*this)) game->Flow().SetEntry(PlayFlow::Entry::Plain);
+            ScreenKit::SetLayer(*this, ScreenRole::Play);
             _onClicked = false;
         })
         .SetTarget(*GetNode());
 
     GameManager* game = GameManager::Instance(*this);
     if (!game) return;
-    const std::string name = "Play_" + std::to_string(ScreenKit::SelectedStageIndex(*game) + 1) + "_" +
-                             std::to_string(game->CurrentSection + 1);
+    const std::string name = PlayKit::StageEventName("Play_", *game);
     game->SendFirebaseLogEvent(name);
     Log::Info("### Firebase Analytics Log Event : " + name + " ###");
 }
@@ -334,7 +333,7 @@ void StageSelectLayer::OnPointerBtnBack() {
     // The play screen is already on its way.
     if (_onClicked) return;
     ScreenKit::PlaySound(*this, "btn_click");
-    ScreenKit::ChangeLayer(*this, "TopLayer", false);
+    ScreenKit::ChangeLayer(*this, ScreenRole::Top, false);
 }
 
 void StageSelectLayer::OnPointerBtnConfig() {
