@@ -44,7 +44,7 @@ bool RecordClear(const engine::Component& from, GameManager& game) {
     if (completed) game.LevelCompleted(stage);
     game.SaveLastStage();
     game.SaveLastSection();
-    [[maybe_unused]] const Utilities::JsonValue record = game.Save();
+    game.SaveProgress();
     return completed;
 }
 

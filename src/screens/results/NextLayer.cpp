@@ -143,7 +143,7 @@ void NextLayer::OnPointerClickBtnNext() {
         flow.Select(0, flow.Section());
         game->SaveLastStage();
         game->SaveLastSection();
-        [[maybe_unused]] const Utilities::JsonValue record = game->Save();
+        game->SaveProgress();
     }
     ScreenKit::ChangeLayer(*this, route.role, true);
 }
