@@ -48,9 +48,11 @@ engine::Vec2 IllustrationPixel(const engine::Node& illustration, engine::Vec2 pi
     return {q.x, pictureSize.y - q.y};
 }
 
-std::string StageEventName(const std::string& prefix, const GameProgress& game) {
-    return prefix + std::to_string(std::int64_t{game.Flow().Stage()} + 1) + "_" +
+std::string StageNumbers(const GameProgress& game) {
+    return std::to_string(std::int64_t{game.Flow().Stage()} + 1) + "_" +
            std::to_string(std::int64_t{game.Flow().Section()} + 1);
 }
+
+std::string StageEventName(const std::string& prefix, const GameProgress& game) { return prefix + StageNumbers(game); }
 
 } // namespace PlayKit

@@ -42,5 +42,7 @@ struct AnswerFrame {
 /// prefix + (the selected stage, counted from 1) + "_" + (the current section, counted from 1):
 /// "Play_1_1", "Clear_1_2"; both from the flow.
 [[nodiscard]] std::string StageEventName(const std::string& prefix, const GameProgress& game);
+/// The selected stage and section, both counted from 1: "1_2".
+[[nodiscard]] std::string StageNumbers(const GameProgress& game);
 
 } // namespace PlayKit

@@ -1,5 +1,7 @@
 #include "screens/common/ResultLayerBase.h"
 
+#include <cstdint>
+
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -55,9 +57,9 @@ void ResultLayerBase::OnPointerClickBtnNext() {
     ScreenKit::ChangeLayer(*this, NextRole(), true);
     GameManager* game = GameManager::Instance(*this);
     if (!game) return;
-    const std::string name = PlayKit::StageEventName(std::string(ResultName()) + "_", *game);
-    game->SendFirebaseLogEvent(name);
-    Log::Info("### Firebase Analytics Log Event : " + name + " ###");
+    const std::string numbers = PlayKit::StageNumbers(*game);
+    game->SendFirebaseLogEvent(std::string(ResultName()) + "_" + numbers);
+    Log::Info("### Firebase Analytics Log Event : " + std::string(ResultName()) + " ### " + numbers);
 }
 
 void ResultLayerBase::OnPointerBtnBack() {

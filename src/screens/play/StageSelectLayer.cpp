@@ -262,9 +262,9 @@ void StageSelectLayer::GoToPlay(const std::string& itemName, GameManager& game) 
 }
 
 void StageSelectLayer::SendPlayEvent(GameManager& game) {
-    const std::string name = PlayKit::StageEventName("Play_", game);
-    game.SendFirebaseLogEvent(name);
-    Log::Info("### Firebase Analytics Log Event : " + name + " ###");
+    const std::string numbers = PlayKit::StageNumbers(game);
+    game.SendFirebaseLogEvent("Play_" + numbers);
+    Log::Info("### Firebase Analytics Log Event : Play ### " + numbers);
 }
 
 void StageSelectLayer::OnPointerBtnConfig() {
