@@ -22,7 +22,7 @@ public:
 
     static constexpr float SHRINK = 0.1f;
     static constexpr float PRESS_SECONDS = 0.1f;
-    static constexpr engine::Color HOVER_TINT{0.88f, 0.88f, 0.88f, 1};
+    static constexpr engine::Color HOVER_TINT{0.8f, 0.8f, 0.8f, 1};
 
     /// One action per event type; a second registration of a type is refused with an error line.
     void RegisterCallback(CallbackType type, std::function<void()> callback, Animation animation);

@@ -31,7 +31,7 @@ public:
     std::vector<MethodBinding> onClick;
     WeakRef<Node> targetGraphic; // unset: the graphic on the button's own node
     Color normalColor = Color::White();
-    Color highlightedColor{0.88f, 0.88f, 0.88f, 1};
+    Color highlightedColor{0.8f, 0.8f, 0.8f, 1};
     Color pressedColor{0.784f, 0.784f, 0.784f, 1};
     Color disabledColor{0.784f, 0.784f, 0.784f, 0.5f};
 
