@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -42,6 +43,11 @@ TEST(GameProgram, AScriptThatHoldsExitsZeroAndLeavesTheSaveFiles) {
                                  Script("front_ok.txt") + "' --screenshot '" + shot.string() + "'",
                              dir);
     EXPECT_EQ(run.exitCode, 0) << run.err;
+    // The run's last line says which script passed, after how many commands and how much game time.
+    const std::string tail = run.err.substr(run.err.rfind('\n', run.err.size() - 2) + 1);
+    EXPECT_TRUE(
+        std::regex_match(tail, std::regex(".*/front_ok\\.txt: passed, 6 commands, [0-9]+\\.[0-9]{2} s of game time\n")))
+        << tail;
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "save.json"));
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "save_backup.json"));
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
