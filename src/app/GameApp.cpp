@@ -20,6 +20,7 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/RunLog.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FontCache.h"
@@ -107,6 +108,8 @@ GameApp::~GameApp() {
     _device.reset();
     _assets.reset();
     _platform.reset();
+    if (_runLog) engine::Log::SetEchoLevel(engine::LogLevel::Info);
+    _runLog.reset();
 }
 
 std::string GameApp::LayoutPath(const std::string& edition) { return "layouts/" + edition + ".json"; }
@@ -204,6 +207,12 @@ bool GameApp::Boot(int& exitCode) {
     }
     _device->SetOffline(_options.offline);
     _device->SetLaunchBrowser(!_options.headless);
+    if (!_options.headless) {
+        // A window's terminal is the player's: the full log goes to a file, the terminal gets what went wrong.
+        // Headless runs keep the whole stream, which tests and tools read.
+        _runLog = std::make_unique<engine::RunLog>(_device->DataDirectory());
+        if (!_options.verbose) engine::Log::SetEchoLevel(engine::LogLevel::Warning);
+    }
     _prefs = std::make_unique<engine::Prefs>(_device->DataDirectory() / "prefs.json");
     // Progress goes into the store in the frame a case is cleared; flushing it to disk can take tens of
     // milliseconds, which a frame does not have.

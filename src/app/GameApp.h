@@ -22,6 +22,7 @@ class Node;
 class Platform;
 class PointerDispatcher;
 class Prefs;
+class RunLog;
 class Text;
 class Window;
 } // namespace engine
@@ -79,6 +80,7 @@ public:
 private:
     engine::RunOptions _options;
     sdk::StandInSettings _sdkSettings;
+    std::unique_ptr<engine::RunLog> _runLog; // a window's full log; goes last
     std::unique_ptr<engine::Platform> _platform;
     std::unique_ptr<engine::Assets> _assets;
     std::unique_ptr<engine::Device> _device;

@@ -173,3 +173,37 @@ TEST(GameProgram, TheHelpNamesTheProgramAsItWasCalled) {
         EXPECT_EQ(first, "usage: " + program + " [options]");
     }
 }
+
+// In a window the terminal is the player's: warnings and errors only, unless --verbose; the full log goes to a
+// file in the data directory. Headless runs keep the whole stream on standard error, which tests and tools read.
+TEST(GameProgram, AWindowsFullLogGoesToAFileAndItsTerminalGetsWhatWentWrong) {
+    const struct {
+        const char* name;
+        const char* options;
+        bool infoOnTerminal;
+        bool logFile;
+    } cases[] = {
+        {"windowed", "", false, true},
+        {"windowed, verbose", "--verbose", true, true},
+        {"headless", "--headless", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enginetest::TempDir dir;
+        const std::filesystem::path data = dir / "data";
+        ProgramRun run = RunGame(std::string(c.options) + " --seconds 1 --data-dir '" + data.string() + "'", dir);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err.find("Save file path: ") != std::string::npos, c.infoOnTerminal) << run.err;
+        std::istringstream lines(run.err);
+        for (std::string line; !c.infoOnTerminal && std::getline(lines, line);)
+            EXPECT_TRUE(line.starts_with("[warning] ") || line.starts_with("[error] ")) << line;
+        std::ifstream file(data / "mystery.log");
+        std::stringstream text;
+        text << file.rdbuf();
+        EXPECT_EQ(file.is_open(), c.logFile);
+        if (c.logFile) {
+            EXPECT_NE(text.str().find("Save file path: "), std::string::npos);
+            EXPECT_NE(text.str().find("app quitting"), std::string::npos);
+        }
+    }
+}

@@ -13,6 +13,8 @@ struct Sink {
     std::deque<LogLine> lines;
     std::size_t dropped = 0; // lines pushed out of the front since the last Clear
     bool echo = true;
+    LogLevel echoLevel = LogLevel::Info;
+    std::FILE* file = nullptr;
 };
 
 Sink& TheSink() {
@@ -21,7 +23,9 @@ Sink& TheSink() {
     return sink;
 }
 
-const char* Prefix(LogLevel level) {
+} // namespace
+
+const char* Log::Prefix(LogLevel level) {
     switch (level) {
     case LogLevel::Warning:
         return "[warning] ";
@@ -33,8 +37,6 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
-} // namespace
-
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -42,9 +44,10 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::Write(LogLevel level, std::string_view text) {
     Sink& sink = TheSink();
     std::lock_guard lock(sink.mutex);
-    if (sink.echo) {
+    if (sink.echo && level >= sink.echoLevel) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     }
+    if (sink.file) std::fprintf(sink.file, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     sink.lines.push_back({level, std::string(text)});
     if (sink.lines.size() > MAX_KEPT_LINES) {
         sink.lines.pop_front();
@@ -95,6 +98,19 @@ void Log::SetEcho(bool echo) {
     Sink& sink = TheSink();
     std::lock_guard lock(sink.mutex);
     sink.echo = echo;
+}
+
+void Log::SetEchoLevel(LogLevel minimum) {
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.mutex);
+    sink.echoLevel = minimum;
+}
+
+void Log::SetFile(std::FILE* file) {
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.mutex);
+    if (sink.file) std::fflush(sink.file);
+    sink.file = file;
 }
 
 } // namespace engine
