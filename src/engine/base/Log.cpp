@@ -2,11 +2,15 @@
 
 #include <cstdio>
 #include <deque>
+#include <string>
 
 namespace engine {
 namespace {
 
 constexpr std::size_t MAX_KEPT_LINES = 20000;
+// Echoed lines are written out in batches: one write per line cost more than the game's frame when content
+// of thousands of stages logs a line each. Warnings and errors go out at once, with what came before them.
+constexpr std::size_t ECHO_BATCH_BYTES = 16 * 1024;
 
 struct Sink {
     std::mutex mutex;
@@ -14,7 +18,16 @@ struct Sink {
     std::size_t dropped = 0; // lines pushed out of the front since the last Clear
     bool echo = true;
     LogLevel echoLevel = LogLevel::Info;
+    std::string pending; // echoed text not yet written
     std::FILE* file = nullptr;
+
+    ~Sink() { WritePending(); }
+    void WritePending() {
+        if (file) std::fflush(file);
+        if (pending.empty()) return;
+        std::fwrite(pending.data(), 1, pending.size(), stderr);
+        pending.clear();
+    }
 };
 
 Sink& TheSink() {
@@ -44,10 +57,13 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::Write(LogLevel level, std::string_view text) {
     Sink& sink = TheSink();
     std::lock_guard lock(sink.mutex);
-    if (sink.echo && level >= sink.echoLevel) {
-        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    if (sink.file) {
+        // Buffered by the file itself; written out with the echo, at the end of every frame and at once for what
+        // went wrong.
+        std::fprintf(sink.file, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     }
-    if (sink.file) std::fprintf(sink.file, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    if (sink.echo && level >= sink.echoLevel) sink.pending.append(Prefix(level)).append(text).push_back('\n');
+    if (level != LogLevel::Info || sink.pending.size() >= ECHO_BATCH_BYTES) sink.WritePending();
     sink.lines.push_back({level, std::string(text)});
     if (sink.lines.size() > MAX_KEPT_LINES) {
         sink.lines.pop_front();
@@ -97,6 +113,7 @@ void Log::Clear() {
 void Log::SetEcho(bool echo) {
     Sink& sink = TheSink();
     std::lock_guard lock(sink.mutex);
+    sink.WritePending();
     sink.echo = echo;
 }
 
@@ -109,8 +126,14 @@ void Log::SetEchoLevel(LogLevel minimum) {
 void Log::SetFile(std::FILE* file) {
     Sink& sink = TheSink();
     std::lock_guard lock(sink.mutex);
-    if (sink.file) std::fflush(sink.file);
+    sink.WritePending();
     sink.file = file;
+}
+
+void Log::Flush() {
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.mutex);
+    sink.WritePending();
 }
 
 } // namespace engine

@@ -44,6 +44,8 @@ public:
     static void SetFile(std::FILE* file);
     /// What a line of the level starts with on the terminal and in the file ("[warning] ", "" for Info).
     [[nodiscard]] static const char* Prefix(LogLevel level);
+    /// Writes out the echoed lines held back so far (the engine does at the end of every frame).
+    static void Flush();
 };
 
 } // namespace engine

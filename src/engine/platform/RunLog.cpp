@@ -48,8 +48,8 @@ RunLog::RunLog(const std::filesystem::path& directory) : _path(directory / FILE_
         Log::Warning("no log file " + _path.string() + ": " + std::strerror(errno));
         return;
     }
-    // Whole lines reach the file as they are written, so a crash loses none of them.
-    std::setvbuf(_file, nullptr, _IOLBF, 1 << 14);
+    // Written out with the log's echo: at the end of every frame, and at once for a warning or an error.
+    std::setvbuf(_file, nullptr, _IOFBF, 1 << 16);
     for (const LogLine& line : Log::Lines()) {
         std::fprintf(_file, "%s%s\n", Log::Prefix(line.level), line.text.c_str());
     }

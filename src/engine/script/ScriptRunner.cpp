@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/platform/AppLifecycle.h"
 
 namespace engine {
@@ -42,6 +43,7 @@ StepResult ScriptRunner::Run(const Script& script) {
 int ScriptRunner::RunFile(const std::filesystem::path& file) {
     StepResult r = Run(Script::Load(file));
     if (r) return 0;
+    Log::Flush(); // after the log lines that led to it
     std::fprintf(stderr, "%s\n", r.message.c_str());
     return 1;
 }
@@ -73,13 +75,17 @@ int ScriptRunner::RunSession(const RunOptions& options, Harness& harness) {
     }
     if (!options.screenshot.empty()) {
         if (StepResult r = harness.Screenshot(options.screenshot); !r) {
+            Log::Flush();
             std::fprintf(stderr, "%s\n", r.message.c_str());
             code = 1;
         }
     }
     lifecycle.Quit(); // the shutdown handlers run once, however the run ended
     // The run's last line, which a person or a tool can look for: the log lines above it say nothing of the outcome.
-    if (code == 0 && !passed.empty()) std::fprintf(stderr, "%s\n", passed.c_str());
+    if (code == 0 && !passed.empty()) {
+        Log::Flush();
+        std::fprintf(stderr, "%s\n", passed.c_str());
+    }
     return code;
 }
 
