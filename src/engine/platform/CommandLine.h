@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -26,10 +27,11 @@ struct RunOptions {
     bool offline = false;
     bool verbose = false; // a window's terminal gets every log line, not only warnings and errors
     std::string edition = "standard";
-    std::string frameStats;          // --frame-stats FILE: frame times per screen as JSON, written at exit
-    std::optional<int> frames;       // headless run length without a script
-    std::optional<double> seconds;   // the same in game seconds
-    std::string program = "mystery"; // the name the program was called by, for what it tells the user
+    std::string frameStats;            // --frame-stats FILE: frame times per screen as JSON, written at exit
+    std::optional<int> frames;         // headless run length without a script
+    std::optional<double> seconds;     // the same in game seconds
+    std::string program = "mystery";   // the name the program was called by, for what it tells the user
+    std::optional<std::uint32_t> seed; // --seed N: every random draw of the run (headless runs default to a fixed one)
 };
 
 /// The program's options. The standard ones fill RunOptions; other parts of the program add their own
