@@ -253,6 +253,7 @@ bool GameApp::Boot(int& exitCode) {
     });
     _engine->SetServicesStage([this] {
         _http->Poll();
+        if (_options.headless) KeepPaceWithTransfers();
         _assets->Poll();
         _audio->Update(static_cast<float>(_engine->GetClock().DeltaTime()));
     });
@@ -288,6 +289,21 @@ bool GameApp::Boot(int& exitCode) {
     // Going live runs Awake across the whole layout at once; the game manager starts on the first frame.
     _canvas = _engine->Scene().AddChild(std::move(layout));
     return true;
+}
+
+void GameApp::KeepPaceWithTransfers() {
+    // A headless frame takes no real time, so ten one-second polls for the content would pass in milliseconds while
+    // its transfer runs in real time: a healthy server would look offline. While a transfer is live the virtual
+    // clock keeps to real time (the transfers' own time-outs bound how long).
+    const double step = _engine->GetClock().DeltaTime();
+    if (_http->Pending() > 0 && _lastServices != 0) {
+        const double spent = SecondsSince(_lastServices);
+        if (spent < step) {
+            SDL_Delay(static_cast<Uint32>((step - spent) * 1000));
+            _http->Poll();
+        }
+    }
+    _lastServices = SDL_GetPerformanceCounter();
 }
 
 void GameApp::RenderStage(bool draws) {

@@ -94,8 +94,9 @@ private:
     GameScriptHost _host;
     engine::Node* _canvas = nullptr;
     bool _shutDown = false;
-    std::uint64_t _lastPresent = 0; // performance counter at the last presented frame
-    std::uint64_t _frameStart = 0;  // performance counter when this frame's input stage began
+    std::uint64_t _lastPresent = 0;  // performance counter at the last presented frame
+    std::uint64_t _frameStart = 0;   // performance counter when this frame's input stage began
+    std::uint64_t _lastServices = 0; // performance counter at the last frame's services stage
     engine::FrameStats _stats;
     std::unique_ptr<engine::Node> _overlay;
     engine::Text* _overlayText = nullptr;
@@ -111,5 +112,7 @@ private:
     /// The render stage: draw (leaving out a frame in which nothing changed), keep the memory budgets,
     /// count the frame, then wait for the next one in a window.
     void RenderStage(bool draws);
+    /// Headless, while a transfer is live: the frame lasts its virtual step in real time too.
+    void KeepPaceWithTransfers();
     void UpdateOverlay();
 };
