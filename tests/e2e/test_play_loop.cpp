@@ -142,7 +142,7 @@ TEST_F(WholeGame, EveryCaseFromAFirstLaunchToTheEndWithOneMissAndARetry) {
     EXPECT_GE(counting->interstitials, 5);
 
     STEP(H().Wait(0.5));
-    STEP(H().ExpectText("StageSelectLayer/stage_text", "19/19"));
+    STEP(H().ExpectText("StageSelectLayer/stage_text", "36/36"));
     STEP(H().ExpectVisible("ScrollView/Viewport/Content/0/Button/clear"));
     ASSERT_NO_FATAL_FAILURE(Shot("stage_list"));
     EXPECT_EQ(Game().SelectStageNumber, 0);

@@ -134,7 +134,7 @@ TEST_F(PlayLoopTest, TheNextScreenRecordsTheClearAndLeadsOnToTheFollowingSection
     const Case cases[] = {
         {"within a stage", 0, 0, 0, 1, "PlayLayer"},
         {"the last section of a stage", 0, 2, 1, 0, "PlayLayer"},
-        {"the last section of the last stage", 5, 2, 0, 0, "StageSelectLayer"},
+        {"the last section of the last stage", 9, 4, 0, 0, "StageSelectLayer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,7 +154,7 @@ TEST_F(PlayLoopTest, TheNextScreenRecordsTheClearAndLeadsOnToTheFollowingSection
         EXPECT_EQ(Game().levelSaveDataList[c.stage]->clearLevel, c.section + 1);
         const bool stageDone = c.sectionAfter == 0;
         EXPECT_EQ(Game().levelSaveDataList[c.stage]->status, stageDone ? 2 : 0);
-        if (stageDone && c.stage + 1 < 6) {
+        if (stageDone && c.stage + 1 < static_cast<int>(Stages().size())) {
             EXPECT_EQ(Game().levelSaveDataList[c.stage + 1]->status, 0);
         }
         EXPECT_EQ(engine::Log::Contains("=== STAGE CLEAR==="), stageDone);

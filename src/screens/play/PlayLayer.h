@@ -141,6 +141,9 @@ private:
     bool _copyIsTitle = false;
     bool _copyIsFadeStageImage = false;
     engine::Vec2 _originalTextureSize;
+    engine::Vec2 _plainImagePosition{}; // the illustration's anchored position at rest
+    void FocusTitleZoom();
+    void EndTitleFocus();
     engine::Vec2 _stageImageSize;
     engine::Vec2 _touchPosition;
     float _spriteMagnification = 1;
