@@ -244,8 +244,10 @@ bool GameProgress::KeepResumePointWithinRecords() {
         // The stage before a locked one is unfinished: it resumes at its first section not cleared.
         section = std::min(clearLevel(stage), std::max(SectionCount(stage) - 1, 0));
     }
-    // Sections are cleared in order, so the resume section is never past the stage's clear level.
+    // Sections are cleared in order, so the resume section is never past the stage's clear level, nor past its
+    // last section (clearing that one moves the resume point on to the next stage).
     if (levelSaveDatas.Get(stage)) section = std::min(section, clearLevel(stage));
+    section = std::min(section, std::max(SectionCount(stage) - 1, 0));
     if (stage == LastCompletedLevel && section == LastCompletedSection) return false;
     Log::Warning("the resume point (stage " + std::to_string(LastCompletedLevel) + ", section " +
                  std::to_string(LastCompletedSection) + ") is ahead of the saved records; resuming at (stage " +
