@@ -893,6 +893,25 @@ def s10_5(svg, rng, box):
     svg.add(vignette(svg, W, H, 0.55))
 
 
-SCENES = {f.__name__: f for f in (s1_1, s1_2, s1_3, s2_1, s2_2, s2_3, s3_1, s3_2, s3_3, s3_4, s4_1, s4_2, s4_3, s5_1, s5_2, s5_3, s5_4,
+def epilogue(svg, rng, box):
+    """Dawn over the town from the detective's window: the case files stacked, the black rose left to wilt."""
+    from motifs import clouds, mansion
+    from props import detective_silhouette
+    svg.add(rect(0, 0, W, H, fill=vertical_fill(svg, ["#3a4a7a", "#c87a6a", "#f4c98a"])))
+    svg.add(circle(560, 520, 70, fill="#fbe6b0"), clouds(svg, rng, W, 300, count=4, color="#f4d0b0", opacity=0.5))
+    for x, h in ((0, 260), (120, 340), (240, 220), (420, 300), (560, 240), (660, 320)):
+        svg.add(rect(x, 640 - h + 200, 110, h, fill="#2a2a44"))
+        for wy in range(640 - h + 230, 830, 40):
+            svg.add(rect(x + 20, wy, 16, 20, fill="#f4c965", fill_opacity=0.5), rect(x + 66, wy, 16, 20, fill="#f4c965", fill_opacity=0.3))
+    svg.add(mansion(svg, 375, 840, 0.5, rng, lit=0.2))
+    svg.add(rect(0, 0, W, 40, fill=WOOD["dark"]), rect(0, 0, 40, H, fill=WOOD["dark"]), rect(W - 40, 0, 40, H, fill=WOOD["dark"]))
+    svg.add(rect(0, 820, W, 180, fill=WOOD["mid"]), rect(0, 810, W, 16, fill=WOOD["light"]))
+    for i in range(10):
+        svg.add(rect(80 + (i % 2) * 6, 800 - i * 12, 170, 12, 2, fill=("#c8a46a", "#a8845a")[i % 2]))
+    svg.add(rose(560, 840, 14), cup(svg, 420, 850, 1.0), detective_silhouette(680, 1000, 420)[0])
+    svg.add(vignette(svg, W, H, 0.35))
+
+
+SCENES = {f.__name__: f for f in (epilogue, s1_1, s1_2, s1_3, s2_1, s2_2, s2_3, s3_1, s3_2, s3_3, s3_4, s4_1, s4_2, s4_3, s5_1, s5_2, s5_3, s5_4,
                                   s6_1, s6_2, s6_3, s7_1, s7_2, s7_3, s7_4, s8_1, s8_2, s8_3, s8_4, s9_1, s9_2, s9_3,
                                   s10_1, s10_2, s10_3, s10_4, s10_5)}

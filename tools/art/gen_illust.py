@@ -108,6 +108,9 @@ def main(argv):
             if name in SCENES:
                 box = section_box(first)
                 written.append(draw(name, box, THUMB_W, THUMB_H, thumbnail_view(box)).save(f"assets/illust/stage/{thumb}.svg"))
+    ending = picture_name((content.get("epilogue") or {}).get("image"))
+    if ending:
+        written.append(draw(ending, Box(W / 2, H / 2, 0, 0)).save(f"assets/illust/answer/{ending}.svg"))
     for item in unmade:
         print(f"warning: no drawing for {item}")
     if missing:

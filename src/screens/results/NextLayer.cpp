@@ -67,6 +67,7 @@ void NextLayer::OnCreate() {
 }
 
 void NextLayer::OnInitialize() {
+    _epilogueShown = false;
     if (UIManager* ui = UIManager::Instance(*this)) ui->SetCallbackBtnBack([this] { OnPointerClickBtnList(); });
     GameManager* game = GameManager::Instance(*this);
     if (!game) return;
@@ -158,6 +159,7 @@ void NextLayer::OnPointerClickBtnNext() {
     } else if (_isResultLayer && _isLastSection) {
         target = "ResultLayer";
     } else if (game->SelectStageNumber == ScreenKit::StageCount(*this)) {
+        if (ShowEpilogue()) return;
         // The last stage is done: the game starts over from the first one, on the list.
         Log::Info("check");
         game->IsNext = true;
@@ -175,6 +177,26 @@ void NextLayer::OnPointerClickBtnNext() {
     game->IsNext = true;
     game->IsRetry = false;
     ScreenKit::ChangeLayer(*this, target, true);
+}
+
+bool NextLayer::ShowEpilogue() {
+    const RemoteData* content = RemoteDataManager::GetRemoteData(GetWorld());
+    if (_epilogueShown || !content || !content->Epilogue || content->Epilogue->Text.empty()) return false;
+    _epilogueShown = true;
+    const Epilogue& ending = *content->Epilogue;
+    Log::Info("=== EPILOGUE ===");
+    if (auto* title = _title.Get()) title->SetText(ending.Title);
+    if (auto* text = _answerText.Get()) {
+        text->SetText(ending.Text);
+        engine::Node* node = text->GetNode();
+        node->SetSize({node->Size().x, text->PreferredHeight()});
+    }
+    if (engine::Node* moji = _mojiObj.Get()) moji->SetActive(false);
+    if (engine::Node* answer = _answerObj.Get()) answer->SetActive(!ending.Image.empty());
+    if (auto* image = _answerImage.Get(); image && !ending.Image.empty())
+        image->picture.path = ScreenKit::PicturePath("illust/answer/", ending.Image);
+    ScrollToTop();
+    return true;
 }
 
 void NextLayer::OnPointerClickBtnShare() {
