@@ -42,7 +42,7 @@ private:
     engine::Vec2 _pictureSize;
     float _scale = 1; // canvas units per illustration pixel
     engine::Vec2 _pressPixel;
-    bool _dragged = false; // since the last press
+    bool _dragged = false;         // since the last press
     engine::Node* _band = nullptr; // the rectangle being drawn, a child of this node
 
     void ShowBand(engine::Vec2 a, engine::Vec2 b);
