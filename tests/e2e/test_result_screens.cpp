@@ -185,8 +185,8 @@ TEST_F(PlayLoopTest, TheNextScreenRecordsTheClearAndLeadsOnToTheFollowingSection
         }
         EXPECT_EQ(engine::Log::Contains("=== EPILOGUE ==="), lastStage && c.epilogue);
         STEP(H().UntilLayer(c.layerAfterNext, 1));
-        EXPECT_EQ(Game().SelectStageNumber, c.stageAfter);
-        EXPECT_EQ(Game().CurrentSection, c.sectionAfter);
+        EXPECT_EQ(Game().Flow().Stage(), c.stageAfter);
+        EXPECT_EQ(Game().Flow().Section(), c.sectionAfter);
         EXPECT_EQ(Game().LastCompletedLevel, c.stageAfter);
         EXPECT_EQ(Game().LastCompletedSection, c.sectionAfter);
         EXPECT_EQ(Pref("LAST_PLAYED_STAGE"), c.stageAfter);
@@ -363,6 +363,7 @@ TEST_F(PlayLoopTest, EveryOtherNextOrRetryScreenShowsAnInterstitialWithACountOfT
     std::vector<int> seen;
     for (const char* screen : {"NextLayer", "RetryLayer", "RetryLayer", "NextLayer", "NextLayer"}) {
         SCOPED_TRACE(screen);
+        Game().Flow().BeginResult(); // each screen follows a section of its own
         Layers().SetLayer(screen);
         STEP(H().RunFrames(1));
         seen.push_back(interstitials);

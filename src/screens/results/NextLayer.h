@@ -37,7 +37,8 @@ public:
     void OnBackKey() override { OnPointerClickBtnList(); }
 
     [[nodiscard]] const std::string& ShareText() const { return _shareText; }
-    [[nodiscard]] bool IsLastSection() const { return _isLastSection; }
+    /// The stage was completed by this result and a result screen follows it.
+    [[nodiscard]] bool IsLastSection() const { return _isResultLayer && _stageCompleted; }
 
 protected:
     void OnCreate() override;
@@ -52,11 +53,10 @@ private:
     engine::WeakRef<engine::ScrollView> _textScroll;
     engine::WeakRef<engine::Text> _title;
     std::string _shareText;
-    bool _isLastSection = false;
+    bool _stageCompleted = false;
     bool _epilogueShown = false; // the content's ending is on this showing of the screen
 
     void SetAnswerData(const GameManager& game, const Section& section);
-    void Advance(GameManager& game);
     void ScrollToTop();
     /// After the last case: the content's ending in place of the explanation, once per showing. False when
     /// the content has none (or it is already up), and the caller goes on to the list.
