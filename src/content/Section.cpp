@@ -44,6 +44,12 @@ template <> const JsonMapping<Section>& JsonMapping<Section>::Of() {
         {"item_img5", &Section::ItemImage5th},
         {"evidence", &Section::Evidence},
         {"section5_data", &Section::Section5_data},
+        {"decoys", &Section::Decoys},
     };
+    return mapping;
+}
+
+template <> const JsonMapping<Decoy>& JsonMapping<Decoy>::Of() {
+    static const JsonMapping mapping{{"x", &Decoy::x}, {"y", &Decoy::y}, {"why", &Decoy::why}};
     return mapping;
 }

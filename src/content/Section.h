@@ -2,8 +2,17 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "content/JsonMapping.h"
+
+/// A spot a careful player might tap that is not the answer, with why it tempts; in illustration pixels
+/// (origin top-left, y down). Only the author tools read it.
+struct Decoy {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::string why;
+};
 
 /// One question of a stage: the illustration, question, hint, answer rectangle, answer words and pictures.
 /// Picture fields are file names ("s1_1.png"); the screens drop ".png" and load them from a folder of their own.
@@ -59,6 +68,9 @@ struct Section {
     std::string ItemImage5th;
     std::string Evidence;
     std::int32_t Section5_data = 0;
+    /// "decoys": tempting spots outside the answer rectangle; none in most documents.
+    std::vector<Decoy> Decoys;
 };
 
+template <> const JsonMapping<Decoy>& JsonMapping<Decoy>::Of();
 template <> const JsonMapping<Section>& JsonMapping<Section>::Of();

@@ -12,16 +12,16 @@
 /// the questionnaire (or video) route, as the remote status says; in review mode every unlock is free and
 /// uncounted. An unlocked hint stays open: its marker is kept in the stage's save record.
 ///
-/// Opened by name ("HintDialog") from the play screens, which clear isPlaying and stop their countdown
+/// Opened by name ("HintDialog") from the play screens, which close the play gate and stop their countdown
 /// first; closing resumes the countdown at once and play 0.5 s later.
 class HintDialog : public DialogBase {
 public:
     enum class HintPattern { Text = 0, PartiallyHidden = 1 };
 
-    static constexpr const char* PROMPT_FREE = "ヒントを見ますか?";
-    static constexpr const char* PROMPT_REVIEW = "レビューをして\nヒントを見ますか?";
-    static constexpr const char* PROMPT_VIDEO = "動画を視聴して\nヒントを見ますか?";
-    static constexpr const char* PROMPT_QUESTIONNAIRE = "アンケートに答えて\nヒントを見ますか?";
+    static constexpr const char* PROMPT_FREE = "ヒントを見ますか？";
+    static constexpr const char* PROMPT_REVIEW = "レビューをして\nヒントを見ますか？";
+    static constexpr const char* PROMPT_VIDEO = "動画を視聴して\nヒントを見ますか？";
+    static constexpr const char* PROMPT_QUESTIONNAIRE = "アンケートに答えて\nヒントを見ますか？";
     static constexpr float PRE_OPEN_SECONDS = 0.5f;
     static constexpr float REWARD_DELAY_SECONDS = 0.5f;
     static constexpr float RESUME_PLAY_SECONDS = 0.5f;

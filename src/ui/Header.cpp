@@ -32,7 +32,6 @@ void Header::OnCreate() {
     _btnQ = RefOf(node->Find("btn_Q"));
     SetPointerClick("btn_list", [this] { OnPointerClickBtnList(); });
     SetPointerClick("btn_back", [this] { OnPointerClickBtnBack(); });
-    SetPointerClick("btn_special", [this] { OnPointerClickBtnSpecial(); });
     SetPointerClick("btn_config", [this] { OnPointerBtnConfig(); });
     SetPointerClick("btn_hint", [this] { OnPointerClickBtnHint(); });
 }
@@ -65,8 +64,8 @@ void Header::OnPointerBtnConfig() {
 void Header::OnPointerClickBtnHint() {
     if (SoundManager* sound = SoundManager::Find(*this)) sound->Play("btn_click");
     GameManager* game = GameManager::Instance(*this);
-    if (!game || !game->isPlaying) return;
-    game->isPlaying = false;
+    if (!game || !game->Flow().IsPlaying()) return;
+    game->Flow().SetPlaying(false);
     if (UIManager* ui = UIManager::Instance(*this)) {
         ui->DialogDispTime = 0;
         ui->ShowDialog("HintDialog");

@@ -8,6 +8,7 @@ import sys
 import check_svg
 import gen_dialogs
 import gen_illust
+import gen_moji
 import gen_play
 import gen_results
 import gen_scenes
@@ -22,6 +23,7 @@ def main():
     gen_results.main()
     gen_scenes.main()
     status = gen_illust.main([])
+    status = gen_moji.main([]) or status
     gen_sounds.main()
     return status or check_svg.main([])
 

@@ -12,6 +12,8 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/ServiceCalls.h"
 #include "screens/front/FrontKit.h"
 #include "screens/front/OpeningLayer.h"
 #include "ui/LayerManager.h"
@@ -101,24 +103,23 @@ void TopLayer::OnPointerUpBtnStart() {
     GameManager* game = GameManager::Instance(*this);
     if (!game || !game->LoadDone) return;
     front::PlaySound(*this, "btn_click");
-    game->SelectStageNumber = game->LastCompletedLevel;
-    game->CurrentSection = game->LastCompletedSection;
-    game->SelectStageName = std::to_string(game->LastCompletedLevel);
+    game->Flow().Select(game->LastCompletedLevel, game->LastCompletedSection);
     Log::Info("Data Check");
     Tweens()
         .Sequence()
         .AppendCallback([world = GetWorld()] {
-            if (LayerManager* layers = LayerManager::Instance(world)) layers->PreInitialize("PlayLayer");
+            if (LayerManager* layers = LayerManager::Instance(world))
+                layers->PreInitialize(layers->Route(ScreenRole::Play));
         })
         .AppendInterval(PLAY_PREPARE_SECONDS)
         .AppendCallback([this] {
             GameManager* g = GameManager::Instance(*this);
             if (!g) return;
-            g->IsRetry = false;
+            g->Flow().SetEntry(PlayFlow::Entry::Plain);
             if (_isOpening == IsOpening::Playtap && g->IsFirstOpen)
                 ShowOpening();
             else
-                front::SetLayer(*this, "PlayLayer");
+                front::SetLayer(*this, ScreenRole::Play);
         })
         .SetTarget(*GetNode());
 }
@@ -142,14 +143,30 @@ void TopLayer::OnPointerBtnReview() {
 
 void TopLayer::OnPointerBtnShare() {
     Log::Info("シェアボタンが押された時の処理.");
-    // The settings' SHARE_TEXT goes out through the share manager, which this build does not have yet.
-    Log::Warning("TopLayer: no share service in this build; nothing was shared");
+    ServiceCalls::Share(*this, ShareText());
+}
+
+std::string TopLayer::ShareText() const {
+    std::optional<EditorSettingData> settings = EditorSettingData::Load(GetServices().assets);
+    if (!settings) return {};
+    // Sent as it stands the text would carry its "{0}" and "{1}" to the player's friends: it names the case
+    // that "start" resumes instead.
+    const GameManager* game = GameManager::Find(*this);
+    const StageData* stage = game ? ScreenKit::StageAt(*this, game->LastCompletedLevel) : nullptr;
+    return ScreenKit::Format(settings->SHARE_TEXT, {stage ? stage->StageName : std::string(),
+                                                    std::to_string((game ? game->LastCompletedSection : 0) + 1)});
+}
+
+void TopLayer::OnBackKey() {
+    if (engine::Node* copy = _opening.Get(); copy && !copy->IsPendingDestroy()) {
+        if (auto* opening = copy->GetComponent<::OpeningLayer>()) opening->OnClickClose();
+    }
 }
 
 void TopLayer::OnPointerBtnList() {
     if (!front::LoadDone(*this)) return;
     front::PlaySound(*this, "btn_click");
-    front::SetLayer(*this, "StageSelectLayer");
+    front::SetLayer(*this, ScreenRole::StageSelect);
 }
 
 void TopLayer::OnPointerBtnOpening() {
