@@ -75,12 +75,17 @@ def mojiire_prefab(play):
         settings.pop(key, None)
     settings["class"] = "MojiireLayer"
     settings["_names"] = ["PlayLayer"]
-    for child in screen["children"]:
-        for component in child.get("components", []):
+    def rebind(node):
+        for component in node.get("components", []):
             for binding in component.get("onClick", []):
                 if binding.get("component") == "PlayLayer":
                     binding["component"] = "MojiireLayer"
-    at = next(i for i, c in enumerate(screen["children"]) if c["name"] == "StageImage") + 1
+        for child in node.get("children", []):
+            rebind(child)
+
+    rebind(screen)
+    # The panel stands over the illustration (which sits in a clipping frame of its own in newer layouts).
+    at = next(i for i, c in enumerate(screen["children"]) if c["name"] in ("Illustration", "StageImage")) + 1
     screen["children"].insert(at, word_panel("WordController", 14, 7, ""))
     return screen
 
