@@ -123,8 +123,9 @@ TEST_F(WholeGame, EveryCaseFromAFirstLaunchToTheEndWithOneMissAndARetry) {
                 ASSERT_NO_FATAL_FAILURE(OpenPlay());
                 missed = true;
             }
-            if (everySection)
+            if (everySection) {
                 ASSERT_NO_FATAL_FAILURE(Shot("play_" + std::to_string(s + 1) + "_" + std::to_string(k + 1)));
+            }
             STEP(TapAnswer());
             if (s == 0 && k == 0) {
                 ASSERT_NO_FATAL_FAILURE(Shot("play"));
