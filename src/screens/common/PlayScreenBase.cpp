@@ -15,6 +15,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectMask.h"
 #include "engine/widgets/Text.h"
 #include "screens/common/FrontispieceLayer.h"
 #include "screens/common/PlayKit.h"
@@ -72,17 +73,22 @@ void PlayScreenBase::OnCreate() {
     SetShown(_touchBlock.Get(), false);
 
     engine::Node* node = GetNode();
-    if (engine::Node* image = node->Find("StageImage")) {
+    // The illustration may sit in a clipping frame (the title zooms it to twice its size).
+    if (engine::Node* image = node->FindDeep("StageImage")) {
         _stageImageObj = image->Ref();
         if (auto* widget = image->GetComponent<engine::Image>()) _stageImage = widget->Ref();
+        _plainImagePosition = image->Rect().anchoredPosition;
         image->Rect().localScale = TITLE_SCALE;
     } else {
         Log::Error("PlayLayer: no illustration \"StageImage\" under " + node->Path());
     }
-    if (_isFadeStageImage) _beforeStageImage = WidgetAt<engine::Image>(*node, "BeforeStageImage");
+    if (_isFadeStageImage) {
+        engine::Node* before = node->FindDeep("BeforeStageImage");
+        _beforeStageImage = WidgetAt<engine::Image>(before ? *before->Parent() : *node, "BeforeStageImage");
+    }
     if (_isMojiire) Log::Warning("PlayLayer: word entry is not part of this build; sections are answered by tapping");
     _cover = WidgetAt<engine::Image>(*node, "Cover");
-    _answerLayer = WidgetAt<engine::Image>(*node, "StageImage/AnswerLayer");
+    if (engine::Node* image = _stageImageObj.Get()) _answerLayer = WidgetAt<engine::Image>(*image, "AnswerLayer");
     _titlePlate = WidgetAt<engine::Image>(*node, "Title");
     _titleText = WidgetAt<engine::Text>(*node, "Title/txt_title");
     _stageText = WidgetAt<engine::Text>(*node, "StageText");
@@ -105,6 +111,7 @@ void PlayScreenBase::OnCreate() {
 }
 
 void PlayScreenBase::OnPreInitialize() {
+    EndTitleFocus();
     if (engine::Node* image = _stageImageObj.Get()) image->Rect().localScale = _isEffect ? TITLE_SCALE : PLAIN_SCALE;
     // The callers choose the section first and show the screen a moment later: the picture is decoded now,
     // not in the frame that shows it.
@@ -251,6 +258,9 @@ void PlayScreenBase::MeasureStageImage() {
         _originalTextureSize = size;
     }
     if (auto* before = As<engine::Image>(_beforeStageImage)) before->GetNode()->SetSize(size);
+    // A clipping frame around the illustration keeps the title's zoom inside the picture's own place.
+    if (engine::Node* frame = node->Parent(); frame && frame != GetNode() && frame->GetComponent<engine::RectMask>())
+        frame->SetSize(size);
     _stageImageSize = size;
     _spriteMagnification = _originalTextureSize.x > 0 ? _stageImageSize.x / _originalTextureSize.x : 1;
 }
@@ -297,6 +307,7 @@ void PlayScreenBase::ShowTitle() {
     if (!game || !selected) return;
     const StageData& stage = *selected;
     if (_isEffect) {
+        FocusTitleZoom();
         if (auto* text = As<engine::Text>(_titleText)) text->SetText(stage.StageName);
         if (engine::Image* image = StageImage()) image->SetMaterialFloat("_EffectAmount", 1);
         SetShown(_touchBlock.Get(), true);
@@ -348,6 +359,25 @@ void PlayScreenBase::ShowTitleCard(const StageData& stage) {
         card->SetText(GameManager::Find(*this)->Flow().Stage() + 1, stage.StageName);
 }
 
+// The title zooms into the corner farthest from the clue; the pivot moves there with the position made up
+// for, so at rest the picture stands where it did.
+void PlayScreenBase::FocusTitleZoom() {
+    engine::Node* image = _stageImageObj.Get();
+    if (!image) return;
+    const engine::Vec2 pivot = PlayKit::TitleFocus(currentSectionData, _originalTextureSize, TITLE_SCALE.x);
+    const engine::Vec2 size = image->Size();
+    image->Rect().pivot = pivot;
+    image->Rect().anchoredPosition = {_plainImagePosition.x + (pivot.x - 0.5f) * size.x,
+                                      _plainImagePosition.y + (pivot.y - 0.5f) * size.y};
+}
+
+void PlayScreenBase::EndTitleFocus() {
+    engine::Node* image = _stageImageObj.Get();
+    if (!image) return;
+    image->Rect().pivot = {0.5f, 0.5f};
+    image->Rect().anchoredPosition = _plainImagePosition;
+}
+
 void PlayScreenBase::RunEffectTitle(bool full) {
     _titleSequence.Kill();
     engine::Node* plate = As<engine::Image>(_titlePlate) ? As<engine::Image>(_titlePlate)->GetNode() : nullptr;
@@ -358,6 +388,11 @@ void PlayScreenBase::RunEffectTitle(bool full) {
     const auto reveal = [this, step, full] {
         if (engine::Image* widget = StageImage()) {
             engine::ScaleTo(widget->GetNode(), PLAIN_SCALE, step);
+            Tweens()
+                .Sequence()
+                .AppendInterval(step + 0.05f)
+                .AppendCallback([this] { EndTitleFocus(); })
+                .SetTarget(*GetNode());
             engine::To(
                 widget->GetNode()->Ref(), [widget] { return widget->GetMaterialFloat("_EffectAmount"); },
                 [widget](float v) { widget->SetMaterialFloat("_EffectAmount", v); }, 0, step);
