@@ -48,10 +48,12 @@ protected:
     QuietAds quiet;
     std::unique_ptr<CountingAds> counting;
     std::filesystem::path shots;
+    bool everySection = false; // asked for screenshots: every section's play screen too, to look the cases over
 
     void SetUp() override {
         const char* dir = std::getenv("MYSTERY_SCREENSHOTS");
-        shots = dir && *dir ? std::filesystem::path(dir) : data / "screens";
+        everySection = dir && *dir;
+        shots = everySection ? std::filesystem::path(dir) : data / "screens";
         std::filesystem::create_directories(shots);
     }
 
@@ -121,6 +123,8 @@ TEST_F(WholeGame, EveryCaseFromAFirstLaunchToTheEndWithOneMissAndARetry) {
                 ASSERT_NO_FATAL_FAILURE(OpenPlay());
                 missed = true;
             }
+            if (everySection)
+                ASSERT_NO_FATAL_FAILURE(Shot("play_" + std::to_string(s + 1) + "_" + std::to_string(k + 1)));
             STEP(TapAnswer());
             if (s == 0 && k == 0) ASSERT_NO_FATAL_FAILURE(Shot("play"));
             STEP(H().UntilLayer("ClearLayer", 2));
