@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "content/JsonMapping.h"
+#include "content/SectionChoice.h"
+#include "content/ShindanAnswer.h"
 
 /// One question of a stage: the illustration, question, hint, answer rectangle, answer words and pictures.
 /// Picture fields are file names ("s1_1.png"); the screens drop ".png" and load them from a folder of their own.
@@ -59,6 +62,14 @@ struct Section {
     std::string ItemImage5th;
     std::string Evidence;
     std::int32_t Section5_data = 0;
+    /// Optional: the quiz buttons' labels, or a multi-question diagnosis's answers with their points.
+    std::vector<SectionChoice> Choices;
+    /// Optional: the answers of a single-question diagnosis with their results.
+    std::vector<ShindanAnswer> Answers;
+
+    /// The entry of Choices (or Answers) for button `id`, 1 to 4; null when the document gives none.
+    [[nodiscard]] const SectionChoice* ChoiceFor(int id) const;
+    [[nodiscard]] const ShindanAnswer* AnswerFor(int id) const;
 };
 
 template <> const JsonMapping<Section>& JsonMapping<Section>::Of();

@@ -16,7 +16,12 @@ COMPONENT_CLASS(LayerManager, b) {
 
 namespace {
 
-LayerBase* LayerOf(engine::Node& node) { return dynamic_cast<LayerBase*>(node.GetComponent(node.Name())); }
+// The component named like the node, else the node's screen of another class: an edition's own screen plays
+// the part the node's name stands for ("PlayLayer" played by the quiz screen).
+LayerBase* LayerOf(engine::Node& node) {
+    if (auto* named = dynamic_cast<LayerBase*>(node.GetComponent(node.Name()))) return named;
+    return node.GetComponent<LayerBase>();
+}
 
 // Decodes a screen's pictures on the asset loader's worker, so that showing it only uploads them.
 void DecodeAhead(const engine::Services& services, const engine::Node& layer) {

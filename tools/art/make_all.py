@@ -8,6 +8,7 @@ import sys
 import check_svg
 import gen_dialogs
 import gen_illust
+import gen_modes
 import gen_play
 import gen_results
 import gen_scenes
@@ -21,6 +22,7 @@ def main():
     gen_play.main()
     gen_results.main()
     gen_scenes.main()
+    gen_modes.main()
     status = gen_illust.main([])
     gen_sounds.main()
     return status or check_svg.main([])
