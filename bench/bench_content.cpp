@@ -1,5 +1,6 @@
 // Reading the content document of a 1,000-stage game (10 sections each, every key present): our strict
-// parse-and-map into records against a plain DOM parse of the same bytes with the JSON library.
+// parse-and-map into records against a plain DOM parse of the same bytes with the JSON library; and the game
+// launched with documents of 1,000 and 10,000 stages.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ContentDocument.h"
+#include "Goals.h"
 #include "bench_game.h"
 #include "content/RemoteData.h"
 #include "content/RemoteDataManager.h"
@@ -54,47 +56,74 @@ void Content_Ratio(benchmark::State& state) {
 }
 BENCHMARK(Content_Ratio)->Unit(benchmark::kMillisecond);
 
-/// The game loading a document of 10,000 stages (one section each, so that it stays inside the content
-/// document's size limit) at launch: the worst frame until the content is in, against a
-/// plain DOM parse of the same bytes and against the 35 ms frame budget. A frame must never wait for the parse.
-void Content_LargeDocumentAtLaunch(benchmark::State& state) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "mystery-bench-10000.json";
-    const std::string text = benchcontent::MakeDocument(10000, 1);
+/// The game launched with a document of `stages` stages (one section each, so that 10,000 stay inside the
+/// content document's size limit), until the content is in and a second after: milliseconds from boot to the
+/// content in, and the worst frame.
+struct Launch {
+    bool ok = false;
+    double contentInMs = 0;
+    double worstFrameMs = 0;
+};
+
+Launch LaunchWith(const std::filesystem::path& file, bool secondLaunch) {
+    engine::RunOptions options;
+    options.content = "file://" + file.string();
+    bench::GameRun run("content", options, secondLaunch);
+    run.keepDataAfter = !secondLaunch;
+    Launch launch;
+    if (!run.Boot()) return launch;
+    run.Mark();
+    // The document is read and parsed on workers in real time while the virtual clock races ahead: wait in
+    // real time.
+    engine::Engine& world = run.app->GetEngine();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!RemoteDataManager::IsDone(&world) && std::chrono::steady_clock::now() < deadline)
+        world.RunFrame();
+    if (!RemoteDataManager::IsDone(&world)) return launch;
+    launch.contentInMs = bench::Ms(run.bootStart, std::chrono::steady_clock::now());
+    (void)run.H().UntilLayer("TopLayer", 10);
+    run.Wait(1);
+    launch.worstFrameMs = run.Worst();
+    launch.ok = true;
+    return launch;
+}
+
+/// From launch to the content in, beyond a launch with a document of one stage, against a plain DOM parse of
+/// the same bytes (at most 1.5x); the worst frame of a first and of a second launch (saved records of every
+/// stage to merge) against 16.7 ms.
+void Content_AtLaunch(benchmark::State& state) {
+    const int stages = static_cast<int>(state.range(0));
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "mystery-bench-content-docs";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / (std::to_string(stages) + ".json");
+    const std::filesystem::path tiny = dir / "1.json";
+    const std::string text = benchcontent::MakeDocument(stages, 1);
     std::ofstream(file) << text;
-    double worst = 0, parse = 0;
+    std::ofstream(tiny) << benchcontent::MakeDocument(1, 1);
+    double beyond = 0, parse = 0, worstFirst = 0, worstSecond = 0;
     for (auto _ : state) {
-        engine::RunOptions options;
-        options.content = "file://" + file.string();
-        bench::GameRun run("content", options);
-        if (!run.Boot()) {
-            state.SkipWithError("the standard edition did not boot");
-            return;
-        }
-        run.Mark();
-        // The parse runs on a worker in real time while the virtual clock races ahead: wait in real time.
-        engine::Engine& world = run.app->GetEngine();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!RemoteDataManager::IsDone(&world) && std::chrono::steady_clock::now() < deadline)
-            world.RunFrame();
-        const bool loaded = RemoteDataManager::IsDone(&world);
-        if (!loaded) {
+        const Launch small = LaunchWith(tiny, false);
+        const Launch first = LaunchWith(file, false);
+        const Launch second = LaunchWith(file, true);
+        if (!small.ok || !first.ok || !second.ok) {
             state.SkipWithError("the document did not load");
             return;
         }
-        worst = std::max(worst, run.Worst());
+        beyond += first.contentInMs - small.contentInMs;
+        worstFirst = std::max(worstFirst, first.worstFrameMs);
+        worstSecond = std::max(worstSecond, second.worstFrameMs);
         const auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(nlohmann::json::parse(text));
         parse += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
-    std::filesystem::remove(file);
+    std::filesystem::remove_all(dir);
     const auto n = static_cast<double>(state.iterations());
-    state.counters["worst_frame_ms"] = worst;
     state.counters["plain_parse_ms"] = parse / n;
-    state.counters["worst_frame_over_parse"] = worst / (parse / n);
-    state.counters["worst_frame_over_budget"] = worst / 35;
+    state.counters["content_in_beyond_one_stage_ms"] = beyond / n;
+    bench::Goal(state, "content_in_over_parse", beyond / parse, 1.5);
+    bench::Goal(state, "first_launch_worst_frame_ms", worstFirst, 1000.0 / 60);
+    bench::Goal(state, "second_launch_worst_frame_ms", worstSecond, 1000.0 / 60);
 }
-BENCHMARK(Content_LargeDocumentAtLaunch)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(Content_AtLaunch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-BENCHMARK_MAIN();

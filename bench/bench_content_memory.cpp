@@ -100,5 +100,3 @@ void ContentMemory_PerByte(benchmark::State& state) {
 BENCHMARK(ContentMemory_PerByte)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -160,5 +160,3 @@ void BM_FrameScaling(benchmark::State& state) {
 
 BENCHMARK(BM_Frame)->Args({1000, 200})->Args({10000, 2000})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameScaling)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

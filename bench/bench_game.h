@@ -59,19 +59,22 @@ public:
     Clock::time_point lastFrameEnd;
     double firstFrameMs = -1; // boot start to the end of the first drawn frame
 
-    explicit GameRun(std::string tag, engine::RunOptions extra = {}) : options(std::move(extra)) {
+    /// `keepData`: the data directory of an earlier run with the same tag stays (a second launch).
+    explicit GameRun(std::string tag, engine::RunOptions extra = {}, bool keepData = false)
+        : options(std::move(extra)) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         if (!Windowed()) setenv("SDL_VIDEODRIVER", "dummy", 1);
         engine::Log::SetEcho(false);
         _dataDir = std::filesystem::temp_directory_path() / ("mystery-bench-" + tag);
-        std::filesystem::remove_all(_dataDir);
+        if (!keepData) std::filesystem::remove_all(_dataDir);
         options.dataDir = _dataDir.string();
         options.headless = !Windowed();
     }
     ~GameRun() {
         app.reset();
-        std::filesystem::remove_all(_dataDir);
+        if (!keepDataAfter) std::filesystem::remove_all(_dataDir);
     }
+    bool keepDataAfter = false; // the data directory stays for a second launch
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
 

@@ -54,5 +54,3 @@ void BM_HeadlessFrameOnTheTopScreen(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_HeadlessFrameOnTheTopScreen)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-BENCHMARK_MAIN();

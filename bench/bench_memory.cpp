@@ -1,141 +1,176 @@
-// Peak resident memory of the real program touring every screen of the standard edition (splash, top,
-// profile, the typed opening, and in a second run the network notice), against the 64 MB budget. Each tour is
-// a child process, so the figure is the game's own peak: headless (every screen drawn for a screenshot), and,
-// where a display is set, in a window with SDL's software renderer and with the OpenGL one. In a window a
-// screenshot draws the screen a second time, offscreen at the design size; a player takes none, so the window
-// tours are measured without them against the budget, and with them beside it.
+// Memory and frames over the whole play loop of the standard edition.
+//   Memory_Loop  the real program playing tests/fixtures/scripts/result_ads.txt (every screen of two cases
+//                with a miss, a retry, clears, a trap on a clear and on a miss, an interstitial, the review
+//                request), and in a second run the network notice offline, each a child process: its peak
+//                resident memory against 52 MB, and the worst frame of every screen it showed (its own
+//                --frame-stats) against 16.7 ms.
+//   Memory_Laps  a case missed and retried again and again in this process (the game's allocator settings):
+//                resident memory after the last lap against 1.02x that after the first. MYSTERY_BENCH_LAPS
+//                sets the laps (100); each lap passes through the miss, retry and play screens, with the trap
+//                every third result and the interstitial every fourth retry screen.
+// Headless by default; MYSTERY_BENCH_WINDOW=1 with a display plays in a window (SDL_RENDER_DRIVER picks its
+// renderer), in real time.
 
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include <nlohmann/json.hpp>
+
+#include "Goals.h"
+#include "Spawn.h"
+#include "app/Allocator.h"
+#include "bench_game.h"
 
 namespace {
 
-constexpr double BUDGET_MB = 64;
+constexpr double PEAK_GOAL_MB = 52;
+constexpr double FRAME_GOAL_MS = 1000.0 / 60;
+constexpr double LAPS_GOAL = 1.02;
 
-const char* const TOUR = R"(wait 0.2
-screenshot {dir}/splash.png
-until layer TopLayer 10
-wait 1
-screenshot {dir}/top.png
-tap btn_profile
-wait 1
-screenshot {dir}/profile.png
-tap btn_back
-wait 1
-tap btn_start
-wait 2
-screenshot {dir}/opening.png
-wait 2
-screenshot {dir}/opening2.png
-)";
+struct LoopRun {
+    bool ok = false;
+    double peakMb = 0;
+    nlohmann::json screens;
+};
 
-const char* const NOTICE = R"(until dialog NetworkDialog 10
-wait 1
-screenshot {dir}/notice.png
-)";
-
-std::string Filled(std::string text, const std::string& dir, bool screenshots) {
-    for (std::size_t at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}"))
-        text.replace(at, 5, dir);
-    if (screenshots) return text;
-    std::string kept;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.starts_with("screenshot ")) kept += line + "\n";
-    return kept;
+LoopRun PlayScript(const std::filesystem::path& dir, const std::string& script, bool offline) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::vector<std::string> args{"--data-dir", (dir / "data").string(), "--script",
+                                  script,       "--frame-stats",         (dir / "frames.json").string()};
+    if (offline) args.emplace_back("--offline");
+    if (!bench::Windowed()) args.emplace_back("--headless");
+    std::vector<std::string> env{"SDL_AUDIODRIVER=dummy"};
+    if (!bench::Windowed()) env.emplace_back("SDL_VIDEODRIVER=dummy");
+    const bench::ChildRun child = bench::Spawn(MYSTERY_GAME_BINARY, args, env);
+    LoopRun run;
+    run.ok = child.ok;
+    run.peakMb = child.peakMb;
+    std::ifstream in(dir / "frames.json");
+    const nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
+    if (report.is_object() && report["screens"].is_object()) run.screens = report["screens"];
+    return run;
 }
 
-/// Peak resident MB of one run of the game with `args` and the environment changed by `env`; -1 on failure.
-double PeakMb(const std::vector<std::string>& args, const std::vector<std::string>& env) {
-    std::vector<std::string> environment;
-    for (char** e = environ; *e; ++e)
-        environment.emplace_back(*e);
-    for (const std::string& e : env)
-        environment.push_back(e);
-    std::vector<char*> argv{const_cast<char*>(MYSTERY_GAME_BINARY)};
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& e : environment)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, MYSTERY_GAME_BINARY, &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
-/// The highest peak of the tours; -1 when one failed.
-double TourPeak(const std::filesystem::path& dir, bool windowed, const char* renderer, bool screenshots) {
-    double peak = 0;
-    for (const char* script : {TOUR, NOTICE}) {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / "tour.txt") << Filled(script, dir.string(), screenshots);
-        std::vector<std::string> args{"--data-dir", (dir / "data").string(), "--script", (dir / "tour.txt").string()};
-        if (script == NOTICE) args.emplace_back("--offline");
-        if (!windowed) args.emplace_back("--headless");
-        std::vector<std::string> env{"SDL_AUDIODRIVER=dummy"};
-        if (renderer) env.push_back(std::string("SDL_RENDER_DRIVER=") + renderer);
-        const double mb = PeakMb(args, env);
-        if (mb < 0) return -1;
-        peak = std::max(peak, mb);
-    }
-    return peak;
-}
-
-void Tour(benchmark::State& state, bool windowed, const char* renderer) {
-    if (windowed && !std::getenv("DISPLAY")) {
-        state.SkipWithError("no display");
-        return;
-    }
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "mystery-bench-memory";
-    double peak = 0, withScreenshots = 0;
+void Memory_Loop(benchmark::State& state) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "mystery-bench-loop";
+    const std::filesystem::path notice = std::filesystem::temp_directory_path() / "mystery-bench-notice.txt";
+    std::ofstream(notice) << "until dialog NetworkDialog 10\nwait 1\n";
+    double peak = 0, worst = 0;
+    std::map<std::string, double> screenWorst;
     for (auto _ : state) {
-        const double played = TourPeak(dir, windowed, renderer, !windowed);
-        const double shot = windowed ? TourPeak(dir, windowed, renderer, true) : played;
-        if (played < 0 || shot < 0) {
-            state.SkipWithError("the tour failed");
-            return;
+        for (const bool offline : {false, true}) {
+            const LoopRun run = PlayScript(
+                dir, offline ? notice.string() : std::string(MYSTERY_FIXTURES) + "/scripts/result_ads.txt", offline);
+            if (!run.ok || run.screens.empty()) {
+                state.SkipWithError(offline ? "the offline run failed" : "the play loop's script failed");
+                return;
+            }
+            peak = std::max(peak, run.peakMb);
+            for (const auto& [screen, figures] : run.screens.items()) {
+                const double ms = figures.value("worst_ms", 0.0);
+                screenWorst[screen] = std::max(screenWorst[screen], ms);
+                worst = std::max(worst, ms);
+            }
         }
-        peak = std::max(peak, played);
-        withScreenshots = std::max(withScreenshots, shot);
     }
     std::filesystem::remove_all(dir);
-    state.counters["peak_mb"] = peak;
-    state.counters["peak_over_budget"] = peak / BUDGET_MB;
-    if (windowed) state.counters["with_screenshots_mb"] = withScreenshots;
+    std::filesystem::remove(notice);
+    for (const auto& [screen, ms] : screenWorst)
+        state.counters[screen + "_worst_ms"] = ms;
+    bench::Goal(state, "peak_mb", peak, PEAK_GOAL_MB);
+    bench::Goal(state, "worst_frame_ms", worst, FRAME_GOAL_MS);
+}
+BENCHMARK(Memory_Loop)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// Runs single frames until `done` holds, for at most `seconds` of game time; false when it never did.
+bool Until(bench::GameRun& run, const std::function<bool()>& done, double seconds) {
+    for (int frames = static_cast<int>(seconds * 60); frames > 0; --frames) {
+        if (done()) return true;
+        (void)run.H().RunFrames(1);
+    }
+    return done();
 }
 
-void Memory_Headless(benchmark::State& state) { Tour(state, false, nullptr); }
-void Memory_WindowSoftware(benchmark::State& state) { Tour(state, true, "software"); }
-void Memory_WindowOpenGl(benchmark::State& state) { Tour(state, true, "opengl"); }
+/// One miss and retry, from the play screen with its question closed back to it; an empty string or what
+/// went wrong.
+std::string Lap(bench::GameRun& run) {
+    engine::Harness& h = run.H();
+    if (engine::StepResult r = h.TapIllust({700, 100}); !r) return "miss: " + r.message;
+    if (engine::StepResult r = h.UntilLayer("MissLayer", 3); !r) return "miss screen: " + r.message;
+    if (engine::StepResult r = h.Wait(0.5); !r || !(r = h.Tap("btn_next"))) return "miss screen: " + r.message;
+    // Every third result a trap comes up over the miss screen before it goes on.
+    const bool retry = Until(
+        run,
+        [&] {
+            if (h.ExpectLayer("RetryLayer")) return true;
+            if (h.ExpectVisible("MissLayer/Trap")) (void)(h.Tap("Trap/btn_close") && h.Tap("btn_next"));
+            return false;
+        },
+        4);
+    if (!retry || !h.Wait(0.7)) return "retry screen";
+    if (h.ExpectVisible("SdkOverlay/Interstitial") && !(h.Tap("SdkOverlay/Interstitial/btn_close") && h.Wait(0.5)))
+        return "interstitial";
+    if (!h.Tap("btn_retry") || !h.UntilLayer("PlayLayer", 2)) return "retry";
+    // The review request comes up once over a retried case, before or after its question.
+    bool closed = false;
+    const bool settled = Until(
+        run,
+        [&] {
+            if (h.ExpectDialog("ReviewDialog")) {
+                (void)(h.Wait(0.6) && h.KeyBack() && h.Wait(0.6));
+            } else if (h.ExpectDialog("QuestionDialog")) {
+                closed = h.Wait(0.6) && h.Tap("btn_close") && h.Wait(0.6);
+            } else if (closed) {
+                return true;
+            }
+            return false;
+        },
+        12);
+    if (!settled) return "question";
+    run.Mark();
+    return {};
+}
+
+void Memory_Laps(benchmark::State& state) {
+    TuneAllocator();
+    const char* lapsSetting = std::getenv("MYSTERY_BENCH_LAPS");
+    const int laps = lapsSetting ? std::max(2, std::atoi(lapsSetting)) : 100;
+    double first = 0, last = 0;
+    for (auto _ : state) {
+        bench::GameRun run("laps");
+        if (!run.Boot()) {
+            state.SkipWithError("the standard edition did not boot");
+            return;
+        }
+        engine::Harness& h = run.H();
+        if (!h.UntilLayer("TopLayer", 10) || !h.Wait(0.5) || !h.Tap("btn_start") || !h.Wait(0.3) ||
+            !h.Tap("OpeningLayer") || !h.UntilLayer("PlayLayer", 2) || !h.UntilDialog("QuestionDialog", 6) ||
+            !h.Wait(0.6) || !h.Tap("btn_close") || !h.Wait(0.6)) {
+            state.SkipWithError("the first case did not come up");
+            return;
+        }
+        for (int lap = 1; lap <= laps; ++lap) {
+            if (const std::string failed = Lap(run); !failed.empty()) {
+                state.SkipWithError(("lap " + std::to_string(lap) + ": " + failed).c_str());
+                return;
+            }
+            if (lap == 1) first = bench::ResidentMb();
+        }
+        last = bench::ResidentMb();
+    }
+    state.counters["laps"] = laps;
+    state.counters["first_lap_mb"] = first;
+    state.counters["last_lap_mb"] = last;
+    bench::Goal(state, "growth", last / first, LAPS_GOAL);
+}
+BENCHMARK(Memory_Laps)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
-
-BENCHMARK(Memory_Headless)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(Memory_WindowSoftware)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(Memory_WindowOpenGl)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-BENCHMARK_MAIN();

@@ -147,5 +147,3 @@ void BM_PlayScreenFirstFrameWithANewPicture(benchmark::State& state) {
 
 // Each iteration needs a picture not decoded before.
 BENCHMARK(BM_PlayScreenFirstFrameWithANewPicture)->Iterations(PICTURES)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-BENCHMARK_MAIN();

@@ -187,5 +187,3 @@ void Text_ChangedOverCached(benchmark::State& state) {
 BENCHMARK(Text_ChangedOverCached)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -206,5 +206,3 @@ void Start_PlainParseOfTheContent(benchmark::State& state) {
 BENCHMARK(Start_PlainParseOfTheContent)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

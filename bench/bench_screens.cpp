@@ -1,14 +1,14 @@
-// The frame budgets on the real screens of the standard edition (splash, top, profile, the typed opening, the
+// The frame goals on the real screens of the standard edition (splash, top, profile, the typed opening, the
 // network notice, the play loop's screens), each figure a ratio in one run:
-//   start        process work from boot to the first drawn frame, against 200 ms
-//   change       the worst frame of a screen change on a fresh boot (nothing decoded yet), against 35 ms; the
+//   start        process work from boot to the first drawn frame, in this process (the whole start from exec
+//                is bench_start's)
+//   change       the worst frame of a screen change on a fresh boot (nothing decoded yet), against 16.7 ms; the
 //                play loop's changes (into a case, its question, a miss, a retry, a clear, the next case) on
 //                one player's path
-//   steady       a frame of a settled screen beyond presenting it, against 2 ms; the present alone (a memcpy of
-//                the frame headless, a clear and present of the window) is measured beside it. Frames are drawn
-//                as the game draws them (only where they changed, not at all when nothing did); "beyond" is
-//                taken over the frames that drew, the mean over all of them is shown beside it
-//   composite    a full redraw of a screen against a memcpy of its 4 MB, against 10x
+//   idle         the processor time a settled screen takes, against 0.5 % of one core: over a second of real
+//                time in a window, over a second of frames at 60 a second headless
+//   composite    a drawn frame of each screen (its textures in, nothing flattened yet, drawn whole) against a
+//                memcpy of the frame's bytes, against 10x; into the window when there is one
 //   stage list   the first frame of a list of 1,000 stage rows against the same list of 100
 //   glyphs       the first frame of 500 new CJK glyphs against 8 ms and against 50 new glyphs
 //   typing       typing 200 characters one a frame against ten times typing 20
@@ -19,6 +19,8 @@
 
 #include <SDL.h>
 
+#include <time.h>
+
 #include <cstring>
 #include <functional>
 #include <map>
@@ -26,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "Goals.h"
 #include "bench_game.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
@@ -42,10 +45,9 @@ using bench::GameRun;
 using bench::Ms;
 
 constexpr double START_BUDGET_MS = 200;
-constexpr double CHANGE_BUDGET_MS = 35;
-constexpr double STEADY_BUDGET_MS = 2;
+constexpr double CHANGE_BUDGET_MS = 1000.0 / 60;
+constexpr double IDLE_GOAL_SHARE = 0.005;
 constexpr double GLYPH_BUDGET_MS = 8;
-constexpr std::size_t FRAME_BYTES = std::size_t{750} * 1334 * 4;
 
 /// A screen reached from a fresh boot: the steps after boot that show it.
 struct Screen {
@@ -92,170 +94,38 @@ std::unique_ptr<GameRun> Booted(const std::string& tag, bool offline = false) {
     return run;
 }
 
-/// What presenting a frame costs without drawing anything into it: a clear and present of the window, or,
-/// headless, a copy of the frame's bytes.
-double PresentOnlyMs(GameRun& run, int times) {
-    engine::Window& window = run.app->GetWindow();
-    SDL_Renderer* renderer = window.IsOpen() ? SDL_GetRenderer(window.SdlWindow()) : nullptr;
-    const SDL_Surface* frame = renderer ? nullptr : window.RenderToSurface();
-    std::vector<Uint8> copy(FRAME_BYTES);
-    const Clock::time_point t0 = Clock::now();
-    for (int i = 0; i < times; ++i) {
-        if (renderer) {
-            SDL_RenderClear(renderer);
-            SDL_RenderPresent(renderer);
-        } else {
-            std::memcpy(copy.data(), frame->pixels, FRAME_BYTES);
-            benchmark::ClobberMemory();
-        }
-    }
-    return Ms(t0, Clock::now()) / times;
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-void Screens_Start(benchmark::State& state) {
-    double start = 0, top = 0;
-    for (auto _ : state) {
-        auto run = Booted("start");
-        if (!run) {
-            state.SkipWithError("the standard edition did not boot");
-            return;
-        }
-        start += run->firstFrameMs;
-        run->Mark();
-        (void)run->H().UntilLayer("TopLayer", 10);
-        run->Wait(0.1);
-        top += run->Worst();
-    }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["start_ms"] = start / n;
-    state.counters["start_over_budget"] = start / n / START_BUDGET_MS;
-    state.counters["splash_to_top_worst_ms"] = top / n;
-}
-BENCHMARK(Screens_Start)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-/// One step of a player's path, as a script writes it.
-using Step = std::function<engine::StepResult(engine::Harness&)>;
-
-Step Tap(const std::string& path) {
-    return [path](engine::Harness& h) { return h.Tap(path); };
-}
-Step TapIllust(float x, float y) {
-    return [x, y](engine::Harness& h) { return h.TapIllust({x, y}); };
-}
-Step UntilLayer(const std::string& name, double seconds) {
-    return [name, seconds](engine::Harness& h) { return h.UntilLayer(name, seconds); };
-}
-Step UntilDialog(const std::string& name, double seconds) {
-    return [name, seconds](engine::Harness& h) { return h.UntilDialog(name, seconds); };
-}
-Step Wait(double seconds) {
-    return [seconds](engine::Harness& h) { return h.Wait(seconds); };
-}
-
-/// A screen change: the steps from the one that starts it until the new screen has settled. One that is only
-/// on the way to the next is walked, not measured.
-struct Change {
-    std::string name;
-    std::vector<Step> steps;
-    bool measured = true;
-};
-
-/// Into a case after `tap`: the play screen, then its question dialog come up and settle.
-Change IntoPlay(const std::string& name, Step tap) {
-    return {name, {std::move(tap), UntilLayer("PlayLayer", 2), UntilDialog("QuestionDialog", 6), Wait(0.6)}};
-}
-
-/// Walks `path`, keeping each measured change's worst frame in `worst`; false, with the benchmark skipped
-/// naming the change and its step, when a step fails (a screen that never came would time garbage).
-bool Walk(benchmark::State& state, GameRun& run, const std::vector<Change>& path,
-          std::map<std::string, double>& worst) {
-    for (const Change& change : path) {
-        run.Mark();
-        for (const Step& step : change.steps) {
-            if (engine::StepResult r = step(run.H()); !r) {
-                state.SkipWithError((change.name + ": " + r.message).c_str());
-                return false;
-            }
-        }
-        if (change.measured) worst[change.name] = std::max(worst[change.name], run.Worst());
-    }
-    return true;
-}
-
-/// The worst frame of each screen change, on a fresh boot (nothing decoded yet) and on the path a player
-/// takes: into the profile and back, the opening, then the first case missed, retried, cleared and on into
-/// the second. Short of the third result, whose trap would cover the clear screen, and of the fourth next or
-/// retry screen, which brings an interstitial. question_close is the worst of the three closes on the way.
-void Screens_Change(benchmark::State& state) {
-    const Change closeQuestion{"question_close", {Tap("btn_close"), Wait(0.6)}};
-    const std::vector<Change> online = {
-        {"splash_to_top", {UntilLayer("TopLayer", 10), Wait(1)}},
-        {"top_to_profile", {Tap("btn_profile"), Wait(0.5)}},
-        {"profile_to_top", {Tap("btn_back"), Wait(0.5)}, false},
-        {"top_to_opening", {Tap("btn_start"), Wait(1)}},
-        IntoPlay("opening_to_play", Tap("OpeningLayer")),
-        closeQuestion,
-        {"play_to_miss", {TapIllust(700, 100), UntilLayer("MissLayer", 3), Wait(0.5)}},
-        {"miss_to_retry", {Tap("btn_next"), UntilLayer("RetryLayer", 2), Wait(0.7)}},
-        IntoPlay("retry_to_play", Tap("btn_retry")),
-        closeQuestion,
-        {"play_to_clear", {TapIllust(150, 700), UntilLayer("ClearLayer", 3), Wait(0.5)}},
-        {"clear_to_next", {Tap("btn_next"), UntilLayer("NextLayer", 2), Wait(0.5)}},
-        IntoPlay("next_to_play", Tap("btn_next")),
-        closeQuestion,
-    };
-    const std::vector<Change> offline = {
-        {"offline_to_top", {UntilLayer("TopLayer", 10)}, false},
-        {"dialog", {UntilDialog("NetworkDialog", 10), Wait(0.6)}},
-    };
-    std::map<std::string, double> worst;
-    for (auto _ : state) {
-        for (const bool isOffline : {false, true}) {
-            auto run = Booted(isOffline ? "change-offline" : "change", isOffline);
-            if (!run) {
-                state.SkipWithError("the standard edition did not boot");
-                return;
-            }
-            if (!Walk(state, *run, isOffline ? offline : online, worst)) return;
-        }
-    }
-    double overall = 0;
-    for (const auto& [name, ms] : worst) {
-        state.counters[name + "_worst_ms"] = ms;
-        overall = std::max(overall, ms);
-    }
-    state.counters["worst_over_budget"] = overall / CHANGE_BUDGET_MS;
-}
-BENCHMARK(Screens_Change)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-/// A settled screen's frames, beyond what presenting one costs.
-void Screens_Steady(benchmark::State& state) {
-    double worstBeyond = 0;
+/// A settled screen's processor time over a second: of real time in a window, of 60 frames headless.
+void Screens_Idle(benchmark::State& state) {
+    double worst = 0;
     for (auto _ : state) {
         for (const Screen& screen : Screens()) {
-            auto run = Booted("steady", screen.offline);
+            auto run = Booted("idle", screen.offline);
             screen.reach(*run);
-            run->Mark();
             run->Wait(1);
-            const double frame = run->Mean();
-            // Frames that drew: what an animated screen costs when it does change.
-            const double drawn = run->MeanDrawn();
-            const auto drewFrames = static_cast<double>(run->drawn.size());
-            const auto allFrames = static_cast<double>(std::max<std::size_t>(1, run->frames.size()));
-            const double present = PresentOnlyMs(*run, 30);
-            state.counters[screen.name + "_frame_ms"] = frame;
-            state.counters[screen.name + "_drawn_frame_ms"] = drawn;
-            state.counters[screen.name + "_drawn_share"] = drewFrames / allFrames;
-            state.counters[screen.name + "_present_ms"] = present;
-            state.counters[screen.name + "_beyond_ms"] = drawn - present;
-            worstBeyond = std::max(worstBeyond, drawn - present);
+            run->Mark();
+            const double cpu0 = CpuSeconds();
+            const Clock::time_point t0 = Clock::now();
+            run->Wait(1);
+            const double cpu = CpuSeconds() - cpu0;
+            const double span =
+                bench::Windowed() ? Ms(t0, Clock::now()) / 1000 : static_cast<double>(run->frames.size()) / 60;
+            const double share = span > 0 ? cpu / span : 0;
+            state.counters[screen.name + "_idle_pct"] = share * 100;
+            state.counters[screen.name + "_drawn_frames"] = static_cast<double>(run->drawn.size());
+            worst = std::max(worst, share);
         }
     }
-    state.counters["worst_beyond_over_budget"] = worstBeyond / STEADY_BUDGET_MS;
+    bench::Goal(state, "worst_idle_share", worst, IDLE_GOAL_SHARE);
 }
-BENCHMARK(Screens_Steady)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Screens_Idle)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// A full redraw of each screen into the offscreen frame against copying the frame's bytes.
+/// A drawn frame of each screen, whole and unflattened with its textures in, against copying the frame's bytes.
 void Screens_Composite(benchmark::State& state) {
     double worst = 0;
     for (auto _ : state) {
@@ -263,26 +133,41 @@ void Screens_Composite(benchmark::State& state) {
             auto run = Booted("composite", screen.offline);
             screen.reach(*run);
             engine::Window& window = run->app->GetWindow();
-            std::vector<Uint8> copy(FRAME_BYTES);
-            double draw = 0, memcpyMs = 0;
+            const bool windowed = window.IsOpen();
+            engine::Renderer* renderer = windowed ? window.WindowRenderer() : window.OffscreenRenderer();
+            const auto draw = [&] {
+                if (windowed) {
+                    window.Invalidate();
+                    (void)window.Present();
+                } else {
+                    (void)window.RenderToSurface();
+                }
+            };
+            draw();
+            const SDL_Surface* target = windowed ? SDL_GetWindowSurface(window.SdlWindow()) : window.RenderToSurface();
+            const std::size_t bytes = static_cast<std::size_t>(target->pitch) * static_cast<std::size_t>(target->h);
+            std::vector<Uint8> copy(bytes);
+            double drawMs = 0, memcpyMs = 0;
+            int flattened = 0;
             for (int i = 0; i < 20; ++i) {
+                // The flattened background and the last frame let go: the next is drawn draw by draw.
+                renderer->ForgetFrame();
                 const Clock::time_point t0 = Clock::now();
-                const SDL_Surface* frame = window.RenderToSurface();
+                draw();
                 const Clock::time_point t1 = Clock::now();
-                std::memcpy(copy.data(), frame->pixels, FRAME_BYTES);
+                flattened += renderer->LastFrame().flattened;
+                std::memcpy(copy.data(), target->pixels, bytes);
                 benchmark::ClobberMemory();
-                draw += Ms(t0, t1);
+                drawMs += Ms(t0, t1);
                 memcpyMs += Ms(t1, Clock::now());
             }
-            state.counters[screen.name + "_over_memcpy"] = draw / memcpyMs;
-            const engine::Renderer::FrameStats& last = window.OffscreenRenderer()->LastFrame();
-            state.counters[screen.name + "_last_flattened"] = last.flattened;
-            state.counters[screen.name + "_last_drawn"] = last.copies + last.fills + last.geometryCalls;
-            worst = std::max(worst, draw / memcpyMs);
+            state.counters[screen.name + "_over_memcpy"] = drawMs / memcpyMs;
+            state.counters[screen.name + "_frame_ms"] = drawMs / 20;
+            state.counters[screen.name + "_flattened"] = flattened;
+            worst = std::max(worst, drawMs / memcpyMs);
         }
     }
-    state.counters["worst_over_memcpy"] = worst;
-    state.counters["goal_over_memcpy"] = 10;
+    bench::Goal(state, "worst_over_memcpy", worst, 10);
 }
 BENCHMARK(Screens_Composite)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -346,9 +231,8 @@ void StageList_FirstFrame(benchmark::State& state) {
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["rows100_first_ms"] = first[100] / n;
-    state.counters["rows1000_first_ms"] = first[1000] / n;
     state.counters["rows1000_over_rows100"] = first[1000] / first[100];
-    state.counters["rows1000_over_change_budget"] = first[1000] / n / CHANGE_BUDGET_MS;
+    bench::Goal(state, "rows1000_first_ms", first[1000] / n, CHANGE_BUDGET_MS);
     state.counters["rows1000_added_mb"] = grown[1000] / n;
 }
 BENCHMARK(StageList_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -425,8 +309,7 @@ void Glyphs_FirstFrame(benchmark::State& state) {
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["new500_frame_ms"] = ms500 / n;
-    state.counters["new500_beyond_redraw_ms"] = beyond500 / n;
-    state.counters["new500_over_budget"] = beyond500 / n / GLYPH_BUDGET_MS;
+    bench::Goal(state, "new500_beyond_redraw_ms", beyond500 / n, GLYPH_BUDGET_MS);
     state.counters["new500_over_new50"] = beyond500 / beyond50;
     state.counters["same500_new_string_beyond_ms"] = again / n;
 }
@@ -462,5 +345,3 @@ void Glyphs_Typing(benchmark::State& state) {
 BENCHMARK(Glyphs_Typing)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -192,5 +192,3 @@ void BM_StageListFrameScaling(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_StageListFrameScaling)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(200);
-
-BENCHMARK_MAIN();

@@ -90,5 +90,3 @@ void Upload_Texture(benchmark::State& state) {
 BENCHMARK(Upload_Texture)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
-
-BENCHMARK_MAIN();

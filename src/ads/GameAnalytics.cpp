@@ -22,7 +22,7 @@ bool GameAnalytics::NotSent(const std::string& key) const {
 void GameAnalytics::MarkSent(const std::string& key) const {
     if (engine::Prefs* prefs = _world.GetServices().prefs) {
         prefs->SetInt(key, 1);
-        prefs->Save();
+        prefs->Flush();
     }
 }
 
@@ -84,8 +84,9 @@ void GameAnalytics::SendInstallMilestone(int turn) {
     const std::string key = GameProgress::CPE_CLEAR_PREFIX + std::to_string(turn);
     if (!NotSent(key)) return;
     Log::Info("### Tenjin Not Saved");
-    SendInstallEvent(turn);
+    // The marker is on disk before the event leaves: a kill in between costs the event, never sends it twice.
     MarkSent(key);
+    SendInstallEvent(turn);
     Log::Info("### Tenjin Sended = " + key);
 }
 
@@ -100,8 +101,8 @@ void GameAnalytics::SendClearMilestones(int turn) {
     const bool first = status.AdjustStageId1st == turn;
     const std::string key = GameProgress::ADJUST_CLEAR_PREFIX + std::to_string(turn);
     if ((first || status.AdjustStageId2nd == turn) && NotSent(key)) {
-        SendAttributionEvent(first);
         MarkSent(key);
+        SendAttributionEvent(first);
     }
     Log::Info("### Adjust Done");
 }

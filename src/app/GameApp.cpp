@@ -196,6 +196,12 @@ bool GameApp::Boot(int& exitCode) {
     std::optional<std::filesystem::path> dataDir;
     if (!_options.dataDir.empty()) dataDir = std::filesystem::path(_options.dataDir);
     _device = std::make_unique<engine::Device>(dataDir);
+    // Playing on without saving would lose whatever the player does.
+    if (std::string problem = _device->DataDirectoryProblem(); !problem.empty()) {
+        engine::Log::Error("the data directory " + _device->DataDirectory().string() + " cannot be used: " + problem);
+        exitCode = 2;
+        return false;
+    }
     _device->SetOffline(_options.offline);
     _device->SetLaunchBrowser(!_options.headless);
     _prefs = std::make_unique<engine::Prefs>(_device->DataDirectory() / "prefs.json");
@@ -385,7 +391,7 @@ void GameApp::Shutdown() {
         if (std::optional<engine::WindowFrame> frame = _window->Frame()) RememberFrame(*_prefs, *frame);
     }
     engine::AppLifecycle& lifecycle = _engine->GetLifecycle();
-    if (!lifecycle.QuitRequested()) lifecycle.Quit();
+    lifecycle.Quit(); // once: a quit the run already made returns at once
     if (_prefs) _prefs->Flush();
     if (!_options.frameStats.empty() && !_stats.Write(_options.frameStats)) {
         engine::Log::Error("frame stats " + _options.frameStats + " could not be written");

@@ -103,6 +103,10 @@ void GameManager::FirstOpen() {
     prefs->SetInt(SOUND_SETTING, 1);
 }
 
+void GameManager::SaveProgress() {
+    if (SaveManager* saves = SaveManager::Instance(*this)) saves->SaveSoon();
+}
+
 void GameManager::AddUpdateTask(const std::string& name, std::function<void()> task) {
     _updateTask[name] = std::move(task);
 }
@@ -141,6 +145,7 @@ void GameManager::CheckSaveData() {
         Log::Info("セーブデータを読み込み");
         LoadLastStage();
         LoadLastSection();
+        KeepResumePointWithinRecords();
     } else {
         Log::Info("セーブデータを作成");
         const SaveManager* saves = SaveManager::Find(*this);

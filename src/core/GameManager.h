@@ -44,8 +44,11 @@ public:
 
     // --- ISaveable ---
     [[nodiscard]] std::string SaveId() const override { return SAVE_ID; }
-    /// The "game_manager" record; writes nothing (the save manager writes at pause and shutdown).
+    /// The "game_manager" record; writes nothing.
     [[nodiscard]] Utilities::JsonValue Save() override { return SaveRecord(); }
+    /// A result was recorded (a clear, a hint, a review): the save files follow within the frame, as well as at
+    /// pause and shutdown, so a crash loses nothing the player saw recorded.
+    void SaveProgress();
     [[nodiscard]] bool SaveLoaded() const override { return RecordsLoaded(); }
     /// Loads the "game_manager" part of the save; false when there is none.
     bool LoadSave();

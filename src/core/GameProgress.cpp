@@ -224,6 +224,39 @@ void GameProgress::AddMissingLevelSaveData() {
     Log::Info("CreateLevelSaveData");
 }
 
+bool GameProgress::KeepResumePointWithinRecords() {
+    const int stages = StageCount();
+    if (stages <= 0) return false;
+    const auto locked = [this](int stage) {
+        auto record = levelSaveDatas.Get(stage);
+        return record && record->status == LevelSaveData::STATUS_LOCK;
+    };
+    const auto clearLevel = [this](int stage) {
+        auto record = levelSaveDatas.Get(stage);
+        return record ? std::max(record->clearLevel, 0) : 0;
+    };
+    int stage = std::clamp(LastCompletedLevel, 0, stages - 1);
+    int section = std::max(LastCompletedSection, 0);
+    if (stage != LastCompletedLevel) section = 0;
+    if (locked(stage)) {
+        while (stage > 0 && locked(stage))
+            --stage;
+        // The stage before a locked one is unfinished: it resumes at its first section not cleared.
+        section = std::min(clearLevel(stage), std::max(SectionCount(stage) - 1, 0));
+    }
+    // Sections are cleared in order, so the resume section is never past the stage's clear level.
+    if (levelSaveDatas.Get(stage)) section = std::min(section, clearLevel(stage));
+    if (stage == LastCompletedLevel && section == LastCompletedSection) return false;
+    Log::Warning("the resume point (stage " + std::to_string(LastCompletedLevel) + ", section " +
+                 std::to_string(LastCompletedSection) + ") is ahead of the saved records; resuming at (stage " +
+                 std::to_string(stage) + ", section " + std::to_string(section) + ")");
+    LastCompletedLevel = stage;
+    LastCompletedSection = section;
+    SaveLastStage();
+    SaveLastSection();
+    return true;
+}
+
 std::shared_ptr<LevelSaveData> GameProgress::GetLevelSaveData(int index) {
     if (auto existing = levelSaveDatas.Get(index)) return existing;
     auto data = std::make_shared<LevelSaveData>();

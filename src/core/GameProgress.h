@@ -95,6 +95,10 @@ public:
     std::shared_ptr<LevelSaveData> GetLevelSaveData(int index);
     /// The record of the selected stage.
     std::shared_ptr<LevelSaveData> GetPlayData() { return GetLevelSaveData(SelectStageNumber); }
+    /// The resume point goes to the preferences at once and the save a moment later, so after a crash it can be
+    /// ahead of the loaded records (a stage they still have locked, a section past the stage's clear level): it is
+    /// brought back to the last point they allow and the preferences follow. True when it moved.
+    bool KeepResumePointWithinRecords();
 
     // --- progress rules ---
     /// The last section of stage `levelNumber` was answered: clears the stage, opens the next and moves

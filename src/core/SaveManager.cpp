@@ -6,6 +6,7 @@
 #include "engine/base/JsonParse.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -68,6 +69,10 @@ void KeepAside(const std::filesystem::path& file) {
 
 } // namespace
 
+SaveManager::Writers::Writers() = default;
+SaveManager::Writers::~Writers() = default;
+SaveManager::Writers::Writers(const Writers&) {}
+
 ISaveable* SaveManager::Participant::Live() const {
     if (!saveable) return nullptr;
     if (ownedByComponent && !owner.Alive()) return nullptr;
@@ -81,9 +86,11 @@ void SaveManager::AwakeSingleton() {
 
 void SaveManager::OnDestroy() {
     if (!_savedAtQuit) Save();
+    (void)Flush();
 }
 
 void SaveManager::OnApplicationPause(bool paused) {
+    // Going to the background may be the last moment the system lets the game run.
     if (paused) Save();
 }
 
@@ -123,7 +130,22 @@ std::vector<std::string> SaveManager::Saveables() const {
     return ids;
 }
 
-bool SaveManager::Save() {
+bool SaveManager::Save() { return Write(true); }
+
+void SaveManager::SaveSoon() {
+    if (IsInvoking("SaveSoon")) return;
+    Invoke("SaveSoon", 0.0f, [this] { (void)Write(false); });
+}
+
+bool SaveManager::Flush() {
+    bool ok = true;
+    for (engine::FileWriter* writer : {_writers.save.get(), _writers.backup.get()}) {
+        if (writer && !writer->Flush()) ok = false;
+    }
+    return ok;
+}
+
+bool SaveManager::Write(bool wait) {
     if (DataDirectory().empty()) {
         engine::Log::Error("SaveManager: no data directory; progress not saved");
         return false;
@@ -161,11 +183,22 @@ bool SaveManager::Save() {
     const std::string text = Utilities::ConvertToJsonString(root);
     // Each write replaces its file whole or not at all, so at every moment at least one of the two holds
     // a complete save.
+    if (!wait && !_writers.save) {
+        _writers.save = std::make_unique<engine::FileWriter>(savePath);
+        _writers.backup = std::make_unique<engine::FileWriter>(SaveBackupFilePath());
+    }
     bool ok = true;
-    for (const auto& path : {savePath, SaveBackupFilePath()}) {
+    for (const auto& [path, writer] :
+         {std::pair{savePath, _writers.save.get()}, std::pair{SaveBackupFilePath(), _writers.backup.get()}}) {
         if (std::find(_keep.begin(), _keep.end(), path) != _keep.end()) {
             engine::Log::Error("SaveManager: " + path.string() + " could not be read; it is left as it is, unsaved");
             ok = false;
+        } else if (writer) {
+            writer->Write(text);
+            if (wait && !writer->Flush()) {
+                engine::Log::Error("SaveManager: could not write " + path.string() + "; it keeps the previous save");
+                ok = false;
+            }
         } else if (!engine::WriteFileAtomic(path, text)) {
             engine::Log::Error("SaveManager: could not write " + path.string() + "; it keeps the previous save");
             ok = false;

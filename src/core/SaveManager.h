@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,9 +11,13 @@
 #include "engine/platform/AppLifecycle.h"
 #include "engine/scene/SingletonComponent.h"
 
-/// Owns "save.json" and its twin "save_backup.json" in the data directory. Participants register once; on
-/// every pause and at shutdown each is asked for its record and the file is written. On load each gets its
-/// own part back.
+namespace engine {
+class FileWriter;
+} // namespace engine
+
+/// Owns "save.json" and its twin "save_backup.json" in the data directory. Participants register once; when a
+/// result is recorded (SaveSoon), on every pause and at shutdown each is asked for its record and the files are
+/// written. On load each gets its own part back.
 ///
 /// Both files are replaced atomically, so a crash or a full disk leaves the previous save in place. When
 /// "save.json" cannot be used (torn, not JSON, or holding no usable progress) it is moved aside
@@ -38,6 +43,11 @@ public:
     /// files stay as they are. False (with an error line naming the file) when a file could not be
     /// written or was left alone because it could not be read; such a file keeps its previous content.
     bool Save();
+    /// Saves in this frame's scheduled calls (the next frame's when those are running), through writers of
+    /// the save's own, so the frame does not wait for the disk. Requests in the same frame are one save.
+    void SaveSoon();
+    /// Returns once every save handed to the writers is on disk; false when the last write failed.
+    bool Flush();
     /// The participant's part of the save, read from disk on first use; nothing when absent.
     [[nodiscard]] std::optional<Utilities::JsonValue> LoadSave(const ISaveable& saveable);
     [[nodiscard]] std::optional<Utilities::JsonValue> LoadSave(const std::string& saveId);
@@ -75,6 +85,20 @@ private:
     bool _foundUnusable = false;
     std::vector<std::filesystem::path> _keep; // there but unreadable at start: never written in this run
     bool _savedAtQuit = false;
+    /// Made by the first save in the background; from then on every save goes through them, in order. Run
+    /// state: a copy of the manager starts without them.
+    struct Writers {
+        std::unique_ptr<engine::FileWriter> save;
+        std::unique_ptr<engine::FileWriter> backup;
+        Writers();
+        ~Writers();
+        Writers(const Writers&);
+        Writers& operator=(const Writers&) { return *this; }
+    };
+    Writers _writers;
+
+    /// Save, waiting for the disk or not.
+    bool Write(bool wait);
 
     /// Reads the save once, falling back to the backup; false when neither holds a usable save.
     bool ReadSaveFile();

@@ -212,7 +212,7 @@ void HintDialog::OpneHint(bool /*isStop*/) {
     } else {
         Log::Warning("HintDialog: no marker for section " + std::to_string(game->CurrentSection));
     }
-    [[maybe_unused]] const Utilities::JsonValue saved = game->Save();
+    game->SaveProgress();
     game->SendFirebaseLogEvent(eventName);
 }
 

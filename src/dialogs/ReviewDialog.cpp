@@ -56,7 +56,7 @@ void ReviewDialog::Review() {
     dialogs::OpenURL(*this, dialogs::ReviewStatus(*this).ShareLink);
     if (GameManager* game = GameManager::Instance(*this)) {
         game->IsReviewDone = true;
-        [[maybe_unused]] const Utilities::JsonValue saved = game->Save();
+        game->SaveProgress();
     }
     if (UIManager* ui = UIManager::Instance(*this)) ui->HideDialog(GetNode()->Name(), true);
 }

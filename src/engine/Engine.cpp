@@ -67,6 +67,7 @@ void Engine::Frame(double seconds, bool fixed) {
     _scene->FlushDestroyed();
     RunStage(FrameStage::Render, _renderStage); // 9. render
     _clock.SetStage(FrameStage::Idle);
+    _lifecycle.EndFrame(); // 10. a quit asked for during the frame
 }
 
 void Engine::RunFor(double seconds) {

@@ -39,6 +39,7 @@ class Node;
 ///   7. routines waiting for the end of the frame
 ///   8. destruction of the nodes marked for it
 ///   9. render stage hook
+///  10. the shutdown, when the platform asked for it during the frame (AppLifecycle::RequestQuit)
 /// The game's timings depend on this order (a scheduled call sees what Update did in the same frame; a
 /// sequence's callback runs after the scheduled calls), so it does not change.
 class Engine {

@@ -1,10 +1,9 @@
 #include "sdk/EventLog.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace sdk {
 
@@ -20,10 +19,10 @@ void EventLog::Append(const std::string& service, const char* key, const std::st
     if (_directory.empty()) return;
     nlohmann::ordered_json line = {{"service", service}, {key, value}, {"time", time}};
     // Appending only: lines of earlier runs stay as they were, so the file reads as the installation's history.
-    std::ofstream out(File(), std::ios::app | std::ios::binary);
-    out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-    out.flush();
-    if (!out) engine::Log::Warning("could not append to " + File().string());
+    const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    if (std::string error; !engine::AppendToFile(File(), text, error)) {
+        engine::Log::Warning("could not append to " + File().string() + ": " + error);
+    }
 }
 
 } // namespace sdk

@@ -146,3 +146,19 @@ TEST_F(AnalyticsTest, TheAttributionSdkStartsInItsEnvironmentAndNoKeyIsLogged) {
 }
 
 } // namespace
+
+// A kill right after a milestone is sent must not send it again at the next start: when the event is in the
+// file, its once-only marker is already on disk, even with the store written on its own thread as the app has it.
+TEST_F(AnalyticsTest, AMilestonesMarkerIsOnDiskWhenItsEventIsSent) {
+    Status& s = RemoteStatus();
+    s.TenjinStageId = 4;
+    s.AdjustStageId1st = 4;
+    s.AdjustEventToken1st = "t4ken1";
+    Start();
+    prefs->WriteInBackground();
+    Analytics().SendClearMilestones(4);
+    const std::string onDisk = engine::ReadFile(dir / "prefs.json").value_or("");
+    EXPECT_EQ(Events(), (Lines{"install_tracking level_start_4", "attribution t4ken1"}));
+    EXPECT_NE(onDisk.find("\"CPE_CLEAR_4\": 1"), std::string::npos) << onDisk;
+    EXPECT_NE(onDisk.find("\"ADJUST_CLEAR_4\": 1"), std::string::npos) << onDisk;
+}

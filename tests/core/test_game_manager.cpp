@@ -449,3 +449,81 @@ TEST_F(GameManagerTest, DefaultHooksReachTheManagersOfTheBuild) {
     game->ShowOffLinePopup();
     EXPECT_FLOAT_EQ(ui->DialogDispTime, 0.1f);
 }
+
+// A clear goes to the save files in the frame it is recorded, without waiting for a pause.
+TEST_F(GameManagerTest, ARecordedResultReachesBothSaveFilesWithinItsFrame) {
+    SetContent({3, 1});
+    RemoteDataManager::Content(engine).done = true;
+    AddGame();
+    engine.RunFrame();
+    game->AddClearCount(0, 1);
+    game->SaveProgress();
+    game->SaveProgress(); // the same frame's requests are one save
+    engine.RunFrame();
+    ASSERT_TRUE(saves->Flush());
+    const auto save = engine::ReadFile(dir / "save.json");
+    ASSERT_TRUE(save);
+    EXPECT_EQ(engine::ReadFile(dir / "save_backup.json"), save);
+    EXPECT_EQ(Json::parse(*save)["game_manager"]["level_save_data"][0]["clearLevel"], 2);
+    EXPECT_EQ(LogCount("Save : "), 1u);
+}
+
+// The preferences take the resume point at once and the save a moment later: after a kill between the two, the
+// resume point is taken back to what the saved records allow, and the preferences follow.
+TEST(ResumePointAtLoad, AResumePointAheadOfTheSavedRecordsIsTakenBackToThem) {
+    // Three stages of three sections: stage 0 cleared, stage 1 open with one section cleared, stage 2 locked.
+    const std::string save =
+        R"({"game_manager":{"last_level_completed":1,"last_section_completed":1,"level_save_data":[)"
+        R"({"level_number":0,"stage_id":1,"status":2,"hint":"0,0,0","clearLevel":3},)"
+        R"({"level_number":1,"stage_id":2,"status":0,"hint":"0,0,0","clearLevel":1},)"
+        R"({"level_number":2,"stage_id":3,"status":1,"hint":"0,0,0","clearLevel":0}],)"
+        R"("is_review_done":false,"is_tutorial_played":true,"review_count":0,"hint_count":0}})";
+    const struct {
+        const char* name;
+        int stage, section;             // in the preferences
+        int resumeStage, resumeSection; // after loading
+    } cases[] = {
+        {"in step with the save", 1, 1, 1, 1},
+        {"an earlier section of the resume stage", 1, 0, 1, 0},
+        {"a section cleared after the last save", 1, 2, 1, 1},
+        {"a stage the save still has locked", 2, 0, 1, 1},
+        {"a stage past the content", 7, 0, 1, 1},
+        {"a negative stage", -3, 2, 0, 0},
+        {"a negative section", 1, -1, 1, 0},
+    };
+    engine::Log::SetEcho(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enginetest::TempDir dir;
+        dir.Write("save.json", save);
+        engine::Device device(dir.Path());
+        engine::Prefs prefs(dir / "prefs.json");
+        prefs.SetInt("LAST_PLAYED_STAGE", c.stage);
+        prefs.SetInt("LAST_PLAYED_SECTION", c.section);
+        engine::Engine world(engine::ClockMode::Virtual);
+        world.GetServices().device = &device;
+        world.GetServices().prefs = &prefs;
+        contenttest::ContentReset content(world);
+        auto document = std::make_unique<RemoteData>();
+        for (int stage = 1; stage <= 3; ++stage) {
+            StageData data;
+            data.StageId = stage;
+            data.Section.resize(3);
+            document->Data.push_back(std::move(data));
+        }
+        document->Status.emplace();
+        document->StatusAndroid.emplace();
+        content.Set(std::move(document));
+        RemoteDataManager::Content(world).done = true;
+        engine::Node* managers = world.Scene().CreateChild("Managers");
+        managers->AddComponent<SaveManager>();
+        auto* game = managers->AddComponent<GameManager>();
+        world.RunFrame();
+        ASSERT_TRUE(game->LoadDone);
+        EXPECT_EQ(game->LastCompletedLevel, c.resumeStage);
+        EXPECT_EQ(game->LastCompletedSection, c.resumeSection);
+        EXPECT_EQ(prefs.GetInt("LAST_PLAYED_STAGE"), c.resumeStage);
+        EXPECT_EQ(prefs.GetInt("LAST_PLAYED_SECTION"), c.resumeSection);
+    }
+    engine::Log::SetEcho(true);
+}

@@ -136,3 +136,17 @@ TEST(GameProgram, OptionsNamingWhatIsNotThereAreRefusedBeforeAnythingStarts) {
     ProgramRun run = RunGame("--headless --assets '" + (dir / "overlay").string() + "' --edition nope" + data, dir);
     EXPECT_NE(run.err.find("the editions are: night, standard"), std::string::npos) << run.err;
 }
+
+// A data directory the game cannot keep progress in stops the run with a clear error instead of playing unsaved.
+TEST(GameProgram, ADataDirectoryThatCannotBeUsedIsAnError) {
+    enginetest::TempDir dir;
+    const std::filesystem::path file = dir.Write("a-file", "not a folder");
+    const std::filesystem::path below = file / "data";
+    for (const std::filesystem::path& data : {file, below}) {
+        SCOPED_TRACE(data.string());
+        ProgramRun run = RunGame("--headless --seconds 1 --data-dir '" + data.string() + "'", dir);
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_NE(run.err.find("the data directory " + data.string() + " cannot be used"), std::string::npos)
+            << run.err;
+    }
+}

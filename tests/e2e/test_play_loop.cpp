@@ -10,6 +10,7 @@
 
 #include "ads/GameAds.h"
 #include "core/GameServices.h"
+#include "core/SaveManager.h"
 #include "e2e/PlayFixture.h"
 #include "engine/base/Log.h"
 #include "screens/common/ResultLayerBase.h"
@@ -185,4 +186,25 @@ TEST_F(WholeGame, AQuitInTheMiddleOfACaseResumesAtTheSavedPoint) {
     EXPECT_EQ(Game().SelectStageNumber, 0);
     EXPECT_EQ(Game().CurrentSection, 2);
     ASSERT_NO_FATAL_FAILURE(OpenPlay());
+}
+
+// A run killed after a clear (no pause, no quit) finds the clear in both save files at the next start.
+TEST_F(WholeGame, EachClearIsInTheSaveFilesBeforeTheNextSectionIsShown) {
+    ASSERT_NO_FATAL_FAILURE(BootGame());
+    ASSERT_NO_FATAL_FAILURE(EnterPlay());
+    ASSERT_NO_FATAL_FAILURE(OpenPlay());
+    STEP(TapAnswer());
+    STEP(H().UntilLayer("ClearLayer", 2));
+    ASSERT_NO_FATAL_FAILURE(PassResult(Screen<ClearLayer>("ClearLayer")));
+    STEP(H().UntilLayer("NextLayer", 1));
+    STEP(H().Wait(0.1));
+    SaveManager* saves = SaveManager::Find(&E());
+    ASSERT_NE(saves, nullptr);
+    ASSERT_TRUE(saves->Flush());
+    const std::string save = ReadAll(data / "save.json");
+    EXPECT_EQ(save, ReadAll(data / "save_backup.json"));
+    const nlohmann::json record = nlohmann::json::parse(save, nullptr, false);
+    ASSERT_TRUE(record.is_object()) << save;
+    EXPECT_EQ(record["game_manager"]["level_save_data"][0]["clearLevel"], 1);
+    EXPECT_EQ(record["game_manager"]["last_section_completed"], 1);
 }

@@ -29,7 +29,7 @@ template <class F> void AppLifecycle::NotifyScene(F call) {
 }
 
 void AppLifecycle::Pause() {
-    if (_paused || _quit) return;
+    if (_paused || QuitRequested()) return;
     _paused = true;
     Log::Info("app paused");
     _world.GetInput().CancelPointer();
@@ -38,7 +38,7 @@ void AppLifecycle::Pause() {
 }
 
 void AppLifecycle::Resume() {
-    if (!_paused || _quit) return;
+    if (!_paused || QuitRequested()) return;
     _paused = false;
     Log::Info("app resumed");
     NotifyScene([](IApplicationPauseHandler& h) { h.OnApplicationPause(false); });
@@ -48,9 +48,18 @@ void AppLifecycle::Resume() {
 void AppLifecycle::Quit() {
     if (_quit) return;
     _quit = true;
+    _quitAsked = false;
     Log::Info("app quitting");
     NotifyScene([](IApplicationPauseHandler& h) { h.OnApplicationQuit(); });
     _quitListeners.Notify();
+}
+
+void AppLifecycle::RequestQuit() {
+    if (!_quit) _quitAsked = true;
+}
+
+void AppLifecycle::EndFrame() {
+    if (_quitAsked) Quit();
 }
 
 void AppLifecycle::SetScene(Node* root) {
@@ -59,7 +68,7 @@ void AppLifecycle::SetScene(Node* root) {
 }
 
 void AppLifecycle::Reset() {
-    _paused = _quit = _sceneSet = false;
+    _paused = _quit = _quitAsked = _sceneSet = false;
     _scene = {};
     _pauseListeners.Clear();
     _quitListeners.Clear();

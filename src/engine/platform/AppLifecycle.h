@@ -33,8 +33,14 @@ public:
     void Resume();
     /// Calls the quit handlers once and raises QuitRequested; the main loop ends the run.
     void Quit();
+    /// A quit that arrives with a frame's input (a closed window, SIGTERM): the frame runs to its end first and
+    /// the world's frame loop then calls Quit, so what the frame records is in the final save and nothing is
+    /// recorded after it. QuitRequested holds from now on.
+    void RequestQuit();
+    /// The end of a frame: the quit it asked for, if any.
+    void EndFrame();
     [[nodiscard]] bool IsPaused() const { return _paused; }
-    [[nodiscard]] bool QuitRequested() const { return _quit; }
+    [[nodiscard]] bool QuitRequested() const { return _quit || _quitAsked; }
     /// Callbacks after the scene's handlers: true on pause, false on resume.
     Listeners<bool>& PauseListeners() { return _pauseListeners; }
     Listeners<>& QuitListeners() { return _quitListeners; }
@@ -47,6 +53,7 @@ private:
     Engine& _world;
     bool _paused = false;
     bool _quit = false;
+    bool _quitAsked = false;
     WeakRef<Node> _scene;
     bool _sceneSet = false;
     Listeners<bool> _pauseListeners;

@@ -131,6 +131,27 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return std::move(text).str();
 }
 
+bool AppendToFile(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = errno == ELOOP ? "a symbolic link, not a file" : ErrnoText();
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        error = "not a regular file";
+        return false;
+    }
+    const bool written = WriteAll(fd, bytes);
+    if (!written) error = ErrnoText();
+    if (::close(fd) != 0 && written) {
+        error = ErrnoText();
+        return false;
+    }
+    return written;
+}
+
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
     std::error_code ec;
     for (int n = 1; n < 10000; ++n) {

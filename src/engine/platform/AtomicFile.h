@@ -40,6 +40,11 @@ struct FileRead {
 /// later replaces it; the new path, or nothing when it could not be moved.
 [[nodiscard]] std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
 
+/// Appends `bytes` to the regular file at `path`, creating it when missing. Never follows a symbolic link (a
+/// link in its place would write outside the folder) and never blocks (a FIFO in its place would hang the game):
+/// anything but a regular file is refused. False with the reason in `error` when nothing was appended.
+[[nodiscard]] bool AppendToFile(const std::filesystem::path& path, std::string_view bytes, std::string& error);
+
 /// Removes the temporary files that WriteFileAtomic calls for `path` left behind when the process died
 /// in the middle of one.
 void RemoveStaleTemporaries(const std::filesystem::path& path);

@@ -8,6 +8,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -37,6 +38,15 @@ Device::Device(std::optional<std::filesystem::path> dataDir)
     std::error_code ec;
     std::filesystem::create_directories(_dataDir, ec);
     if (ec) Log::Warning("could not create the data folder " + _dataDir.string() + ": " + ec.message());
+}
+
+std::string Device::DataDirectoryProblem() const {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(_dataDir, ec);
+    if (!std::filesystem::exists(status)) return "it is not there and cannot be made";
+    if (!std::filesystem::is_directory(status)) return "it is not a folder";
+    if (::access(_dataDir.c_str(), W_OK | X_OK) != 0) return "it cannot be written to";
+    return "";
 }
 
 bool Device::IsNetworkReachable() const {

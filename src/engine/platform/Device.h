@@ -26,6 +26,8 @@ public:
     explicit Device(std::optional<std::filesystem::path> dataDir = {});
 
     [[nodiscard]] const std::filesystem::path& DataDirectory() const { return _dataDir; }
+    /// Empty when the data directory is a folder the game can write in, else what is wrong with it.
+    [[nodiscard]] std::string DataDirectoryProblem() const;
 
     /// True when some interface other than loopback is up and has an address (and SetOffline is not on).
     [[nodiscard]] bool IsNetworkReachable() const;

@@ -80,7 +80,7 @@ void Platform::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
-        _world->GetLifecycle().Quit();
+        _world->GetLifecycle().RequestQuit();
         return;
     case SDL_APP_WILLENTERBACKGROUND:
         _world->GetLifecycle().Pause();
@@ -99,7 +99,7 @@ void Platform::HandleEvent(const SDL_Event& event) {
             _world->GetLifecycle().Resume();
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            _world->GetLifecycle().Quit();
+            _world->GetLifecycle().RequestQuit();
             break;
         case SDL_WINDOWEVENT_LEAVE:
             _world->GetInput().PointerLeft();

@@ -115,7 +115,7 @@ SDL_Rect CanvasPlacement::PixelRect() const {
 
 Renderer::Renderer(SDL_Renderer* renderer, std::uint32_t textureFormat)
     : _renderer(renderer), _textures(renderer, textureFormat),
-      _format(textureFormat ? textureFormat : SDL_PIXELFORMAT_ARGB8888) {}
+      _format(textureFormat ? textureFormat : static_cast<std::uint32_t>(SDL_PIXELFORMAT_ARGB8888)) {}
 
 Renderer::~Renderer() {
     if (_flat.texture) SDL_DestroyTexture(_flat.texture);
@@ -647,6 +647,10 @@ bool Renderer::NearestCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_
 
 void Renderer::Release() {
     _textures.Clear();
+    ForgetFrame();
+}
+
+void Renderer::ForgetFrame() {
     if (_flat.texture) SDL_DestroyTexture(_flat.texture);
     _flat = {};
     _submitted = false;

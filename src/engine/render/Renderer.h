@@ -93,6 +93,9 @@ public:
 
     /// Lets go of every texture and the flattened background; the next frame uploads what it draws again.
     void Release();
+    /// Lets go of the flattened background and of the last frame, keeping the textures: the next frame is drawn
+    /// whole, draw by draw.
+    void ForgetFrame();
 
     /// The surface the renderer's own target is, when this process can read it (a software renderer's): large
     /// translucent fills and flattening then work on its pixels directly. Null: none.

@@ -510,6 +510,9 @@ void PlayLayer::ShowReviewRequest() {
 
 void PlayLayer::SetDebugMode(int stageId, int sectionId) {
     auto* layer = As<engine::Image>(_answerLayer);
+    // The unlock may come long after this screen was built: every question looks again.
+    if (const GameManager* game = GameManager::Find(*this)) isDebugMode = game->isDebugMode;
+    SetShown(layer, isDebugMode);
     const auto& stages = RemoteDataManager::GetData(GetWorld());
     if (!layer || stageId < 0 || stageId >= static_cast<int>(stages.size())) return;
     const auto& sections = stages[stageId].Section;

@@ -42,10 +42,6 @@ using engine::Log;
 
 namespace {
 
-constexpr float SELECT_IMAGE_SCALE = 0.47f;
-constexpr engine::Vec2 SELECT_IMAGE_TARGET{0, 85};
-constexpr float SELECT_IMAGE_ZOOM = 2;
-
 void SetShown(const engine::WeakRef<engine::Node>& ref, bool shown) {
     if (engine::Node* node = ref.Get()) node->SetActive(shown);
 }
@@ -61,47 +57,24 @@ void SetTextAndColor(engine::Text* widget, const std::string* text, engine::Colo
 void StageSelectLayer::OnCreate() {
     engine::Node* node = GetNode();
     if (!_contentNode.Get()) _contentNode = engine::WeakRef(node->Find("ScrollView/Viewport/Content"));
-    _selectImage = engine::WeakRef(node->FindComponentOrNull<engine::Image>("SelectImage"));
-    _clearText = engine::WeakRef(
-        node->FindComponentOrNull<engine::Text>(_isDoubleObjectClearText ? "clear_text" : "stage_text"));
+    CreateCommon(_isDoubleObjectClearText ? "clear_text" : "stage_text");
     if (_isDoubleObjectClearText) _allText = engine::WeakRef(node->FindComponentOrNull<engine::Text>("all_text"));
     SetPointerClick("btn_setting", [this] { OnPointerBtnConfig(); });
-    SetPointerClick("btn_back", [this] {
-        if (_onClicked) return;
-        ScreenKit::PlaySound(*this, "btn_click");
-        ScreenKit::ChangeLayer(*this, "TopLayer", true);
-    });
 }
 
 void StageSelectLayer::OnInitialize() {
-    GameManager* game = GameManager::Instance(*this);
+    GameManager* game = BeginShowing();
     if (!game) return;
-    game->CheckNetwork();
-    // A transition cut short (the screen left before it ended) must not keep every row refused.
-    _onClicked = false;
-    _stageNum = ScreenKit::StageCount(*this);
     if (!_isFirstCreateDone) CreateList();
-    if (engine::Image* select = _selectImage.Get()) {
-        select->GetNode()->SetActive(false);
-        select->GetNode()->Rect().localScale = {SELECT_IMAGE_SCALE, SELECT_IMAGE_SCALE, 1};
-    }
-    if (UIManager* ui = UIManager::Instance(*this)) ui->SetCallbackBtnBack([this] { OnPointerBtnBack(); });
 
     ++_showing;
-    for (int i = 0; i < _stageNum; ++i) {
-        // A record that is neither open nor cleared (a stage never classified, or a value no rule knows) is
-        // shown locked and stays locked.
-        LevelSaveData* record = RowRecord(*game, i);
-        if (record && record->status != static_cast<int>(StageStatus::Open) &&
-            record->status != static_cast<int>(StageStatus::Clear))
-            record->status = static_cast<int>(StageStatus::Lock);
-    }
+    for (int i = 0; i < _stageNum; ++i)
+        Classify(*game, i);
     for (int i = _listView.FirstVisible(); i < _listView.LastVisible(); ++i)
         RefreshRow(i, *game);
     _listView.Update();
 
-    game->ShindanScore = 0;
-    game->StageMissCount = 0;
+    EndShowing(*game);
     if (_isDoubleObjectClearText) {
         if (auto* clear = _clearText.Get()) clear->SetText(std::to_string(game->GetAllStageClearCount()));
         if (auto* all = _allText.Get()) all->SetText(std::to_string(game->GetAllStageCount()));
@@ -158,11 +131,6 @@ void StageSelectLayer::OnRowShown(int index) {
     if (game && _rows[static_cast<std::size_t>(index)].refreshed != _showing) RefreshRow(index, *game);
 }
 
-LevelSaveData* StageSelectLayer::RowRecord(GameManager& game, int index) {
-    const auto i = static_cast<std::size_t>(index);
-    return i < game.levelSaveDataList.size() ? game.levelSaveDataList[i].get() : nullptr;
-}
-
 std::string StageSelectLayer::ThumbnailPath(int index, const GameManager& game) const {
     const StageData* stage = ScreenKit::StageAt(*this, index);
     if (!stage) return {};
@@ -176,8 +144,7 @@ void StageSelectLayer::RefreshRow(int index, GameManager& game) {
     Row& row = _rows[static_cast<std::size_t>(index)];
     if (!stage || !row.node.Get()) return;
     row.refreshed = _showing;
-    const LevelSaveData* record = RowRecord(game, index);
-    const auto status = record ? static_cast<StageStatus>(record->status) : StageStatus::Lock;
+    const StageStatus status = Classify(game, index);
     const bool open = status == StageStatus::Open;
     const bool cleared = status == StageStatus::Clear;
     SetShown(row.open, open);
@@ -231,56 +198,37 @@ std::string StageSelectLayer::StageNumberText(int stageId) const {
     return _stageIdText + (stageId < 0 ? "-" : "") + digits;
 }
 
-void StageSelectLayer::OnPointerClickBtnListItem(const std::string& itemName) {
-    ScreenKit::PlaySound(*this, "btn_click");
-    GameManager* game = GameManager::Instance(*this);
-    if (!game) return;
-    const int stage = std::stoi(itemName);
-    if (stage < 0 || stage >= static_cast<int>(_rows.size())) return;
-    const Row& row = _rows[static_cast<std::size_t>(stage)];
-    if (const engine::Node* lock = row.lock.Get(); lock && lock->ActiveSelf()) {
-        if (game->isDebugMode) {
-            std::shared_ptr<LevelSaveData> record = game->GetLevelSaveData(stage);
-            record->status = static_cast<int>(StageStatus::Open);
-            game->levelSaveDatas.Set(stage, record);
-            ScreenKit::SetLayer(*this, "StageSelectLayer");
-        }
-        return;
-    }
-    if (_onClicked) return;
-    _onClicked = true;
+engine::Node* StageSelectLayer::Entry(const std::string& itemName) const {
+    return GetNode()->Find(CANVAS_SCROLLVIEW_PATH + itemName);
+}
 
-    game->SelectStageName = itemName;
-    game->SelectStageNumber = stage;
-    game->CurrentSection = 0;
-    if (UIManager* ui = UIManager::Instance(*this); engine::Image* over = ui ? ui->OverFadeImage() : nullptr) {
-        over->SetAlpha(0);
-        over->SetEnabled(true);
-    }
-    [[maybe_unused]] const int finished = game->GetFinishedSection(stage);
+bool StageSelectLayer::IsLocked(int stage) const {
+    if (stage < 0 || stage >= static_cast<int>(_rows.size())) return true;
+    const engine::Node* lock = _rows[static_cast<std::size_t>(stage)].lock.Get();
+    return lock && lock->ActiveSelf();
+}
 
+void StageSelectLayer::GoToPlay(const std::string& itemName, GameManager& game) {
+    const int stage = game.SelectStageNumber;
+    [[maybe_unused]] const int finished = game.GetFinishedSection(stage);
     const StageData* data = ScreenKit::StageAt(*this, stage);
     const int sections = data ? static_cast<int>(data->Section.size()) : 0;
     int next = 0;
     for (int k = 0; k + 1 < sections; ++k) {
-        if (!game->GetPlayStageIdAndSectionId(stage, k)) {
+        if (!game.GetPlayStageIdAndSectionId(stage, k)) {
             next = k;
             break;
         }
     }
-    if (_useRestartDialog && game->IsTutorialPlayed) {
+    if (_useRestartDialog && game.IsTutorialPlayed) {
         Log::Warning("StageSelectLayer: no restart dialog takes over here; the stage starts as usual");
     }
     if (_startContinue) {
-        game->CurrentSection = next;
+        game.CurrentSection = next;
     } else {
-        game->CurrentSection = 0;
-        game->IsTutorialPlayed = false;
+        game.CurrentSection = 0;
+        game.IsTutorialPlayed = false;
     }
-    GoToPlay(itemName);
-}
-
-void StageSelectLayer::GoToPlay(const std::string& itemName) {
     UIManager* ui = UIManager::Instance(*this);
     engine::Image* over = ui ? ui->OverFadeImage() : nullptr;
     engine::Sequence fade = Tweens().Sequence();
@@ -289,52 +237,18 @@ void StageSelectLayer::GoToPlay(const std::string& itemName) {
     } else {
         fade.AppendInterval(TRANSITION_STEP);
     }
-    fade.AppendCallback([this, itemName] { ZoomToPlay(itemName); }).SetTarget(*GetNode());
-}
-
-void StageSelectLayer::ZoomToPlay(const std::string& itemName) {
-    UIManager* ui = UIManager::Instance(*this);
-    if (engine::Image* over = ui ? ui->OverFadeImage() : nullptr) {
-        over->SetAlpha(0);
-        over->SetEnabled(true);
-    }
-    if (ui) ui->SetIsHeader(false);
-    engine::Image* select = _selectImage.Get();
-    engine::Node* selectNode = select ? select->GetNode() : nullptr;
-    engine::Sequence zoom = Tweens().Sequence();
-    if (selectNode) {
-        if (const engine::Node* row = GetNode()->Find(CANVAS_SCROLLVIEW_PATH + itemName))
-            selectNode->SetWorldPosition(row->WorldPosition());
-        engine::MoveXTo(selectNode, SELECT_IMAGE_TARGET.x, TRANSITION_STEP);
-        engine::MoveYTo(selectNode, SELECT_IMAGE_TARGET.y, TRANSITION_STEP);
-        zoom.Append(engine::ScaleTo(selectNode, {SELECT_IMAGE_ZOOM, SELECT_IMAGE_ZOOM, 1}, TRANSITION_STEP));
-    } else {
-        zoom.AppendInterval(TRANSITION_STEP);
-    }
-    zoom.AppendCallback([this] {
-            if (LayerManager* layers = LayerManager::Instance(*this)) layers->PreInitialize("PlayLayer");
-        })
-        .AppendInterval(PLAY_PREPARE_SECONDS)
-        .AppendCallback([this] {
-            if (GameManager* game = GameManager::Instance(*this)) game->IsRetry = false;
-            ScreenKit::SetLayer(*this, "PlayLayer");
-            _onClicked = false;
+    fade.AppendCallback([this, itemName] {
+            ZoomToPlay(itemName);
+            if (GameManager* shown = GameManager::Instance(*this)) SendPlayEvent(*shown);
         })
         .SetTarget(*GetNode());
-
-    GameManager* game = GameManager::Instance(*this);
-    if (!game) return;
-    const std::string name = "Play_" + std::to_string(ScreenKit::SelectedStageIndex(*game) + 1) + "_" +
-                             std::to_string(game->CurrentSection + 1);
-    game->SendFirebaseLogEvent(name);
-    Log::Info("### Firebase Analytics Log Event : " + name + " ###");
 }
 
-void StageSelectLayer::OnPointerBtnBack() {
-    // The play screen is already on its way.
-    if (_onClicked) return;
-    ScreenKit::PlaySound(*this, "btn_click");
-    ScreenKit::ChangeLayer(*this, "TopLayer", false);
+void StageSelectLayer::SendPlayEvent(GameManager& game) {
+    const std::string name = "Play_" + std::to_string(ScreenKit::SelectedStageIndex(game) + 1) + "_" +
+                             std::to_string(game.CurrentSection + 1);
+    game.SendFirebaseLogEvent(name);
+    Log::Info("### Firebase Analytics Log Event : " + name + " ###");
 }
 
 void StageSelectLayer::OnPointerBtnConfig() {

@@ -5,8 +5,8 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/WeakRef.h"
+#include "screens/common/StageSelectBase.h"
 #include "screens/play/StageListView.h"
-#include "ui/LayerBase.h"
 
 class GameManager;
 struct LevelSaveData;
@@ -25,15 +25,9 @@ class Text;
 /// from the Listitem template the first time it comes into view and kept for the run; every showing
 /// classifies all the records but refreshes only the rows in view, the others when they come into view; and
 /// thumbnails are decoded as their rows come into view, one a frame, so that no frame waits for several.
-class StageSelectLayer : public LayerBase {
+class StageSelectLayer : public StageSelectBase {
 public:
-    enum class StageStatus { Open = 0, Lock = 1, Clear = 2, None = 3 };
-
     static constexpr const char* CANVAS_SCROLLVIEW_PATH = "ScrollView/Viewport/Content/";
-    /// Seconds of each step of the transition to the play screen (fade, then move and zoom), and the wait
-    /// between preparing the play screen and showing it.
-    static constexpr float TRANSITION_STEP = 0.3f;
-    static constexpr float PLAY_PREPARE_SECONDS = 0.1f;
 
     // Layout fields.
     engine::WeakRef<engine::Node> _contentNode;
@@ -57,18 +51,11 @@ public:
     float _rowSpacing = 16;
     float _listPadding = 12;
 
-    void OnPointerBtnBack();
-    /// The back key: as OnPointerBtnBack.
-    void OnBackKey() override { OnPointerBtnBack(); }
     void OnPointerBtnConfig();
-    /// A tap on the row named itemName (its stage index in decimal).
-    void OnPointerClickBtnListItem(const std::string& itemName);
 
     void Update() override;
 
     [[nodiscard]] const StageListView& ListView() const { return _listView; }
-    /// A row tap is being carried out: other taps are ignored until the play screen shows.
-    [[nodiscard]] bool OnClicked() const { return _onClicked; }
     /// The stage number as a row shows it: _stageIdText, then the number in _stageIdStringType ("", "D3" or
     /// "000" zero-padded to three digits).
     [[nodiscard]] std::string StageNumberText(int stageId) const;
@@ -76,6 +63,10 @@ public:
 protected:
     void OnCreate() override;
     void OnInitialize() override;
+    [[nodiscard]] engine::Node* Entry(const std::string& itemName) const override;
+    [[nodiscard]] bool IsLocked(int stage) const override;
+    /// From the continue point with _startContinue; the over-fade, then the zoom and the play event.
+    void GoToPlay(const std::string& itemName, GameManager& game) override;
 
 private:
     /// The widgets of one row, found once when it is made.
@@ -93,12 +84,8 @@ private:
     std::vector<int> _pendingThumbnails;
     /// Counts the showings, so that a row coming into view knows whether it shows this one's data.
     int _showing = 0;
-    engine::WeakRef<engine::Image> _selectImage;
-    engine::WeakRef<engine::Text> _clearText;
     engine::WeakRef<engine::Text> _allText;
-    int _stageNum = 0;
     bool _isFirstCreateDone = false;
-    bool _onClicked = false;
 
     void CreateList();
     /// Makes the row of stage `index` from the template, with its click handler.
@@ -108,10 +95,6 @@ private:
     /// The thumbnail of stage `index`: its picture, else that of its section at CurrentSection; "" for none.
     [[nodiscard]] std::string ThumbnailPath(int index, const GameManager& game) const;
     void LoadPendingThumbnails();
-    /// The record the row of stage `index` shows: list element `index`, or null.
-    [[nodiscard]] static LevelSaveData* RowRecord(GameManager& game, int index);
-    /// The transition to the play screen: the over-fade, then ZoomToPlay.
-    void GoToPlay(const std::string& itemName);
-    /// Zooms the selection image from the row and shows the play screen 0.4 s later; sends the play event.
-    void ZoomToPlay(const std::string& itemName);
+    /// The play event of the stage and section selected.
+    void SendPlayEvent(GameManager& game);
 };

@@ -93,7 +93,7 @@ void NextLayer::OnInitialize() {
     Advance(*game);
     game->SaveLastStage();
     game->SaveLastSection();
-    [[maybe_unused]] const Utilities::JsonValue record = game->Save();
+    game->SaveProgress();
 
     // The rectangle in the slot the result drew, or the banner; then the interstitial count.
     if (ScreenAdServices* ads = world ? world->Part<ScreenAdServices>() : nullptr)
@@ -168,7 +168,7 @@ void NextLayer::OnPointerClickBtnNext() {
         game->SelectStageName = "0";
         game->SaveLastStage();
         game->SaveLastSection();
-        [[maybe_unused]] const Utilities::JsonValue record = game->Save();
+        game->SaveProgress();
         ScreenKit::ChangeLayer(*this, "StageSelectLayer", true);
         return;
     }

@@ -78,8 +78,10 @@ TEST_F(Lifecycle, WindowEventsPauseResumeAndQuitOnce) {
         {"minimising a paused app changes nothing", WindowEvent(SDL_WINDOWEVENT_MINIMIZED), {}, true},
         {"restoring resumes", WindowEvent(SDL_WINDOWEVENT_RESTORED), {"SaveManager:resume"}, false},
         {"focus back on a running app changes nothing", WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), {}, false},
-        {"closing the window quits", WindowEvent(SDL_WINDOWEVENT_CLOSE), {"SaveManager:quit"}, false},
+        // The shutdown itself waits for the end of the frame the close arrived in.
+        {"closing the window asks to quit", WindowEvent(SDL_WINDOWEVENT_CLOSE), {}, false},
         {"a second quit is ignored", quit, {}, false},
+        {"focus lost on the way out is no pause", WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), {}, false},
     };
     for (const Step& s : steps) {
         log.clear();
@@ -88,7 +90,40 @@ TEST_F(Lifecycle, WindowEventsPauseResumeAndQuitOnce) {
         EXPECT_EQ(engine.GetLifecycle().IsPaused(), s.paused) << s.name;
     }
     EXPECT_TRUE(engine.GetLifecycle().QuitRequested());
+    log.clear();
+    engine.GetLifecycle().EndFrame();
+    engine.GetLifecycle().EndFrame();
+    EXPECT_EQ(log, (Events{"SaveManager:quit"}));
     EXPECT_EQ(listened, (std::vector<bool>{true, false}));
+}
+
+// SIGTERM and a closed window arrive with a frame's input; what the rest of that frame records (a clear whose
+// screen switches in an Update or a scheduled call) must be in the final save, and nothing may come after it.
+TEST(QuitFromThePlatform, TheShutdownRunsAfterTheFrameItArrivedIn) {
+    engine::Engine world;
+    Events log;
+    engine::Platform platform;
+    platform.SetWorld(&world);
+    struct Recorder : PauseRecorder {
+        using PauseRecorder::PauseRecorder;
+        Events* seen = nullptr;
+        void Update() override {
+            seen->push_back("update");
+            Invoke("Record", 0, [this] { seen->push_back("scheduled"); });
+        }
+    };
+    auto* recorder = world.Scene().CreateChild("Game")->AddComponent<Recorder>(&log);
+    recorder->seen = &log;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    int frames = 0;
+    world.SetInputStage([&] {
+        if (++frames == 2) platform.HandleEvent(quit);
+    });
+    world.RunFrame();
+    log.clear();
+    world.RunUntil([&] { return world.GetLifecycle().QuitRequested(); }, 1);
+    EXPECT_EQ(log, (Events{"update", "scheduled", "Game:quit"}));
 }
 
 TEST_F(Lifecycle, PauseCancelsAHeldTouch) {

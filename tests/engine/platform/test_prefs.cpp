@@ -92,8 +92,8 @@ TEST(Prefs, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         {"not JSON", "this is not json"},
         {"cut off", "{\"FIRST_OPEN_FLAG\": 1, \"SOUND"},
         {"not an object", "[1, 2, 3]"},
-        {"number past double", "{\"FIRST_OPEN_FLAG\": 1e400}"},
-        {"nesting past the bound", "{\"A\": [[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]}"},
+        {"a key that is no text", "{\"A\": 1, 2: 3}"},
+        {"text after the object", "{\"A\": 1} {}"},
         {"empty file", ""},
     };
     for (const Case& c : cases) {
@@ -129,6 +129,12 @@ TEST(Prefs, AValueThatIsNotAnIntegerDropsOnlyItsKey) {
         {"text", "\"2\""},
         {"list", "[1]"},
         {"object", "{\"a\": 1}"},
+        // Values the parser itself refuses, which used to cost the whole store.
+        {"number past double", "1e400"},
+        {"negative number past double", "-1e400"},
+        {"nesting past the bound", "[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]"},
+        {"not JSON at all", "nonsense"},
+        {"a string with a brace and a comma", "\"},{\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,7 +149,7 @@ TEST(Prefs, AValueThatIsNotAnIntegerDropsOnlyItsKey) {
                                                            {"LAST_PLAYED_STAGE", 4},
                                                            {"SOUND_SETTING", 0},
                                                            {"LAST_PLAYED_SECTION", -2147483648}}));
-        EXPECT_TRUE(Log::Contains("\"BAD\" holds", from));
+        EXPECT_TRUE(Log::Contains("\"BAD\"", from));
         EXPECT_TRUE(Log::Contains("the key is dropped", from));
         EXPECT_EQ(OtherFiles(dir.Path(), {"prefs.json"}), std::vector<std::string>{});
     }
@@ -369,4 +375,31 @@ TEST(FileWriter, AFailedWriteKeepsTheOldFileAndFlushSaysSo) {
     EXPECT_TRUE(writer.Flush());
     EXPECT_EQ(Slurp(file), "new");
     EXPECT_EQ(OtherFiles(dir.Path(), {"store.json"}), std::vector<std::string>{});
+}
+
+// What the game appends to in the data folder is a regular file of its own: a FIFO in its place must not hang
+// the game (SIGTERM could not end it) and a link must not carry the lines out of the folder.
+TEST(AtomicFile, AppendingWritesOnlyToARegularFileAndNeverBlocks) {
+    TempDir dir;
+    const std::filesystem::path outside = dir.Write("outside.txt", "kept\n");
+    dir.Write("data/regular.jsonl", "old\n");
+    ASSERT_EQ(mkfifo((dir / "data/fifo.jsonl").c_str(), 0644), 0);
+    std::filesystem::create_symlink(outside, dir / "data/link.jsonl");
+    std::filesystem::create_directory(dir / "data/folder.jsonl");
+    const struct {
+        const char* name;
+        bool appended;
+        const char* after; // the file's text afterwards; null for no plain text to compare
+    } cases[] = {
+        {"regular.jsonl", true, "old\nnew\n"}, {"missing.jsonl", true, "new\n"}, {"fifo.jsonl", false, nullptr},
+        {"link.jsonl", false, nullptr},        {"folder.jsonl", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_EQ(engine::AppendToFile(dir / "data" / c.name, "new\n", error), c.appended);
+        EXPECT_EQ(error.empty(), c.appended) << error;
+        if (c.after) EXPECT_EQ(Slurp(dir / "data" / c.name), c.after);
+    }
+    EXPECT_EQ(Slurp(outside), "kept\n");
 }
