@@ -30,6 +30,9 @@ for args in (["--version"], ["--help"]):
         failures.append(f"./play {args[0]} printed on standard error:\n{result.stderr}")
     if not result.stdout:
         failures.append(f"./play {args[0]} printed nothing")
+    # The help names the program as the player called it, not the binary ./play runs.
+    if args[0] == "--help" and not result.stdout.startswith(f"usage: {source / 'play'} [options]"):
+        failures.append(f"./play --help does not name ./play:\n{result.stdout[:200]}")
 
 PACKAGE_TOOLS = {"dpkg", "dpkg-query", "apt", "apt-get", "sudo"}
 

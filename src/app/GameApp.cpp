@@ -93,7 +93,7 @@ GameApp::GameApp(engine::RunOptions options, sdk::StandInSettings sdk)
 
 GameApp::~GameApp() {
     Shutdown();
-    if (_fontLookupWarmUp.joinable()) _fontLookupWarmUp.join();
+    engine::FontCache::Get().JoinWarmUp();
     // The scene goes before the services its components use.
     _harness.reset();
     if (_window) _window->SetOverlay(nullptr);
@@ -183,9 +183,9 @@ bool GameApp::Boot(int& exitCode) {
         return false;
     }
     // The splash's texts are the first frame's; the font lookup they need sets itself up while the window opens.
-    if (!_fontLookupWarmUp.joinable()) _fontLookupWarmUp = engine::WarmUpFontLookup();
+    engine::FontCache::Get().JoinBeforeLookup(engine::WarmUpFontLookup());
     _platform = std::make_unique<engine::Platform>();
-    if (int code = _platform->InitOrExplain(_options.headless, "./play"); code != 0) {
+    if (int code = _platform->InitOrExplain(_options.headless, _options.program.c_str()); code != 0) {
         exitCode = code;
         return false;
     }

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/GameScriptHost.h"
@@ -93,7 +92,6 @@ private:
     GameScriptHost _host;
     engine::Node* _canvas = nullptr;
     bool _shutDown = false;
-    std::thread _fontLookupWarmUp;  // joined when the app ends
     std::uint64_t _lastPresent = 0; // performance counter at the last presented frame
     std::uint64_t _frameStart = 0;  // performance counter when this frame's input stage began
     engine::FrameStats _stats;

@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv) {
     TuneAllocator();
-    engine::CommandLine commandLine("./play");
+    engine::CommandLine commandLine;
     sdk::StandInSettings sdk;
     sdk.AddCommandLineOptions(commandLine);
     engine::CommandLine::Result parsed = commandLine.Parse(argc, argv);

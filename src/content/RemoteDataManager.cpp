@@ -132,7 +132,7 @@ void RemoteDataManager::Download(const std::string& url) {
     _downloads.push_back(http->Get(url, options));
 }
 
-void RemoteDataManager::Complete(const engine::HttpRequest& request) {
+void RemoteDataManager::Complete(engine::HttpRequest& request) {
     const engine::HttpResult& result = request.Result();
     if (!result.networkError.empty()) {
         LogFailure(result.networkError);
@@ -143,16 +143,16 @@ void RemoteDataManager::Complete(const engine::HttpRequest& request) {
         SaveMsgData(result.body, request.Url());
         return;
     }
-    // The worker reads its own copy of the text and touches nothing else; no log line is written there.
+    // The worker owns the text, handed over without a copy, and touches nothing else; no log line is written there.
     try {
-        _parses.push_back({request.Url(), std::async(std::launch::async, [text = result.body] {
+        _parses.push_back({request.Url(), std::async(std::launch::async, [text = request.TakeBody()] {
                                JsonReadError error;
                                std::optional<RemoteData> document =
                                    JsonMapping<RemoteData>::Parse(text, error, CONTENT_LIMITS);
                                return std::pair{std::move(document), document ? std::string() : error.Text()};
                            })});
     } catch (const std::exception& e) {
-        // No memory for the copy, or no thread: the same failed download as any other.
+        // No thread: the same failed download as any other.
         LogFailure(std::string("could not parse the content document: ") + e.what());
     }
 }

@@ -111,7 +111,7 @@ private:
         std::future<std::pair<std::optional<RemoteData>, std::string>> result; // document, or the error
     };
 
-    void Complete(const engine::HttpRequest& request);
+    void Complete(engine::HttpRequest& request);
     /// What SaveMsgData does once the text is parsed.
     bool Keep(std::optional<RemoteData> document, const std::string& error, const std::string& source);
     static void LogFailure(const std::string& error);

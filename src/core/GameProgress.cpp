@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 
 #include "content/RemoteDataManager.h"
 #include "engine/base/Log.h"
@@ -205,7 +206,7 @@ void GameProgress::CreateLevelSaveData() {
 void GameProgress::AddMissingLevelSaveData() {
     const auto& stages = RemoteDataManager::GetData(ProgressWorld());
     std::vector<std::shared_ptr<LevelSaveData>> list;
-    std::vector<int> stageKeys;
+    std::unordered_set<int> stageKeys;
     for (const StageData& stage : stages) {
         const std::optional<int> key = StageKey(stage.StageId);
         if (!key) {
@@ -214,11 +215,11 @@ void GameProgress::AddMissingLevelSaveData() {
         }
         if (!levelSaveDatas.Get(*key)) levelSaveDatas.Set(*key, NewStageRecord(stage.StageId));
         list.push_back(levelSaveDatas.Get(*key));
-        stageKeys.push_back(*key);
+        stageKeys.insert(*key);
     }
     // Records of stages the content no longer has stay, after the content's stages.
     for (const auto& [key, record] : levelSaveDatas) {
-        if (record && std::find(stageKeys.begin(), stageKeys.end(), key) == stageKeys.end()) list.push_back(record);
+        if (record && !stageKeys.contains(key)) list.push_back(record);
     }
     levelSaveDataList = std::move(list);
     Log::Info("CreateLevelSaveData");
@@ -244,8 +245,10 @@ bool GameProgress::KeepResumePointWithinRecords() {
         // The stage before a locked one is unfinished: it resumes at its first section not cleared.
         section = std::min(clearLevel(stage), std::max(SectionCount(stage) - 1, 0));
     }
-    // Sections are cleared in order, so the resume section is never past the stage's clear level.
+    // Sections are cleared in order, so the resume section is never past the stage's clear level, nor past its
+    // last section (clearing that one moves the resume point on to the next stage).
     if (levelSaveDatas.Get(stage)) section = std::min(section, clearLevel(stage));
+    section = std::min(section, std::max(SectionCount(stage) - 1, 0));
     if (stage == LastCompletedLevel && section == LastCompletedSection) return false;
     Log::Warning("the resume point (stage " + std::to_string(LastCompletedLevel) + ", section " +
                  std::to_string(LastCompletedSection) + ") is ahead of the saved records; resuming at (stage " +

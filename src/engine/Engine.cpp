@@ -68,6 +68,7 @@ void Engine::Frame(double seconds, bool fixed) {
     RunStage(FrameStage::Render, _renderStage); // 9. render
     _clock.SetStage(FrameStage::Idle);
     _lifecycle.EndFrame(); // 10. a quit asked for during the frame
+    Log::Flush();
 }
 
 void Engine::RunFor(double seconds) {

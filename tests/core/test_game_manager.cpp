@@ -490,6 +490,7 @@ TEST(ResumePointAtLoad, AResumePointAheadOfTheSavedRecordsIsTakenBackToThem) {
         {"a stage past the content", 7, 0, 1, 1},
         {"a negative stage", -3, 2, 0, 0},
         {"a negative section", 1, -1, 1, 0},
+        {"past the last section of a cleared stage", 0, 2147483647, 0, 2},
     };
     engine::Log::SetEcho(false);
     for (const auto& c : cases) {

@@ -163,3 +163,20 @@ TEST(GameProgram, ADataDirectoryThatCannotBeUsedIsAnError) {
             << run.err;
     }
 }
+
+// The help and the messages name the program as it was called: through a link of another name, that name.
+TEST(GameProgram, TheHelpNamesTheProgramAsItWasCalled) {
+    enginetest::TempDir dir;
+    const std::filesystem::path link = dir / "my-mystery";
+    std::filesystem::create_symlink(MYSTERY_GAME_BINARY, link);
+    for (const std::string program : {std::string(MYSTERY_GAME_BINARY), link.string()}) {
+        SCOPED_TRACE(program);
+        const std::filesystem::path out = dir / "help.txt";
+        const std::string command = "'" + program + "' --help >'" + out.string() + "' 2>/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        std::ifstream in(out);
+        std::string first;
+        std::getline(in, first);
+        EXPECT_EQ(first, "usage: " + program + " [options]");
+    }
+}

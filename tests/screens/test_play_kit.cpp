@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "content/Section.h"
 #include "core/GameProgress.h"
 #include "engine/scene/Node.h"
 #include "screens/common/PlayKit.h"
+#include "screens/play/PlayLayer.h"
 #include "screens/play/PlayTitleLayer.h"
+#include "screens/play/StageSelectLayer.h"
 
 namespace {
 
@@ -101,6 +104,77 @@ TEST(PlayKit, TheTitleCardWritesTheStageNumberInAtLeastTwoDigits) {
     EXPECT_EQ(PlayTitleLayer::StageLabel("CASE", 12), "CASE12");
     EXPECT_EQ(PlayTitleLayer::StageLabel("CASE", 123), "CASE123");
     EXPECT_EQ(PlayTitleLayer::StageLabel("", 1), "01");
+}
+
+constexpr std::int32_t INT_MAX32 = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t INT_MIN32 = std::numeric_limits<std::int32_t>::min();
+
+// Content numbers at the ends of the int32 range reach every piece of arithmetic they feed without overflowing
+// (the sanitizer build turns an overflow into a failure): the answer test, the debug rectangle, event names, the
+// stage labels of the list and the title card.
+TEST(ContentNumbers, TheEndsOfTheInt32RangeReachTheirArithmeticWithoutOverflow) {
+    struct Case {
+        const char* name;
+        Section section;
+        float x, y;
+        bool inside;
+    };
+    for (const Case& c : {
+             Case{"everything at the top end", Answer(INT_MAX32, INT_MAX32, INT_MAX32, INT_MAX32), 2e9f, 2e9f, true},
+             Case{"everything at the bottom end", Answer(INT_MIN32, INT_MIN32, INT_MAX32, INT_MAX32), -2e9f, -2e9f,
+                  true},
+             Case{"the bottom end with the bottom width", Answer(INT_MIN32, 0, INT_MIN32, 10), 0, 0, false},
+             Case{"a small answer far off", Answer(INT_MIN32, INT_MAX32, 2, 2), 0, 0, false},
+         }) {
+        EXPECT_EQ(PlayKit::AnswerContains(c.section, {c.x, c.y}), c.inside) << c.name;
+    }
+
+    for (const std::int32_t end : {INT_MIN32, INT_MAX32}) {
+        for (const float magnification : {0.5f, 1.0f, 3.0f}) {
+            const PlayKit::AnswerFrame frame =
+                PlayKit::DebugAnswerFrame(Answer(end, end, end, end), magnification, PlayLayer::DEBUG_ILLUST_HEIGHT);
+            for (const float v : {frame.size.x, frame.size.y, frame.position.x, frame.position.y}) {
+                EXPECT_TRUE(std::isfinite(v)) << end << " at " << magnification;
+                EXPECT_LE(std::fabs(v), 2147483648.0f) << end << " at " << magnification;
+            }
+        }
+    }
+    EXPECT_EQ(PlayKit::DebugAnswerFrame(Answer(100, 300, 41, 40), 0.5f, 800).position.y, 250);
+
+    GameProgress game;
+    game.SelectStageName = std::to_string(INT_MAX32);
+    game.CurrentSection = INT_MAX32;
+    EXPECT_EQ(PlayKit::StageEventName("Clear_", game), "Clear_2147483648_2147483648");
+    EXPECT_EQ(PlayTitleLayer::StageLabel("CASE", INT_MIN32), "CASE-2147483648");
+
+    engine::Node list("StageSelectLayer");
+    auto* layer = list.AddComponent<StageSelectLayer>();
+    layer->_stageIdStringType = "D3";
+    EXPECT_EQ(layer->StageNumberText(INT_MIN32), "-2147483648");
+    EXPECT_EQ(layer->StageNumberText(-7), "-007");
+}
+
+// A number format of the layout is bounded: a width no int32 needs, or one past what the parser reads, is a
+// layout error and the number is written plain, never an abort or a string of gigabytes.
+TEST(ContentNumbers, TheListsNumberFormatIsBoundedAndAnUnreadableOneIsALayoutError) {
+    const struct {
+        const char* format;
+        const char* text; // of stage 42
+        bool error;
+    } cases[] = {
+        {"", "42", false},   {"D3", "042", false},        {"d10", "0000000042", false}, {"000", "042", false},
+        {"D11", "42", true}, {"D2000000000", "42", true}, {"D99999999999", "42", true}, {"00000000000", "42", true},
+        {"X3", "42", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        engine::Node list("StageSelectLayer");
+        auto* layer = list.AddComponent<StageSelectLayer>();
+        layer->_stageIdStringType = c.format;
+        const std::size_t from = engine::Log::Count();
+        EXPECT_EQ(layer->StageNumberText(42), c.text);
+        EXPECT_EQ(engine::Log::Contains("_stageIdStringType \"" + std::string(c.format) + "\"", from), c.error);
+    }
 }
 
 } // namespace

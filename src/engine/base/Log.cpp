@@ -2,17 +2,29 @@
 
 #include <cstdio>
 #include <deque>
+#include <string>
 
 namespace engine {
 namespace {
 
 constexpr std::size_t MAX_KEPT_LINES = 20000;
+// Echoed lines are written out in batches: one write per line cost more than the game's frame when content
+// of thousands of stages logs a line each. Warnings and errors go out at once, with what came before them.
+constexpr std::size_t ECHO_BATCH_BYTES = 16 * 1024;
 
 struct Sink {
     std::mutex mutex;
     std::deque<LogLine> lines;
     std::size_t dropped = 0; // lines pushed out of the front since the last Clear
     bool echo = true;
+    std::string pending; // echoed text not yet written
+
+    ~Sink() { WritePending(); }
+    void WritePending() {
+        if (pending.empty()) return;
+        std::fwrite(pending.data(), 1, pending.size(), stderr);
+        pending.clear();
+    }
 };
 
 Sink& TheSink() {
@@ -43,7 +55,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     Sink& sink = TheSink();
     std::lock_guard lock(sink.mutex);
     if (sink.echo) {
-        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+        sink.pending.append(Prefix(level)).append(text).push_back('\n');
+        if (level != LogLevel::Info || sink.pending.size() >= ECHO_BATCH_BYTES) sink.WritePending();
     }
     sink.lines.push_back({level, std::string(text)});
     if (sink.lines.size() > MAX_KEPT_LINES) {
@@ -94,7 +107,14 @@ void Log::Clear() {
 void Log::SetEcho(bool echo) {
     Sink& sink = TheSink();
     std::lock_guard lock(sink.mutex);
+    sink.WritePending();
     sink.echo = echo;
+}
+
+void Log::Flush() {
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.mutex);
+    sink.WritePending();
 }
 
 } // namespace engine

@@ -35,6 +35,8 @@ public:
     static void Clear();
     /// Standard error echo is on by default; tests with noisy fixtures may mute it.
     static void SetEcho(bool echo);
+    /// Writes out the echoed lines held back so far (the engine does at the end of every frame).
+    static void Flush();
 };
 
 } // namespace engine

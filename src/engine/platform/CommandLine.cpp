@@ -32,6 +32,7 @@ std::string ParsePositiveInt(const std::string& value, std::optional<int>& targe
     if (ec != std::errc() || end != value.data() + value.size() || n <= 0) {
         return "needs a whole number above 0, got '" + value + "'";
     }
+    if (n > MAX_RUN_FRAMES) return "must be at most " + std::to_string(MAX_RUN_FRAMES) + ", got '" + value + "'";
     target = n;
     return {};
 }
@@ -41,6 +42,9 @@ std::string ParsePositiveNumber(const std::string& value, std::optional<double>&
     auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), s);
     if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(s) || s <= 0) {
         return "needs a number of seconds above 0, got '" + value + "'";
+    }
+    if (s > MAX_RUN_SECONDS) {
+        return "must be at most " + std::to_string(static_cast<int>(MAX_RUN_SECONDS)) + ", got '" + value + "'";
     }
     target = s;
     return {};
@@ -64,7 +68,10 @@ bool CommandLine::IsPlainName(std::string_view name) {
     });
 }
 
-CommandLine::CommandLine(std::string program) : _program(std::move(program)) { AddStandardOptions(); }
+CommandLine::CommandLine(std::string program) : _program(std::move(program)) {
+    _options.program = _program;
+    AddStandardOptions();
+}
 
 void CommandLine::AddStandardOptions() {
     RunOptions& o = _options;
@@ -98,6 +105,10 @@ void CommandLine::AddOption(Option option) {
 }
 
 CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
+    if (argc > 0 && argv[0] && *argv[0]) {
+        _program = argv[0];
+        _options.program = _program;
+    }
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);

@@ -9,6 +9,12 @@
 
 namespace engine {
 
+/// The longest a run or a script's wait may last in game time: a headless run drives minutes of play, so a longer
+/// one is a typo (1e9, a missing decimal point), not a plan.
+inline constexpr double MAX_RUN_SECONDS = 3600;
+/// The same for --frames, at the virtual clock's 60 frames a second.
+inline constexpr int MAX_RUN_FRAMES = 3600 * 60;
+
 /// What the program was asked to do.
 struct RunOptions {
     bool headless = false;
@@ -19,9 +25,10 @@ struct RunOptions {
     std::string content;    // --content URL, instead of the edition's bundled document
     bool offline = false;
     std::string edition = "standard";
-    std::string frameStats;        // --frame-stats FILE: frame times per screen as JSON, written at exit
-    std::optional<int> frames;     // headless run length without a script
-    std::optional<double> seconds; // the same in game seconds
+    std::string frameStats;          // --frame-stats FILE: frame times per screen as JSON, written at exit
+    std::optional<int> frames;       // headless run length without a script
+    std::optional<double> seconds;   // the same in game seconds
+    std::string program = "mystery"; // the name the program was called by, for what it tells the user
 };
 
 /// The program's options. The standard ones fill RunOptions; other parts of the program add their own
@@ -50,6 +57,7 @@ public:
     /// Adds an option; a name already taken is replaced.
     void AddOption(Option option);
 
+    /// Takes the program's name from argv[0] (how it was called) when there is one.
     [[nodiscard]] Result Parse(int argc, const char* const* argv);
     [[nodiscard]] Result Parse(const std::vector<std::string>& args);
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <mutex>
 #include <new>
+#include <utility>
 #include <vector>
 
 #ifndef MYSTERY_VERSION
@@ -53,6 +54,7 @@ public:
 
     [[nodiscard]] bool IsDone() const override { return _done; }
     [[nodiscard]] const HttpResult& Result() const override { return _result; }
+    [[nodiscard]] std::string TakeBody() override { return std::exchange(_result.body, {}); }
     [[nodiscard]] const std::string& Url() const override { return _url; }
     void Abandon() override { Finish("abandoned"); }
 

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] virtual bool IsDone() const = 0;
     /// Valid once IsDone().
     [[nodiscard]] virtual const HttpResult& Result() const = 0;
+    /// Moves the body out of the result, once done (a large document is handed on, not copied).
+    [[nodiscard]] virtual std::string TakeBody() = 0;
     [[nodiscard]] virtual const std::string& Url() const = 0;
     virtual void Abandon() = 0;
 };

@@ -234,7 +234,19 @@ FontCache::FontCache()
     if (!_ttfReady) Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
 }
 
-FontCache::~FontCache() { Clear(); }
+FontCache::~FontCache() {
+    JoinWarmUp();
+    Clear();
+}
+
+void FontCache::JoinBeforeLookup(std::thread warmUp) {
+    JoinWarmUp();
+    _warmUp = std::move(warmUp);
+}
+
+void FontCache::JoinWarmUp() {
+    if (_warmUp.joinable()) _warmUp.join();
+}
 
 void FontCache::Clear() {
     _faces.clear();
@@ -266,6 +278,7 @@ std::string FontCache::MatchFile(const std::string& pattern) {
 const std::vector<std::string>& FontCache::FilesFor(const std::string& family) {
     auto it = _files.find(family);
     if (it != _files.end()) return it->second;
+    JoinWarmUp();
     std::vector<std::string> files;
     auto add = [&files](const std::string& pattern) {
         std::string file = MatchFile(pattern);

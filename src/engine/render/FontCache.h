@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -123,6 +124,12 @@ public:
     /// The file fontconfig matches for a pattern, or "" when it has none.
     [[nodiscard]] static std::string MatchFile(const std::string& pattern);
 
+    /// Fontconfig setting itself up on `warmUp` (WarmUpFontLookup) while the app starts: the first lookup joins
+    /// it first, so that fontconfig is never set up and asked on two threads at once.
+    void JoinBeforeLookup(std::thread warmUp);
+    /// Waits for a warm-up still running (before the app ends: a thread must not outlive it).
+    void JoinWarmUp();
+
     /// Closes every font (faces handed out before are invalid afterwards).
     void Clear();
     /// Lets go of the rasterised glyphs of every face once they take more than `bytes`.
@@ -136,6 +143,7 @@ private:
     [[nodiscard]] SizedFont* Open(const std::string& file, int pixelSize, FontStyle style);
 
     std::unique_ptr<GlyphRasteriser> _rasteriser;
+    std::thread _warmUp;
     bool _ttfReady = false;
     bool _reportedNoFont = false;
     std::map<std::string, std::vector<std::string>> _files; // pattern -> files, fallbacks last

@@ -1,5 +1,7 @@
 #include "engine/script/Script.h"
 
+#include "engine/platform/CommandLine.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -10,8 +12,7 @@ namespace {
 
 enum class Kind { Text, Number, Seconds };
 
-// A script drives minutes of play; a longer duration is a typo (1e9, a missing decimal point), not a plan.
-constexpr float MAX_SECONDS = 3600;
+constexpr auto MAX_SECONDS = static_cast<float>(MAX_RUN_SECONDS);
 
 struct Param {
     const char* name;

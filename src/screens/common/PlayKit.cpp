@@ -1,5 +1,6 @@
 #include "screens/common/PlayKit.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -11,9 +12,10 @@ namespace PlayKit {
 namespace {
 
 bool Within(float value, std::int32_t centre, std::int32_t size) {
-    const std::int32_t half = size / 2; // truncates toward zero
-    const auto low = static_cast<float>(centre - half);
-    const auto high = static_cast<float>(centre + half);
+    // Content numbers may sit at the ends of the int32 range: the ends are taken in 64 bits.
+    const std::int64_t half = size / 2; // truncates toward zero
+    const auto low = static_cast<double>(std::int64_t{centre} - half);
+    const auto high = static_cast<double>(std::int64_t{centre} + half);
     return !std::isnan(value) && low <= value && value <= high;
 }
 
@@ -21,6 +23,15 @@ bool Within(float value, std::int32_t centre, std::int32_t size) {
 
 bool AnswerContains(const Section& section, engine::Vec2 pixel) {
     return Within(pixel.x, section.AnswerX, section.AnswerW) && Within(pixel.y, section.AnswerY, section.AnswerH);
+}
+
+AnswerFrame DebugAnswerFrame(const Section& section, float magnification, int illustHeight) {
+    const auto units = [m = static_cast<double>(magnification)](std::int64_t value) {
+        const double scaled = std::trunc(m * static_cast<double>(value));
+        return static_cast<float>(std::isnan(scaled) ? 0.0 : std::clamp(scaled, -2147483648.0, 2147483647.0));
+    };
+    return {{units(section.AnswerW), units(section.AnswerH)},
+            {units(section.AnswerX), units(std::int64_t{illustHeight} - section.AnswerY)}};
 }
 
 engine::Vec2 CanvasToLocal(const engine::Node& parent, engine::Vec2 canvasPoint) {
@@ -46,7 +57,8 @@ int SelectedStageIndex(const GameProgress& game) {
 }
 
 std::string StageEventName(const std::string& prefix, const GameProgress& game) {
-    return prefix + std::to_string(SelectedStageIndex(game) + 1) + "_" + std::to_string(game.CurrentSection + 1);
+    return prefix + std::to_string(std::int64_t{SelectedStageIndex(game)} + 1) + "_" +
+           std::to_string(std::int64_t{game.CurrentSection} + 1);
 }
 
 } // namespace PlayKit

@@ -20,6 +20,15 @@ namespace PlayKit {
 /// that is not a number is outside.
 [[nodiscard]] bool AnswerContains(const Section& section, engine::Vec2 pixel);
 
+/// Where the debug build draws the answer rectangle over an illustration `illustHeight` pixels high shown at
+/// `magnification`: its size and its anchored position (y up), each in whole units toward zero and held inside
+/// the int32 range, whatever the content's numbers.
+struct AnswerFrame {
+    engine::Vec2 size;
+    engine::Vec2 position;
+};
+[[nodiscard]] AnswerFrame DebugAnswerFrame(const Section& section, float magnification, int illustHeight);
+
 /// The illustration pixel (origin top left, y down) under a canvas point, for an illustration widget that
 /// shows a picture of `pictureSize` pixels: the point in the widget's parent space, moved by half the
 /// widget's size less its anchored position, divided by the widget's width over the picture's width, and

@@ -1,5 +1,7 @@
 #include "screens/common/StageSelectBase.h"
 
+#include <charconv>
+
 #include "core/GameManager.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
@@ -67,7 +69,8 @@ void StageSelectBase::OnPointerClickBtnListItem(const std::string& itemName) {
     ScreenKit::PlaySound(*this, "btn_click");
     GameManager* game = GameManager::Instance(*this);
     if (!game) return;
-    const int stage = std::stoi(itemName);
+    int stage = -1;
+    if (std::from_chars(itemName.data(), itemName.data() + itemName.size(), stage).ec != std::errc()) return;
     if (stage < 0 || stage >= _stageNum) return;
     if (IsLocked(stage)) {
         if (!game->isDebugMode) return;

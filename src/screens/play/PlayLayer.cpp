@@ -196,7 +196,7 @@ void PlayLayer::OnInitialize() {
     }
     if (auto* text = As<engine::Text>(_stageText)) {
         text->GetNode()->Rect().localScale = PLAIN_SCALE;
-        text->SetText("CASE " + std::to_string(PlayKit::SelectedStageIndex(*game) + 1));
+        text->SetText("CASE " + std::to_string(std::int64_t{PlayKit::SelectedStageIndex(*game)} + 1));
     }
 
     SetProgress(static_cast<int>(stage.Section.size()));
@@ -518,14 +518,10 @@ void PlayLayer::SetDebugMode(int stageId, int sectionId) {
     const auto& sections = stages[stageId].Section;
     if (sectionId < 0 || sectionId >= static_cast<int>(sections.size())) return;
     const Section& s = sections[sectionId];
-    const float m = _spriteMagnification;
-    const auto w = static_cast<float>(static_cast<int>(m * static_cast<float>(s.AnswerW)));
-    const auto h = static_cast<float>(static_cast<int>(m * static_cast<float>(s.AnswerH)));
+    const PlayKit::AnswerFrame frame = PlayKit::DebugAnswerFrame(s, _spriteMagnification, DEBUG_ILLUST_HEIGHT);
     engine::Node* node = layer->GetNode();
-    node->SetSize({w, h});
-    node->Rect().anchoredPosition = {
-        static_cast<float>(static_cast<int>(m * static_cast<float>(s.AnswerX))),
-        static_cast<float>(static_cast<int>(m * static_cast<float>(DEBUG_ILLUST_HEIGHT - s.AnswerY)))};
+    node->SetSize(frame.size);
+    node->Rect().anchoredPosition = frame.position;
 }
 
 // --- taps ---

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
@@ -185,15 +186,30 @@ void StageSelectLayer::LoadPendingThumbnails() {
 std::string StageSelectLayer::StageNumberText(int stageId) const {
     const std::string& format = _stageIdStringType;
     std::size_t width = 0;
+    const auto layoutError = [&](const std::string& what) {
+        Log::Error("StageSelectLayer " + GetNode()->Path() + ": _stageIdStringType \"" + format + "\" " + what +
+                   "; the stage number is plain");
+    };
     if (format.size() >= 2 && (format[0] == 'D' || format[0] == 'd') &&
         std::all_of(format.begin() + 1, format.end(), [](unsigned char c) { return std::isdigit(c); })) {
-        width = static_cast<std::size_t>(std::stoi(format.substr(1)));
+        std::size_t parsed = 0;
+        const auto [end, error] = std::from_chars(format.data() + 1, format.data() + format.size(), parsed);
+        if (error != std::errc() || end != format.data() + format.size() || parsed > MAX_NUMBER_WIDTH) {
+            layoutError("is wider than " + std::to_string(MAX_NUMBER_WIDTH) + " digits");
+        } else {
+            width = parsed;
+        }
     } else if (!format.empty() && format.find_first_not_of('0') == std::string::npos) {
-        width = format.size();
+        if (format.size() > MAX_NUMBER_WIDTH) {
+            layoutError("is wider than " + std::to_string(MAX_NUMBER_WIDTH) + " digits");
+        } else {
+            width = format.size();
+        }
     } else if (!format.empty()) {
-        Log::Warning("StageSelectLayer: unknown number format \"" + format + "\"; the stage number is plain");
+        layoutError("is no number format");
     }
-    std::string digits = std::to_string(stageId < 0 ? -stageId : stageId);
+    const std::int64_t id = stageId;
+    std::string digits = std::to_string(id < 0 ? -id : id);
     if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
     return _stageIdText + (stageId < 0 ? "-" : "") + digits;
 }
@@ -245,8 +261,8 @@ void StageSelectLayer::GoToPlay(const std::string& itemName, GameManager& game) 
 }
 
 void StageSelectLayer::SendPlayEvent(GameManager& game) {
-    const std::string name = "Play_" + std::to_string(ScreenKit::SelectedStageIndex(game) + 1) + "_" +
-                             std::to_string(game.CurrentSection + 1);
+    const std::string name = "Play_" + std::to_string(std::int64_t{ScreenKit::SelectedStageIndex(game)} + 1) + "_" +
+                             std::to_string(std::int64_t{game.CurrentSection} + 1);
     game.SendFirebaseLogEvent(name);
     Log::Info("### Firebase Analytics Log Event : " + name + " ###");
 }

@@ -46,6 +46,8 @@ public:
     std::string _stageIdStringType;
     /// Thumbnails decoded in one frame.
     static constexpr int THUMBNAILS_PER_FRAME = 1;
+    /// The widest stage number a layout may ask for: every int32 fits in it.
+    static constexpr std::size_t MAX_NUMBER_WIDTH = 10;
 
     /// Canvas units between two rows, and above the first and below the last.
     float _rowSpacing = 16;

@@ -1,6 +1,7 @@
 #include "screens/play/StageSelectPageLayer.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "content/StageData.h"
 #include "core/GameManager.h"
@@ -158,7 +159,8 @@ void StageSelectPageLayer::OnPointerBtnBackPage() {
 }
 
 engine::Node* StageSelectPageLayer::Entry(const std::string& itemName) const {
-    const int stage = std::stoi(itemName);
+    int stage = -1;
+    if (std::from_chars(itemName.data(), itemName.data() + itemName.size(), stage).ec != std::errc()) return nullptr;
     return stage >= 0 && stage < static_cast<int>(_tiles.size()) ? _tiles[static_cast<std::size_t>(stage)].Get()
                                                                  : nullptr;
 }

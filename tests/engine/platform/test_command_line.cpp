@@ -47,6 +47,10 @@ TEST(CommandLine, ErrorsHelpAndVersion) {
         {{"--frames", "0"}, O::Error, "--frames: needs a whole number above 0, got '0'"},
         {{"--frames", "12x"}, O::Error, "--frames: needs a whole number above 0, got '12x'"},
         {{"--seconds", "-1"}, O::Error, "--seconds: needs a number of seconds above 0, got '-1'"},
+        // A run of a billion seconds is a typo, refused as a script's wait of that long is.
+        {{"--seconds", "1e9"}, O::Error, "--seconds: must be at most 3600, got '1e9'"},
+        {{"--seconds", "3600.5"}, O::Error, "--seconds: must be at most 3600, got '3600.5'"},
+        {{"--frames", "216001"}, O::Error, "--frames: must be at most 216000, got '216001'"},
         {{"--frames", "5", "--seconds", "1"}, O::Error, "--frames and --seconds cannot be used together"},
         {{"--edition", "../prefabs/DialogFrame"},
          O::Error,

@@ -4,8 +4,11 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "engine/assets/Assets.h"
 #include "engine/render/FontCache.h"
@@ -145,3 +148,15 @@ TEST(Glyphs, TintedPagesCarryTheColourAndTheCoverage) {
 }
 
 } // namespace
+
+// Fontconfig is set up on a thread of its own while the app starts; the first lookup must not race it.
+TEST(FontCache, TheFirstLookupWaitsForTheWarmUpToEnd) {
+    engine::FontCache cache;
+    std::atomic<bool> warmedUp{false};
+    cache.JoinBeforeLookup(std::thread([&warmedUp] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        warmedUp = true;
+    }));
+    EXPECT_NE(cache.Face("", 20, engine::FontStyle::Normal), nullptr);
+    EXPECT_TRUE(warmedUp);
+}
