@@ -7,6 +7,7 @@
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
 #include "e2e/GameFixture.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/modes/QuizPlayLayer.h"
 #include "screens/modes/ScoreLayer.h"
@@ -28,6 +29,33 @@ protected:
         auto* layer = dynamic_cast<QuizPlayLayer*>(LayerManager::Find(&E())->GetLayer("PlayLayer"));
         EXPECT_NE(layer, nullptr);
         return *layer;
+    }
+
+    Status& RemoteStatus() { return *RemoteDataManager::Content(E()).remoteData->StatusAndroid; }
+    std::vector<StageData>& Stages() { return *RemoteDataManager::NumberedStages(E()); }
+    engine::Node* Node(const std::string& path) { return app->Canvas()->Find("Layers/PlayLayer/" + path); }
+    float ChoiceScale(int n) { return Node("choice/choice" + std::to_string(n))->Rect().localScale.x; }
+    engine::Text& Label(int n) {
+        return *Node("choice/choice" + std::to_string(n) + "/Text")->GetComponent<engine::Text>();
+    }
+
+    /// Booted to the top with no ad due and the how-to seen.
+    void BootQuiet() {
+        ASSERT_NO_FATAL_FAILURE(BootQuiz());
+        STEP(H().UntilLayer("TopLayer", 10));
+        RemoteStatus().TrapOn = 0;
+        RemoteStatus().RectangleOn = 0;
+        RemoteStatus().InterstitialCount = 1000;
+        Game().IsTutorialPlayed = true;
+    }
+
+    /// Shows question `section` of stage `stage` as the list would.
+    void Show(int stage, int section) {
+        Game().SelectStageNumber = stage;
+        Game().SelectStageName = std::to_string(stage);
+        Game().CurrentSection = section;
+        LayerManager::Find(&E())->SetLayer("PlayLayer");
+        STEP(H().RunFrames(1));
     }
 
     ScoreLayer& Score() { return *dynamic_cast<ScoreLayer*>(LayerManager::Find(&E())->GetLayer("ScoreLayer")); }
@@ -142,6 +170,99 @@ TEST_F(QuizEditionTest, EveryCaseIsPlayedToTheStageSelectWithTheScoreTheMissesEa
     ASSERT_EQ(records.size(), 3u);
     for (const nlohmann::json& record : records)
         EXPECT_EQ(record["status"], 2) << record.dump();
+}
+
+TEST_F(QuizEditionTest, AnEmptyQuestionPopsTheChoicesInAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(BootQuiet());
+    ASSERT_NO_FATAL_FAILURE(Show(0, 0));
+    STEP(H().Wait(0.6));
+    EXPECT_EQ(ChoiceScale(1), 0) << "still typing";
+    Stages()[0].Section[0].Question.clear();
+    ASSERT_NO_FATAL_FAILURE(Show(0, 0));
+    STEP(H().Wait(0.6));
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_FLOAT_EQ(ChoiceScale(n), 1) << n;
+}
+
+TEST_F(QuizEditionTest, AJudgedAnswerWaitsItsSecondWithEveryOtherButtonOnlyClicking) {
+    ASSERT_NO_FATAL_FAILURE(BootQuiet());
+    Stages()[0].Section[0].Question = "？";
+    ASSERT_NO_FATAL_FAILURE(Show(0, 0));
+    STEP(H().Wait(0.6));
+    const int correct = Quiz().CurrentSectionData().CorrectId;
+    const std::size_t judged = engine::Log::CountOf("num = ");
+    STEP(H().Tap("choice/choice" + std::to_string(correct)));
+    STEP(H().Wait(0.3));
+    STEP(H().Tap("choice/choice" + std::to_string(correct % 4 + 1)));
+    for (const char* button : {"btn_hint", "btn_question", "btn_setting"})
+        STEP(H().Tap(button));
+    STEP(H().Wait(0.5));
+    EXPECT_EQ(engine::Log::CountOf("num = "), judged + 1);
+    EXPECT_EQ(engine::Log::CountOf("### 間違い！"), 0u);
+    for (const char* dialog : {"HintDialog", "QuestionDialog", "ConfigDialog"})
+        EXPECT_FALSE(H().ExpectDialog(dialog).ok);
+    STEP(H().UntilLayer("ClearLayer", 1));
+}
+
+TEST_F(QuizEditionTest, TheMarkersSitThirtyApartAroundTheMiddleAndSurplusOnesHide) {
+    ASSERT_NO_FATAL_FAILURE(BootQuiet());
+    struct Case {
+        std::size_t sections;
+        std::vector<float> xs;
+    };
+    const Case cases[] = {{5, {-60, -30, 0, 30, 60}}, {2, {-15, 15}}, {3, {-30, 0, 30}}};
+    const std::vector<Section> original = Stages()[0].Section;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sections);
+        Stages()[0].Section.resize(c.sections, original.front());
+        ASSERT_NO_FATAL_FAILURE(Show(0, 1));
+        for (std::size_t i = 0; i < 5; ++i) {
+            engine::Node* marker = Node("Progress/" + std::to_string(i + 1));
+            ASSERT_NE(marker, nullptr);
+            EXPECT_EQ(marker->ActiveSelf(), i < c.sections) << i;
+            if (i < c.sections) {
+                EXPECT_FLOAT_EQ(marker->Rect().anchoredPosition.x, c.xs[i]) << i;
+                EXPECT_EQ(marker->GetComponent<engine::Image>()->picture.path,
+                          i == 1 ? "image/progress_on" : "image/progress_off");
+            }
+        }
+    }
+}
+
+TEST_F(QuizEditionTest, TheReviewPromptComesAtEveryThirdQuestionShownWithACountOfThree) {
+    ASSERT_NO_FATAL_FAILURE(BootQuiet());
+    RemoteDataManager::Content(E()).remoteData->Status->ReviewCount = 3;
+    ASSERT_NO_FATAL_FAILURE(Show(0, 0));
+    const std::size_t before = engine::Log::CountOf("### Review request");
+    std::vector<int> prompts;
+    for (int shown = 2; shown <= 10; ++shown) {
+        const std::size_t count = engine::Log::CountOf("### Review request");
+        Quiz().ShowQuestion();
+        if (engine::Log::CountOf("### Review request") > count) prompts.push_back(shown);
+    }
+    EXPECT_EQ(prompts, (std::vector<int>{3, 6, 9})) << "the showing itself was the first";
+    EXPECT_EQ(engine::Log::CountOf("### Review request"), before + 3);
+    Game().IsReviewDone = true;
+    for (int i = 0; i < 6; ++i)
+        Quiz().ShowQuestion();
+    EXPECT_EQ(engine::Log::CountOf("### Review request"), before + 3) << "not once a review is given";
+}
+
+TEST_F(QuizEditionTest, TheDebugMarkFollowsTheRightChoiceAndTheLayoutsLabelsStandWithoutChoices) {
+    ASSERT_NO_FATAL_FAILURE(BootQuiet());
+    Quiz().isDebugMode = true;
+    Stages()[0].Section[0].CorrectId = 2;
+    Stages()[0].Section[1].CorrectId = 3;
+    Stages()[0].Section[1].Choices.clear();
+    const engine::Color plain = Label(1).GetColor();
+    ASSERT_NO_FATAL_FAILURE(Show(0, 0));
+    EXPECT_EQ(Label(2).GetColor(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(Label(2).GetText(), Stages()[0].Section[0].ChoiceFor(2)->ChoiceName);
+    ASSERT_NO_FATAL_FAILURE(Show(0, 1));
+    EXPECT_EQ(Label(2).GetColor(), plain) << "the mark of the last question is gone";
+    EXPECT_EQ(Label(3).GetColor(), (engine::Color{1, 0, 0, 1}));
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(Label(n).GetText(), "") << "the layout's label, not the last question's";
 }
 
 } // namespace

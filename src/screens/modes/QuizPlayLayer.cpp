@@ -52,7 +52,10 @@ void QuizPlayLayer::OnCreate() {
         auto* label = node->FindComponentOrNull<engine::Text>(path + "/Text");
         _choiceTexts[static_cast<std::size_t>(i)] = engine::WeakRef(label);
         // The colour the layout gives, for the debug mark to be undone on the next question.
-        if (label) _choiceColors[static_cast<std::size_t>(i)] = label->GetColor();
+        if (label) {
+            _choiceColors[static_cast<std::size_t>(i)] = label->GetColor();
+            _layoutLabels[static_cast<std::size_t>(i)] = label->GetText();
+        }
         SetPointerClick(path, [this, i] { OnPointerBtnChoice(i + 1); });
     }
     RegisterCommonButtons();
@@ -126,7 +129,8 @@ void QuizPlayLayer::SetChoiceLabels() {
         if (!label) continue;
         label->SetColor(_choiceColors[static_cast<std::size_t>(i)]);
         // Without "choices" the layout's labels stay.
-        if (const SectionChoice* choice = currentSectionData.ChoiceFor(i + 1)) label->SetText(choice->ChoiceName);
+        const SectionChoice* choice = currentSectionData.ChoiceFor(i + 1);
+        label->SetText(choice ? choice->ChoiceName : _layoutLabels[static_cast<std::size_t>(i)]);
     }
 }
 

@@ -26,6 +26,9 @@ public:
     static constexpr float MARKER_SPACING = 30;
     static constexpr float POP_SECONDS = 0.2f;
 
+    /// Copied from the game manager when the screen is made: the right choice's label is marked red.
+    bool isDebugMode = false;
+
     // Layout fields.
     engine::Color _progresOffColor = engine::Color::White();
     engine::Color _progresOnColor = engine::Color::White();
@@ -53,12 +56,12 @@ protected:
 
 private:
     Section currentSectionData;
-    bool isDebugMode = false;
     bool _judged = false;
     engine::WeakRef<engine::Text> _text;
     std::array<engine::WeakRef<engine::Node>, CHOICES> _choices;
     std::array<engine::WeakRef<engine::Text>, CHOICES> _choiceTexts;
     std::array<engine::Color, CHOICES> _choiceColors{};
+    std::array<std::string, CHOICES> _layoutLabels;
     engine::WeakRef<engine::Text> _clearText;
     std::size_t _typed = 0;
 
