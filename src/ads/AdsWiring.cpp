@@ -46,7 +46,8 @@ private:
 } // namespace
 
 void AdsWiring::Provide(engine::Engine& world) {
-    GameAds& ads = world.Own<GameAds>(world);
+    // The slot draws follow the world's generator, so that a seeded run draws the same slots.
+    GameAds& ads = world.Own<GameAds>(world, world.GetRandom().Bits());
     GameAnalytics& analytics = world.Own<GameAnalytics>(world);
     world.Provide<ScreenAdServices>(&ads);
     world.Provide<MilestoneServices>(&analytics);

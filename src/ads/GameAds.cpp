@@ -75,6 +75,12 @@ void GameAds::HideBanner() {
     With<MaxAdManager>([](MaxAdManager& m) { m.HideBanner(); });
 }
 
+bool GameAds::IsBannerWanted() const {
+    bool wanted = false;
+    With<MaxAdManager>([&wanted](MaxAdManager& m) { wanted = m.ShownBanner; });
+    return wanted;
+}
+
 // --- rectangles ---
 
 int GameAds::CheckRectangleAdPercent(bool trapFlag) {

@@ -32,6 +32,7 @@ public:
     // --- ScreenAdServices ---
     void ShowBanner() override;
     void HideBanner() override;
+    [[nodiscard]] bool IsBannerWanted() const override;
     int CheckRectangleAdPercent(bool trapFlag) override;
     void ShowRectangle(int slot, RectanglePosition position, engine::Node* adFrame) override;
     void ShowTrapRectangle(int slot) override;

@@ -118,10 +118,8 @@ void TrapAd::BeginAnswer() {
 }
 
 void TrapAd::ShowAnswerRectangle() {
-    // The questionnaire's frame is a small mark under its card, not room for the ad: over it the ad would
-    // cover the card's buttons, so the rectangle stays at the SDK's own place.
     if (RemoteDataManager::GetStatus(&_world).RectangleOn != 1) SetFrame(false);
-    _ads.ShowFreshRectangle(RectanglePosition::QandA, nullptr);
+    _ads.ShowFreshRectangle(RectanglePosition::QandA, _frame.Get());
 }
 
 void TrapAd::ShowCushionRectangle() { _ads.ShowFreshRectangle(RectanglePosition::BeforeResult, _frame.Get()); }

@@ -214,6 +214,7 @@ bool GameApp::Boot(int& exitCode) {
 
     _engine =
         std::make_unique<engine::Engine>(_options.headless ? engine::ClockMode::Virtual : engine::ClockMode::Real);
+    if (_options.seed) _engine->GetRandom().Seed(*_options.seed);
     WireWorld();
     engine::WindowOptions windowOptions;
     windowOptions.title = "真夜中の推理ファイル";

@@ -1,4 +1,5 @@
 #include "app/Allocator.h"
+#include "app/AuthorTools.h"
 #include "app/GameApp.h"
 #include "engine/platform/CommandLine.h"
 #include "sdk/StandInSettings.h"
@@ -8,8 +9,11 @@ int main(int argc, char** argv) {
     engine::CommandLine commandLine;
     sdk::StandInSettings sdk;
     sdk.AddCommandLineOptions(commandLine);
+    AuthorTools tools;
+    tools.AddCommandLineOptions(commandLine);
     engine::CommandLine::Result parsed = commandLine.Parse(argc, argv);
     if (parsed.outcome != engine::CommandLine::Outcome::Run) return commandLine.Report(parsed);
+    if (tools.Requested()) return tools.Run(commandLine.Options());
 
     GameApp app(commandLine.Options(), sdk);
     int exitCode = 0;

@@ -46,6 +46,7 @@ template <> const JsonMapping<Section>& JsonMapping<Section>::Of() {
         {"section5_data", &Section::Section5_data},
         {"choices", &Section::Choices},
         {"answers", &Section::Answers},
+        {"decoys", &Section::Decoys},
     };
     return mapping;
 }
@@ -62,4 +63,9 @@ const ShindanAnswer* Section::AnswerFor(int id) const {
         if (answer.AnswerID == id) return &answer;
     }
     return nullptr;
+}
+
+template <> const JsonMapping<Decoy>& JsonMapping<Decoy>::Of() {
+    static const JsonMapping mapping{{"x", &Decoy::x}, {"y", &Decoy::y}, {"why", &Decoy::why}};
+    return mapping;
 }

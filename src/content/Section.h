@@ -8,6 +8,14 @@
 #include "content/SectionChoice.h"
 #include "content/ShindanAnswer.h"
 
+/// A spot a careful player might tap that is not the answer, with why it tempts; in illustration pixels
+/// (origin top-left, y down). Only the author tools read it.
+struct Decoy {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::string why;
+};
+
 /// One question of a stage: the illustration, question, hint, answer rectangle, answer words and pictures.
 /// Picture fields are file names ("s1_1.png"); the screens drop ".png" and load them from a folder of their own.
 /// The answer rectangle is in illustration pixels, origin top-left, y down: (AnswerX, AnswerY) is its centre
@@ -70,6 +78,9 @@ struct Section {
     /// The entry of Choices (or Answers) for button `id`, 1 to 4; null when the document gives none.
     [[nodiscard]] const SectionChoice* ChoiceFor(int id) const;
     [[nodiscard]] const ShindanAnswer* AnswerFor(int id) const;
+    /// "decoys": tempting spots outside the answer rectangle; none in most documents.
+    std::vector<Decoy> Decoys;
 };
 
+template <> const JsonMapping<Decoy>& JsonMapping<Decoy>::Of();
 template <> const JsonMapping<Section>& JsonMapping<Section>::Of();

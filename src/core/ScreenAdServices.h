@@ -61,6 +61,8 @@ public:
     virtual void ShowBanner() = 0;
     /// The banner is not wanted; it stays hidden until ShowBanner.
     virtual void HideBanner() = 0;
+    /// Whether the banner is wanted now (shown, or shown once loaded): what a dialog over a screen puts back.
+    [[nodiscard]] virtual bool IsBannerWanted() const = 0;
 
     // --- rectangles ---
     /// The weighted draw of a slot: 0 to 2 the rectangle SDK's slots, 3 to 5 the second SDK's.

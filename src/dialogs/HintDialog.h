@@ -18,10 +18,10 @@ class HintDialog : public DialogBase {
 public:
     enum class HintPattern { Text = 0, PartiallyHidden = 1 };
 
-    static constexpr const char* PROMPT_FREE = "ヒントを見ますか?";
-    static constexpr const char* PROMPT_REVIEW = "レビューをして\nヒントを見ますか?";
-    static constexpr const char* PROMPT_VIDEO = "動画を視聴して\nヒントを見ますか?";
-    static constexpr const char* PROMPT_QUESTIONNAIRE = "アンケートに答えて\nヒントを見ますか?";
+    static constexpr const char* PROMPT_FREE = "ヒントを見ますか？";
+    static constexpr const char* PROMPT_REVIEW = "レビューをして\nヒントを見ますか？";
+    static constexpr const char* PROMPT_VIDEO = "動画を視聴して\nヒントを見ますか？";
+    static constexpr const char* PROMPT_QUESTIONNAIRE = "アンケートに答えて\nヒントを見ますか？";
     static constexpr float PRE_OPEN_SECONDS = 0.5f;
     static constexpr float REWARD_DELAY_SECONDS = 0.5f;
     static constexpr float RESUME_PLAY_SECONDS = 0.5f;

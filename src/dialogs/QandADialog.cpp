@@ -1,5 +1,7 @@
 #include "dialogs/QandADialog.h"
 
+#include <algorithm>
+
 #include "content/JsonMapping.h"
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
+#include "ui/UIManager.h"
 
 COMPONENT_CLASS(QandADialog, b) {
     b.Base("DialogBase");
@@ -96,6 +99,9 @@ void QandADialog::OnInitialize() {
     questNum = 0;
     ClearTrap();
     SetQuestion();
+    // Closing puts back what the screen underneath wanted (the play screen keeps its bottom bar clear).
+    ScreenAdServices* ads = Ads();
+    _bannerWanted = ads && ads->IsBannerWanted();
     if (GameManager* game = GameManager::Instance(*this)) game->HideBanner();
 }
 
@@ -186,8 +192,22 @@ void QandADialog::ShowRectangle() {
     const bool on = dialogs::RemoteStatus(*this).RectangleOn == 1;
     dialogs::SetActive(_AD, on);
     if (!on) return;
-    // At the SDK's own place: the frame is too small for the ad, which over it would cover the buttons.
-    if (ScreenAdServices* ads = Ads()) ads->ShowFreshRectangle(RectanglePosition::QandA, nullptr);
+    // Over the dialog's own frame, which the layout leaves clear of every control, where the frame is at
+    // rest: while the dialog still slides in, once it is there.
+    CancelInvoke("ShowRectangle");
+    auto show = [this] {
+        if (ScreenAdServices* ads = Ads()) ads->ShowFreshRectangle(RectanglePosition::QandA, _AD.Get());
+    };
+    if (GetNode()->Rect().anchoredPosition.y == 0) {
+        show();
+        return;
+    }
+    const UIManager* ui = UIManager::Find(*this);
+    Invoke("ShowRectangle", (ui ? ui->DialogDispTime : 0) + SETTLE_SECONDS, [this, show] {
+        const UIManager* manager = UIManager::Find(*this);
+        const std::vector<std::string> shown = manager ? manager->ShownDialogs() : std::vector<std::string>{};
+        if (std::find(shown.begin(), shown.end(), GetNode()->Name()) != shown.end()) show();
+    });
 }
 
 void QandADialog::OnPointerBtnTrapClose() {
@@ -204,12 +224,15 @@ void QandADialog::ClearTrap() {
 }
 
 void QandADialog::OnPointerBtnClose() {
+    CancelInvoke("ShowRectangle");
     // A trap still pending would show over whatever screen follows, and block the next opening.
     ClearTrap();
     GameManager* game = GameManager::Instance(*this);
     if (game) game->HideRectangle();
-    Log::Info("### QandA MaxAdManager.Instance.ShowBanner");
-    if (game) game->ShowBanner();
+    if (game && _bannerWanted) {
+        Log::Info("### QandA MaxAdManager.Instance.ShowBanner");
+        game->ShowBanner();
+    }
     Hide(true);
 }
 

@@ -32,10 +32,12 @@ class QandADialog : public DialogBase {
 public:
     static constexpr const char* TITLE_QUESTION = "アンケート";
     static constexpr const char* TITLE_RESULT = "回答結果";
-    static constexpr const char* OPTION_NEXT = "次の質問をお答えください！";
+    static constexpr const char* OPTION_NEXT = "次の質問にお答えください！";
     static constexpr const char* OPTION_THANKS = "アンケートにご協力いただき\nありがとうございました！";
     /// On this question of an opening no trap is scheduled.
     static constexpr int NO_TRAP_QUESTION = 6;
+    /// After the slide in, before the first rectangle goes over the frame (the slide's last step is drawn).
+    static constexpr float SETTLE_SECONDS = 0.05f;
     /// More questions than this in one file are not read.
     static constexpr std::size_t MAX_QUESTIONS = 10000;
 
@@ -77,6 +79,8 @@ protected:
 
 private:
     std::string _answerYes;
+    /// The banner was wanted by the screen under the questionnaire when it opened.
+    bool _bannerWanted = false;
     std::string _answerNo;
     /// The trap ad of the last answer, from the ads (none without them).
     std::unique_ptr<ITrapAd> _trap;

@@ -56,7 +56,12 @@ engine::Node* RectangleAd(engine::Node& parent, const std::string& name, ViewPla
     auto* badgeImage = badge->AddComponent<engine::Image>();
     badgeImage->color = {0.95f, 0.75f, 0.2f, 1};
     badgeImage->raycastTarget = false;
-    Caption(*badge, "label", "AD", 24)->color = {0.1f, 0.1f, 0.1f, 1};
+    engine::Text* badgeLabel = Caption(*badge, "label", "AD", 24);
+    badgeLabel->color = {0.1f, 0.1f, 0.1f, 1};
+    // A caption's inset leaves the badge narrower than the word; wrapped, "AD" broke over two lines in
+    // narrow windows.
+    badgeLabel->GetNode()->Rect().sizeDelta = {0, 0};
+    badgeLabel->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
     return frame;
 }
 

@@ -109,6 +109,7 @@ void MediationSdk::ShowFullScreen(Kind kind, const std::string& unit) {
     }
     u.state = State::Showing;
     _fullScreenUnit = unit;
+    _fullScreenKind = kind;
     _rewardGranted = false;
 
     const bool rewarded = kind == Kind::Rewarded;
@@ -231,6 +232,19 @@ void MediationSdk::ShowMediationDebugger() {
         if (engine::Node* v = ref.Get()) v->Destroy();
     });
     Say("mediation debugger shown");
+}
+
+bool MediationSdk::TakeBackKey() {
+    engine::Node* view = _fullScreen.Get();
+    if (!view) view = ViewRoot().Find("MediationDebugger");
+    if (!view) return false;
+    const engine::Node* close = view->Find("btn_close");
+    if (!close || !close->ActiveInHierarchy()) return true;
+    if (view == _fullScreen.Get())
+        CloseFullScreen(_fullScreenKind);
+    else
+        view->Destroy();
+    return true;
 }
 
 void MediationSdk::OnApplicationPause(bool paused) {

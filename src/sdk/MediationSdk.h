@@ -80,6 +80,10 @@ public:
     void ShowRewardedAd(const std::string& unit);
 
     void ShowMediationDebugger();
+    /// The back key while a full-screen view (an ad or the debugger) is up: it belongs to that view, which
+    /// closes where its close control is showing (a video closed so grants nothing) and else stays. False
+    /// when nothing full-screen is up.
+    [[nodiscard]] bool TakeBackKey();
 
     /// Loads asked for so far, by unit (tests count retries with it).
     [[nodiscard]] int LoadRequests(const std::string& unit) const;
@@ -108,6 +112,7 @@ private:
     std::map<std::string, Banner> _banners;
     engine::WeakRef<engine::Node> _fullScreen; // the interstitial or video on screen
     std::string _fullScreenUnit;
+    Kind _fullScreenKind = Kind::Interstitial;
     bool _rewardGranted = false;
 
     void LoadFullScreen(Kind kind, const std::string& unit);

@@ -46,6 +46,12 @@ engine::Node& SdkOverlay::Of(engine::Node& anyNode) {
     return *node;
 }
 
+bool SdkOverlay::TakeBackKey(engine::Node& anyNode) {
+    engine::Node* overlay = anyNode.Root()->Find(NODE_NAME);
+    auto* mediation = overlay ? overlay->GetComponent<MediationSdk>() : nullptr;
+    return mediation && mediation->TakeBackKey();
+}
+
 bool SdkOverlay::Online(const engine::Component& from) {
     const engine::Device* device = from.GetServices().device;
     return !device || device->IsNetworkReachable();

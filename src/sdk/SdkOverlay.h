@@ -35,6 +35,10 @@ public:
     [[nodiscard]] const EventLog& Events() const { return _events; }
     [[nodiscard]] const std::filesystem::path& DataDirectory() const { return _dataDirectory; }
 
+    /// Hands the back key to the overlay of `anyNode`'s tree: true when a full-screen view of a stand-in is
+    /// up, which then owns the key (whatever it does with it), false when the game may have it.
+    [[nodiscard]] static bool TakeBackKey(engine::Node& anyNode);
+
     /// Game time now in the world of `from`, which the stand-ins stamp on what they record.
     [[nodiscard]] static double Now(const engine::Component& from);
     /// Whether the device of `from`'s world has a network (true without a device): ads do not load offline.

@@ -4,6 +4,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Graphic.h"
 
 COMPONENT_CLASS(CustomClickEvent, b) {}
 
@@ -74,12 +76,28 @@ void CustomClickEvent::OnPointerClick(engine::PointerEventData&) {
     if (RunPair(CallbackType::PointerClick, animation)) ClickAnimation(animation);
 }
 
+bool CustomClickEvent::Click() {
+    Animation animation = Animation::Default;
+    return RunPair(CallbackType::PointerClick, animation);
+}
+
+void CustomClickEvent::SetHover(bool hovered) {
+    engine::Node* node = GetNode();
+    if (!node || node->GetComponent<engine::Button>()) return;
+    if (auto* graphic = node->GetComponent<engine::Graphic>())
+        graphic->SetTint(hovered ? HOVER_TINT : engine::Color::White());
+}
+
+void CustomClickEvent::OnDisable() { SetHover(false); }
+
 void CustomClickEvent::OnPointerEnter(engine::PointerEventData&) {
+    SetHover(true);
     Animation animation = Animation::Default;
     if (RunPair(CallbackType::PointerEnter, animation)) ClickAnimation(animation);
 }
 
 void CustomClickEvent::OnPointerExit(engine::PointerEventData&) {
+    SetHover(false);
     Animation animation = Animation::Default;
     if (RunPair(CallbackType::PointerExit, animation)) ClickAnimation(animation);
 }

@@ -32,6 +32,17 @@ void DialogBase::Hide(bool isFadeOut) {
     if (UIManager* ui = UIManager::Find(*this)) ui->HideDialog(GetNode()->Name(), isFadeOut);
 }
 
+void DialogBase::OnBackKey() {
+    engine::Node* close = GetNode()->Find(CLOSE_BUTTON);
+    if (!close) {
+        Hide(true);
+        return;
+    }
+    if (!close->ActiveInHierarchy()) return;
+    auto* click = close->GetComponent<CustomClickEvent>();
+    if (!click || !click->Click()) Hide(true);
+}
+
 void DialogBase::SetPointerClick(const std::string& name, std::function<void()> action) {
     PointerWiring::SetPointerClick(*GetNode(), name, std::move(action), PointerWiring::MissingChild::Skip);
 }

@@ -25,8 +25,11 @@ public:
     void SetButtonOnClickEvent(const std::string& name, std::function<void()> action);
     void DeletePointerClick(const std::string& name);
 
-    /// The back key while this is the topmost dialog: the dialog's own close, which by default hides it.
-    virtual void OnBackKey() { Hide(true); }
+    static constexpr const char* CLOSE_BUTTON = "btn_close";
+
+    /// The back key while this is the topmost dialog: what the dialog's close control does, callbacks and
+    /// all; nothing while that control is hidden; a plain hide for a dialog without one.
+    virtual void OnBackKey();
 
 protected:
     virtual void OnCreate() {}

@@ -32,7 +32,6 @@ void Header::OnCreate() {
     _btnQ = RefOf(node->Find("btn_Q"));
     SetPointerClick("btn_list", [this] { OnPointerClickBtnList(); });
     SetPointerClick("btn_back", [this] { OnPointerClickBtnBack(); });
-    SetPointerClick("btn_special", [this] { OnPointerClickBtnSpecial(); });
     SetPointerClick("btn_config", [this] { OnPointerBtnConfig(); });
     SetPointerClick("btn_hint", [this] { OnPointerClickBtnHint(); });
 }

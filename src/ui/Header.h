@@ -7,7 +7,8 @@
 #include "ui/UIManager.h"
 
 /// The header bar: back, list, special, config and question buttons, sliding with screen changes, and a hint
-/// button where the layout gives one.
+/// button where the layout gives one. Nothing in this game acts on the special and question buttons, so the
+/// layout keeps them hidden rather than show controls that do nothing.
 class Header : public DialogBase {
 public:
     std::function<void()> BackCallback;

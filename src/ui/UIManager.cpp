@@ -9,6 +9,7 @@
 #include "engine/tween/WidgetTweens.h"
 #include "engine/widgets/Image.h"
 #include "sdk/NativeDialogPlugin.h"
+#include "sdk/SdkOverlay.h"
 #include "ui/DialogBase.h"
 #include "ui/Header.h"
 #include "ui/LayerBase.h"
@@ -60,6 +61,8 @@ void UIManager::Initialize() {
 }
 
 void UIManager::OnBackKey() {
+    // A full-screen ad covers everything, so the key is the ad's and never reaches the screen behind it.
+    if (sdk::SdkOverlay::TakeBackKey(*GetNode())) return;
     if (NativeDialogPlugin* native = NativeDialogPlugin::Find(*this); native && native->IsShown()) {
         native->OnBackKey();
         return;

@@ -205,3 +205,47 @@ TEST_F(AdsScenario, AFirstLaunchThatPlaysStageOneReportsEachMilestoneOnce) {
 }
 
 } // namespace
+
+// Under a full-screen ad the back key is the ad's: it closes the ad where its close control shows (a video
+// so closed grants nothing) and otherwise does nothing; the screen behind never moves.
+TEST_F(AdsScenario, TheBackKeyUnderAFullScreenAdBelongsToTheAd) {
+    struct Case {
+        const char* name;
+        bool rewarded;
+        bool closeShowing;
+    };
+    const Case cases[] = {
+        {"interstitial", false, true},
+        {"rewarded video before its end", true, true},
+        {"interstitial whose close control is not up yet", false, false},
+        {"rewarded video whose close control is not up yet", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk::StandInSettings sdk;
+        sdk.rewardedSeconds = 30;
+        BootToTop({}, sdk);
+        GameAds& ads = app->Ads();
+        int rewards = 0;
+        ads.SetRewardCallback([&] { ++rewards; });
+        STEP(H().UntilLog(c.rewarded ? "MAX === On Rewarded Ad Loaded Event" : "MAX === On Interstitial Loaded Event",
+                          5));
+        Layers().SetLayer("StageSelectLayer");
+        STEP(H().RunFrames(2));
+        c.rewarded ? ads.ShowRewardedAd() : ads.ShowInterstitial();
+        const std::string view = c.rewarded ? "SdkOverlay/Rewarded" : "SdkOverlay/Interstitial";
+        STEP(H().ExpectVisible(view));
+        if (!c.closeShowing) H().Find(view + "/btn_close")->SetActive(false);
+
+        STEP(H().KeyBack());
+        STEP(H().Wait(1));
+        STEP(H().ExpectLayer("StageSelectLayer"));
+        if (c.closeShowing) {
+            EXPECT_EQ(H().Find(view), nullptr) << "the ad closed";
+        } else {
+            STEP(H().ExpectVisible(view));
+        }
+        EXPECT_EQ(rewards, 0);
+        Quit();
+    }
+}

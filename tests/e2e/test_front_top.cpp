@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "content/RemoteDataManager.h"
 #include "e2e/FrontFixture.h"
 #include "engine/base/Log.h"
 #include "engine/script/Harness.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "sdk/SharePlugin.h"
+#include "ui/CustomClickEvent.h"
 
 namespace {
 
@@ -161,17 +164,68 @@ TEST_F(FrontTest, TheProfileScreensBackHandlerLeavesWithIt) {
     }
 }
 
-// The share handler is there for a layout to bind; until there is a share service it says so and does
-// nothing else.
-TEST_F(FrontTest, TheShareHandlerCanBeBoundAndLogsItsLine) {
+// The share handler is there for a layout to bind: it shares the settings' text about the case "start"
+// resumes, never the text's own "{0}" and "{1}".
+TEST_F(FrontTest, TheShareHandlerCanBeBoundAndSharesTheResumedCase) {
     ASSERT_NO_FATAL_FAILURE(BootToTop());
-    app->GetAudio().ClearHistory();
+    Game().LastCompletedLevel = 1;
+    Game().LastCompletedSection = 2;
     EXPECT_EQ(engine::ComponentRegistry::Get().InvokeMethod(Top(), "OnPointerBtnShare", {}), "");
     EXPECT_EQ(engine::Log::CountOf("シェアボタンが押された時の処理."), 1U);
-    EXPECT_TRUE(engine::Log::Contains("no share service"));
-    STEP(H().Wait(0.5));
+    STEP(H().Wait(1.1));
+    const auto& shared = SharePlugin::Find(&E())->History();
+    ASSERT_EQ(shared.size(), 1u);
+    const std::string& name = RemoteDataManager::GetData(&E()).at(1).StageName;
+    EXPECT_NE(shared[0].text.find("「" + name + "」の第3問"), std::string::npos) << shared[0].text;
+    EXPECT_EQ(shared[0].text.find('{'), std::string::npos) << shared[0].text;
     STEP(H().ExpectLayer("TopLayer"));
     EXPECT_EQ(UI().ShownDialogs(), std::vector<std::string>{});
+}
+
+// Nothing in this game acts on the header's special and question buttons, so they are not shown: every
+// header control a player can see does something.
+TEST_F(FrontTest, EveryHeaderControlOnViewHasAnAction) {
+    ASSERT_NO_FATAL_FAILURE(BootToTop());
+    for (const auto& child : Node("Header")->Children()) {
+        if (!child->ActiveInHierarchy() || !child->Name().starts_with("btn_")) continue;
+        SCOPED_TRACE(child->Name());
+        const auto* click = child->GetComponent<CustomClickEvent>();
+        const bool acts = click && (click->HasCallback(CustomClickEvent::CallbackType::PointerClick) ||
+                                    click->HasCallback(CustomClickEvent::CallbackType::PointerUp) ||
+                                    click->HasCallback(CustomClickEvent::CallbackType::PointerDown));
+        EXPECT_TRUE(acts) << "a control that does nothing";
+    }
+}
+
+// Escape as a player means it on the front screens: the profile page goes back to the top screen, the
+// typed story takes it as a tap, and on the top screen it does nothing (the desktop game does not quit).
+TEST_F(FrontTest, TheBackKeyOnTheFrontScreens) {
+    Boot();
+    AddStandInPlayLayer();
+    STEP(H().UntilLayer("TopLayer", 10));
+    STEP(H().Wait(0.5));
+    STEP(H().KeyBack());
+    STEP(H().Wait(0.5));
+    STEP(H().ExpectLayer("TopLayer"));
+    EXPECT_TRUE(UI().ShownDialogs().empty());
+
+    STEP(H().Tap("btn_profile"));
+    STEP(H().ExpectLayer("ProfileLayer"));
+    STEP(H().KeyBack());
+    STEP(H().ExpectLayer("TopLayer"));
+
+    STEP(H().Tap("btn_start"));
+    STEP(H().Wait(0.5));
+    ASSERT_NE(Opening(), nullptr);
+    STEP(H().KeyBack());
+    STEP(H().ExpectLayer("PlayLayer"));
+    EXPECT_TRUE(Opening()->setCompleted) << "the whole story is on view";
+    Layers().SetLayer("TopLayer");
+    STEP(H().Wait(0.5));
+    STEP(H().KeyBack());
+    STEP(H().ExpectLayer("PlayLayer"));
+    STEP(H().RunFrames(1));
+    EXPECT_EQ(Opening(), nullptr);
 }
 
 // Each of the two dimming images goes to 0.95 when a dialog is shown, so the screen around the dialog
@@ -250,4 +304,34 @@ TEST_F(FrontTest, TheScreenshotOfTheTopScreenShowsTheTitleOnThePlate) {
     // Strokes of ten large characters cover a good share of their box, and nothing else moved.
     EXPECT_GT(changed, area / 20) << "of " << area;
     EXPECT_EQ(outside, 0) << "changes between (" << minX << ", " << minY << ") and (" << maxX << ", " << maxY << ")";
+}
+
+// Under the mouse a control darkens a little, whether it is one of the game's pressable nodes or an engine
+// button; it comes back when the mouse leaves, and a press still shrinks it.
+TEST_F(FrontTest, ControlsShowAHoverStateUnderTheMouse) {
+    ASSERT_NO_FATAL_FAILURE(BootToTop());
+    auto centre = [this](const char* path) {
+        const engine::Node* node = Node(std::string("Layers/TopLayer/") + path);
+        return node->WorldMatrix().Apply(node->LocalRect().Center());
+    };
+    auto tint = [this](const char* path) {
+        return Node(std::string("Layers/TopLayer/") + path)->GetComponent<engine::Image>()->GetTint();
+    };
+    const engine::Vec2 empty{0, 40}; // the tagline's strip, no control
+    for (const char* control : {"btn_start", "btn_list", "btn_music"}) {
+        SCOPED_TRACE(control);
+        EXPECT_EQ(tint(control), engine::Color::White());
+        E().GetInput().InjectPointer(engine::TouchPhase::Moved, centre(control));
+        STEP(H().RunFrames(2));
+        EXPECT_LT(tint(control).r, 1.0f) << "darker under the mouse";
+        E().GetInput().InjectPointer(engine::TouchPhase::Moved, empty);
+        STEP(H().RunFrames(2));
+        EXPECT_EQ(tint(control), engine::Color::White());
+    }
+    E().GetInput().InjectPointer(engine::TouchPhase::Moved, centre("btn_music"));
+    E().GetInput().InjectPointer(engine::TouchPhase::Began, centre("btn_music"));
+    STEP(H().Wait(0.2));
+    EXPECT_LT(Node("Layers/TopLayer/btn_music")->Rect().localScale.x, 1.0f) << "the press shrink stays";
+    E().GetInput().InjectPointer(engine::TouchPhase::Ended, centre("btn_music"));
+    STEP(H().Wait(0.2));
 }

@@ -21,3 +21,37 @@ TEST_F(FrontTest, EachRetryOfAStalledServerReplacesTheTransferInsteadOfAddingOne
     }
     STEP(H().ExpectLayer("SplashLayer"));
 }
+
+// The back key on a notice is its close button: the offline notice fetches again (the splash would
+// otherwise wait for ever), the network notice checks the connection again and comes back while offline.
+TEST_F(FrontTest, TheBackKeyOnTheConnectionNoticesDoesWhatTheirCloseButtonDoes) {
+    {
+        SCOPED_TRACE("offline notice");
+        enginetest::LoopbackServer server;
+        engine::RunOptions options;
+        options.content = server.Url("/silent");
+        Boot(options);
+        STEP(H().UntilDialog("OffLineDialog", 15));
+        STEP(H().Wait(1));
+        STEP(H().KeyBack());
+        STEP(H().Wait(0.5));
+        EXPECT_TRUE(UI().ShownDialogs().empty());
+        ASSERT_NE(RemoteDataManager::Find(&E()), nullptr);
+        EXPECT_EQ(RemoteDataManager::Find(&E())->PendingDownloads(), 1u) << "the content is fetched again";
+        Quit();
+    }
+    {
+        SCOPED_TRACE("network notice");
+        engine::RunOptions options;
+        options.offline = true;
+        Boot(options);
+        STEP(H().UntilLayer("TopLayer", 10));
+        STEP(H().UntilDialog("NetworkDialog", 0.5));
+        STEP(H().Wait(0.2));
+        const std::size_t checks = engine::Log::CountOf("ネットワークに未接続だっ! 通信環境をチェック!");
+        STEP(H().KeyBack());
+        STEP(H().UntilDialog("NetworkDialog", 0.5));
+        EXPECT_EQ(engine::Log::CountOf("ネットワークに未接続だっ! 通信環境をチェック!"), checks + 1);
+        STEP(H().ExpectLayer("TopLayer"));
+    }
+}

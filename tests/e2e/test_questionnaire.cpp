@@ -4,6 +4,7 @@
 #include "ads/AdsWiring.h"
 #include "ads/GameAds.h"
 #include "dialogs/QandADialog.h"
+#include "e2e/CanvasGeometry.h"
 #include "e2e/DialogsFixture.h"
 #include "sdk/RectangleAdSdk.h"
 
@@ -251,8 +252,70 @@ TEST_F(QuestionnaireTest, WithoutRectanglesTheAdFrameIsHidden) {
         ads.shown.clear();
         ASSERT_NO_FATAL_FAILURE(Open());
         EXPECT_EQ(Up("AD"), on == 1);
+        STEP(H().Wait(0.1)); // the ad goes over the frame once the dialog is in place
         EXPECT_EQ(ads.shown, on == 1 ? std::vector<std::string>{"rect 2 QandA"} : std::vector<std::string>{});
         STEP(H().KeyBack());
         STEP(H().RunFrames(1));
+    }
+}
+
+using canvasgeometry::CanvasRect;
+using canvasgeometry::Inside;
+using canvasgeometry::Overlap;
+
+// The rectangle goes into the questionnaire's own frame, on the question card and on the result card, and
+// covers none of the card's controls.
+TEST_F(QuestionnaireTest, TheRectangleSitsInTheDialogsFrameClearOfItsControls) {
+    ASSERT_NO_FATAL_FAILURE(BootDialogs());
+    AdsWiring::Provide(E()); // the ads of the build
+    app->Ads().SetupRectangleSlot(1);
+    Remote().RectangleOn = 1;
+    Remote().TrapOn = 0;
+    Remote().QuestionNum = 2;
+    app->Ads().SetDraw([] { return 1; }); // the first slot
+    STEP(H().Wait(1));                    // the slots load
+    ASSERT_NO_FATAL_FAILURE(Open());
+    for (const char* card : {"question", "result"}) {
+        SCOPED_TRACE(card);
+        if (std::string(card) == "result") {
+            ASSERT_NO_FATAL_FAILURE(Answer(true));
+        }
+        STEP(H().RunFrames(2));
+        const auto views = sdk::RectangleAdSdk::Find(&E())->VisibleViews();
+        ASSERT_EQ(views.size(), 1u);
+        const engine::Rect ad = CanvasRect(*views[0]->GetNode());
+        EXPECT_TRUE(Inside(ad, CanvasRect(*At(std::string(Q) + "AD")))) << "in the dialog's frame";
+        for (const auto& child : At("Dialogs/QandADialog")->Children()) {
+            if (!child->Name().starts_with("btn_") || !child->ActiveInHierarchy()) continue;
+            EXPECT_FALSE(Overlap(ad, CanvasRect(*child))) << child->Name();
+        }
+    }
+}
+
+// Closing the questionnaire puts the banner back as the screen under it had it: back over the top screen,
+// still hidden over a play screen whose bottom bar it would cover.
+TEST_F(QuestionnaireTest, ClosingRestoresTheBannerOfTheScreenUnderneath) {
+    for (const bool playScreen : {false, true}) {
+        SCOPED_TRACE(playScreen ? "over the play screen" : "over the top screen");
+        ASSERT_NO_FATAL_FAILURE(BootDialogs());
+        AdsWiring::Provide(E()); // the ads of the build
+        Remote().QuestionNum = 1;
+        Remote().TrapOn = 0;
+        Remote().RectangleOn = 0;
+        STEP(H().Wait(1));
+        if (playScreen) {
+            Play(0, 0);
+            Game().HideBanner(); // as the play screen does
+        }
+        STEP(H().RunFrames(1));
+        const bool before = H().Find("SdkOverlay/Banner")->ActiveInHierarchy();
+        EXPECT_EQ(before, !playScreen);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        STEP(H().ExpectHidden("SdkOverlay/Banner"));
+        ASSERT_NO_FATAL_FAILURE(Answer(true));
+        STEP(H().Tap(std::string(Q) + "btn_close"));
+        STEP(H().Wait(0.6));
+        EXPECT_EQ(H().Find("SdkOverlay/Banner")->ActiveInHierarchy(), before);
+        Quit();
     }
 }

@@ -3,6 +3,7 @@
 #include "ads/GameAnalytics.h"
 #include "core/MilestoneServices.h"
 #include "dialogs/QandADialog.h"
+#include "e2e/CanvasGeometry.h"
 #include "e2e/PlayLoopFixture.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Image.h"
@@ -119,7 +120,8 @@ TEST_F(PlayLoopTest, TheFirstAnswerToASectionIsKeptAndEveryResultNamesItsEvent) 
     EXPECT_EQ(Game().GetFirstCheck(1, 0), std::optional<bool>(true));
     EXPECT_EQ(Game().StageMissCount, 1);
     EXPECT_EQ(events, (std::vector<std::string>{"Miss_1_2", "Clear_1_2"}));
-    EXPECT_TRUE(engine::Log::Contains("### Firebase Analytics Log Event : Clear_1_2 ###"));
+    EXPECT_TRUE(engine::Log::Contains("### Firebase Analytics Log Event : Miss ### 1_2"));
+    EXPECT_TRUE(engine::Log::Contains("### Firebase Analytics Log Event : Clear ### 1_2"));
     EXPECT_TRUE(app->GetAudio().WasPlayed("stage_clear"));
     EXPECT_TRUE(app->GetAudio().WasPlayed("stage_failure"));
 }
@@ -185,7 +187,8 @@ TEST_F(PlayLoopTest, TheNextScreenPreparesTheShareTextAndOwesAMilestoneItCouldNo
     ASSERT_NO_FATAL_FAILURE(ShowResult(0, 1, true));
     STEP(H().Tap("btn_next"));
     STEP(H().UntilLayer("NextLayer", 1));
-    EXPECT_EQ(Next().ShareText(), "事件「雨の夜の密室」の第2問に挑戦中！きみはこの謎が解けるかな？ #推理ミステリー");
+    // After a clear the case is solved, not being tried: the text says neither.
+    EXPECT_EQ(Next().ShareText(), "事件「雨の夜の密室」の第2問、きみはこの謎が解けるかな？ #推理ミステリー");
     // No install-tracking manager sent it: the marker stays unset, so a later clear sends it.
     EXPECT_FALSE(engine::Log::Contains("Tenjin SendEventTenjin Call"));
     EXPECT_EQ(Pref("CPE_CLEAR_2"), 0);
@@ -255,7 +258,7 @@ TEST_F(PlayLoopTest, TheAnswerVideoLeadsToTheClearScreenOnceRewarded) {
         SCOPED_TRACE(answer);
         STEP(H().Tap("btn_answer"));
         STEP(H().ExpectText("SdkOverlay/NativeDialog/panel/message",
-                            "動画を再生すると答えを見ることができます。動画をみますか?"));
+                            "動画を再生すると答えを見ることができます。動画をみますか？"));
         STEP(H().Tap(std::string("NativeDialog/panel/") + answer));
         STEP(H().Wait(0.6));
     }
@@ -393,17 +396,8 @@ TEST_F(PlayLoopTest, TheListButtonsOfTheNextAndRetryScreensLeadToTheStageList) {
 
 namespace {
 
-/// A node's rectangle in canvas units (the screens are upright, so two corners give it).
-engine::Rect CanvasRect(const engine::Node& node) {
-    const engine::Rect local = node.LocalRect();
-    const engine::Vec2 a = node.WorldMatrix().Apply({local.x, local.y});
-    const engine::Vec2 b = node.WorldMatrix().Apply({local.x + local.w, local.y + local.h});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
+using canvasgeometry::CanvasRect;
+using canvasgeometry::Overlap;
 
 void CollectButtons(const engine::Node& node, std::vector<const engine::Node*>& out) {
     for (const auto& child : node.Children()) {

@@ -68,7 +68,7 @@ TEST_F(SettingsTest, TheShareMessageNamesTheStageAndTheSectionBeingPlayed) {
     ASSERT_NO_FATAL_FAILURE(BootDialogs());
     ASSERT_NO_FATAL_FAILURE(OpenConfigFromPlay(2, 2));
     const std::string expected =
-        "事件「" + Stages()[2].StageName + "」の第3問に挑戦中！" + "きみはこの謎が解けるかな？ #推理ミステリー";
+        "事件「" + Stages()[2].StageName + "」の第3問、きみはこの謎が解けるかな？ #推理ミステリー";
     EXPECT_EQ(Dialog<ConfigDialog>("ConfigDialog")._shareText, expected);
     STEP(H().Tap("Dialogs/ConfigDialog/btn_share"));
     EXPECT_TRUE(engine::Log::Contains("シェアボタンが押された時の処理."));
@@ -91,6 +91,7 @@ TEST_F(SettingsTest, TheLinkButtonsOpenTheirPagesThroughTheDevice) {
 
 TEST_F(SettingsTest, TheHeaderLeadsToTheSettingsAndToTheCaseListAndBack) {
     ASSERT_NO_FATAL_FAILURE(BootDialogs());
+    Remote().InterstitialCount = 100; // an interstitial would take the back key (the ads' own test)
     STEP(H().Tap("Header/btn_config"));
     STEP(H().UntilDialog("ConfigDialog", 1));
     STEP(H().Wait(0.5));
@@ -264,7 +265,7 @@ TEST_F(SettingsTest, TheNativeDialogShowsTheThreeLabelsAndAnswersByPath) {
     native.SetLabel("はい", "いいえ", "閉じる");
     std::vector<bool> answers;
     for (const char* button : {"NativeDialog/panel/btn_decide", "NativeDialog/panel/btn_cancel"}) {
-        native.ShowSelectDialog("動画を再生すると答えを見ることができます。動画をみますか?",
+        native.ShowSelectDialog("動画を再生すると答えを見ることができます。動画をみますか？",
                                 [&answers](bool decided) { answers.push_back(decided); });
         STEP(H().RunFrames(1));
         EXPECT_EQ(TextAt("SdkOverlay/NativeDialog/panel/btn_decide/label"), "はい");

@@ -72,7 +72,7 @@ TEST_F(PlayLoopTest, AnOpenRowStartsItsStageAtSectionZeroAfterTheTransition) {
     EXPECT_EQ(Game().SelectStageName, "0");
     EXPECT_FALSE(List().OnClicked());
     EXPECT_EQ(events, std::vector<std::string>{"Play_1_1"});
-    EXPECT_TRUE(engine::Log::Contains("### Firebase Analytics Log Event : Play_1_1 ###"));
+    EXPECT_TRUE(engine::Log::Contains("### Firebase Analytics Log Event : Play ### 1_1"));
 }
 
 TEST_F(PlayLoopTest, TwoQuickTapsOnTwoRowsStartOnlyTheFirstStage) {

@@ -1,7 +1,7 @@
 """Generates the pictures of the quiz and diagnosis editions: their stage thumbnails (assets/illust/stage/quiz_*,
 diag_*), the quiz answers (assets/illust/answer/qa*), the diagnosis results (assets/illust/result/*), the answer
-backgrounds (assets/illust/choice_A..D), the progress markers (assets/image/progress_on/off) and the pieces of
-their screens (assets/image/modes/*).
+backgrounds (assets/illust/choice_A..D), and the pieces of their screens
+(assets/image/modes/*); the section markers (image/progress_on, progress_off) are the word-entry screen's.
 
 Run from anywhere: python3 tools/art/gen_modes.py. Each picture is one motif on a card; no text is drawn.
 """
@@ -246,16 +246,6 @@ def score_icon(lit):
     svg.save(f"assets/image/modes/score_{'on' if lit else 'off'}.svg")
 
 
-def progress_marker(on):
-    svg = Svg(48, 48)
-    if on:
-        svg.add(circle(24, 24, 22, fill=P["gold_light"]))
-        svg.add(circle(24, 24, 17, fill=P["crimson"]))
-    else:
-        svg.add(circle(24, 24, 20, fill=P["night_deep"], stroke=P["fog"], stroke_width=3))
-    svg.save(f"assets/image/progress_{'on' if on else 'off'}.svg")
-
-
 def question_panel():
     svg = Svg(680, 420)
     svg.add(soft_shadow_rect(10, 10, 660, 400, 28, spread=8, steps=5, opacity=0.35, dy=6))
@@ -278,7 +268,6 @@ def main():
     answer_button()
     for lit in (True, False):
         score_icon(lit)
-        progress_marker(lit)
     question_panel()
 
 

@@ -9,6 +9,7 @@ import check_svg
 import gen_dialogs
 import gen_illust
 import gen_modes
+import gen_moji
 import gen_play
 import gen_results
 import gen_scenes
@@ -24,6 +25,7 @@ def main():
     gen_scenes.main()
     gen_modes.main()
     status = gen_illust.main([])
+    status = gen_moji.main([]) or status
     gen_sounds.main()
     return status or check_svg.main([])
 

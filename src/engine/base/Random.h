@@ -19,6 +19,8 @@ public:
         if (maxExclusive <= minInclusive) return minInclusive;
         return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(_generator);
     }
+    /// 32 random bits: a seed for a generator of its own that must follow the world's (--seed).
+    [[nodiscard]] std::uint32_t Bits() { return static_cast<std::uint32_t>(_generator()); }
     /// A float in [0, 1).
     [[nodiscard]] float Value() { return std::uniform_real_distribution<float>(0, 1)(_generator); }
 

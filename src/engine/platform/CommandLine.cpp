@@ -50,6 +50,16 @@ std::string ParsePositiveNumber(const std::string& value, std::optional<double>&
     return {};
 }
 
+std::string ParseSeed(const std::string& value, std::optional<std::uint32_t>& target) {
+    std::uint32_t n = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (ec != std::errc() || end != value.data() + value.size()) {
+        return "needs a whole number from 0 to 4294967295, got '" + value + "'";
+    }
+    target = n;
+    return {};
+}
+
 // An edition names files (layouts/NAME.json, content/NAME.json): nothing that could reach another folder.
 std::string EditionName(const std::string& value, std::string& target) {
     if (!CommandLine::IsPlainName(value)) {
@@ -95,6 +105,9 @@ void CommandLine::AddStandardOptions() {
                [&o](const std::string& v) { return ParsePositiveInt(v, o.frames); }});
     AddOption({"--seconds", "S", "headless without a script: stop after S seconds of game time",
                [&o](const std::string& v) { return ParsePositiveNumber(v, o.seconds); }});
+    AddOption({"--seed", "N",
+               "seed every random draw (ad slots, questionnaire order, particles) with N, so that a run repeats",
+               [&o](const std::string& v) { return ParseSeed(v, o.seed); }});
 }
 
 void CommandLine::AddOption(Option option) {

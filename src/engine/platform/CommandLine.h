@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -25,10 +26,11 @@ struct RunOptions {
     std::string content;    // --content URL, instead of the edition's bundled document
     bool offline = false;
     std::string edition = "standard";
-    std::string frameStats;          // --frame-stats FILE: frame times per screen as JSON, written at exit
-    std::optional<int> frames;       // headless run length without a script
-    std::optional<double> seconds;   // the same in game seconds
-    std::string program = "mystery"; // the name the program was called by, for what it tells the user
+    std::string frameStats;            // --frame-stats FILE: frame times per screen as JSON, written at exit
+    std::optional<int> frames;         // headless run length without a script
+    std::optional<double> seconds;     // the same in game seconds
+    std::string program = "mystery";   // the name the program was called by, for what it tells the user
+    std::optional<std::uint32_t> seed; // --seed N: every random draw of the run (headless runs default to a fixed one)
 };
 
 /// The program's options. The standard ones fill RunOptions; other parts of the program add their own

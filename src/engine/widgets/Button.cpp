@@ -11,6 +11,7 @@ COMPONENT_CLASS(Button, b) {
         .Field("onClick", &Button::onClick)
         .Field("targetGraphic", &Button::targetGraphic)
         .Field("normalColor", &Button::normalColor)
+        .Field("highlightedColor", &Button::highlightedColor)
         .Field("pressedColor", &Button::pressedColor)
         .Field("disabledColor", &Button::disabledColor)
         .Method("Click", &Button::Click);
@@ -29,7 +30,10 @@ bool Button::IsInteractable() const { return interactable && GetNode() && Canvas
 void Button::ApplyTint() {
     Graphic* target = Target();
     if (!target) return;
-    target->SetTint(!IsInteractable() ? disabledColor : _pressed ? pressedColor : normalColor);
+    target->SetTint(!IsInteractable() ? disabledColor
+                    : _pressed        ? pressedColor
+                    : _hovered        ? highlightedColor
+                                      : normalColor);
 }
 
 void Button::Click() {
@@ -45,6 +49,7 @@ void Button::Click() {
 
 void Button::OnDisable() {
     _pressed = false;
+    _hovered = false;
     ApplyTint();
 }
 
@@ -59,5 +64,15 @@ void Button::OnPointerUp(PointerEventData&) {
 }
 
 void Button::OnPointerClick(PointerEventData&) { Click(); }
+
+void Button::OnPointerEnter(PointerEventData&) {
+    _hovered = true;
+    ApplyTint();
+}
+
+void Button::OnPointerExit(PointerEventData&) {
+    _hovered = false;
+    ApplyTint();
+}
 
 } // namespace engine

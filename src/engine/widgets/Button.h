@@ -16,16 +16,22 @@ class Node;
 
 /// A control that runs its click actions when pressed and released on it: first the methods the layout
 /// bound ("onClick"), then the callbacks added in code. While pressed, its target graphic is tinted with
-/// pressedColor; while not interactable (itself or through a CanvasGroup) with disabledColor, and clicks
-/// do nothing.
-class Button : public Component, public IPointerClickHandler, public IPointerDownHandler, public IPointerUpHandler {
+/// pressedColor; under the mouse with highlightedColor; while not interactable (itself or through a
+/// CanvasGroup) with disabledColor, and clicks do nothing.
+class Button : public Component,
+               public IPointerClickHandler,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerEnterHandler,
+               public IPointerExitHandler {
 public:
-    // Layout fields ("interactable", "onClick", "targetGraphic", "normalColor", "pressedColor",
-    // "disabledColor").
+    // Layout fields ("interactable", "onClick", "targetGraphic", "normalColor", "highlightedColor",
+    // "pressedColor", "disabledColor").
     bool interactable = true;
     std::vector<MethodBinding> onClick;
     WeakRef<Node> targetGraphic; // unset: the graphic on the button's own node
     Color normalColor = Color::White();
+    Color highlightedColor{0.88f, 0.88f, 0.88f, 1};
     Color pressedColor{0.784f, 0.784f, 0.784f, 1};
     Color disabledColor{0.784f, 0.784f, 0.784f, 0.5f};
 
@@ -35,6 +41,7 @@ public:
     void Click();
     [[nodiscard]] bool IsInteractable() const;
     [[nodiscard]] bool IsPressed() const { return _pressed; }
+    [[nodiscard]] bool IsHovered() const { return _hovered; }
     void SetInteractable(bool value) { interactable = value; }
 
     void Update() override { ApplyTint(); }
@@ -43,9 +50,12 @@ public:
     void OnPointerDown(PointerEventData& event) override;
     void OnPointerUp(PointerEventData& event) override;
     void OnPointerClick(PointerEventData& event) override;
+    void OnPointerEnter(PointerEventData& event) override;
+    void OnPointerExit(PointerEventData& event) override;
 
 private:
     bool _pressed = false;
+    bool _hovered = false;
     Listeners<> _clicked;
 
     [[nodiscard]] Graphic* Target() const;

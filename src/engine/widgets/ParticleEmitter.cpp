@@ -44,7 +44,12 @@ void ParticleEmitter::Awake() {
 }
 
 void ParticleEmitter::Play() {
-    if (seed != 0) _random.seed(static_cast<std::mt19937::result_type>(seed));
+    if (seed != 0) {
+        _random.seed(static_cast<std::mt19937::result_type>(seed));
+    } else if (Engine* world = GetWorld()) {
+        // A burst of its own every time, drawn from the world so that a seeded run repeats it.
+        _random.seed(world->GetRandom().Bits());
+    }
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     _particles.clear();
     const int burst = std::clamp(count, 0, MAX_PARTICLES);

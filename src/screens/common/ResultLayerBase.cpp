@@ -1,5 +1,7 @@
 #include "screens/common/ResultLayerBase.h"
 
+#include <cstdint>
+
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -50,11 +52,10 @@ void ResultLayerBase::OnPointerClickBtnNext() {
     ScreenKit::ChangeLayer(*this, NextLayerName(), true);
     GameManager* game = GameManager::Instance(*this);
     if (!game) return;
-    const std::string name = std::string(ResultName()) + "_" +
-                             std::to_string(ScreenKit::SelectedStageIndex(*game) + 1) + "_" +
-                             std::to_string(game->CurrentSection + 1);
-    game->SendFirebaseLogEvent(name);
-    Log::Info("### Firebase Analytics Log Event : " + name + " ###");
+    const std::string numbers = std::to_string(std::int64_t{ScreenKit::SelectedStageIndex(*game)} + 1) + "_" +
+                                std::to_string(std::int64_t{game->CurrentSection} + 1);
+    game->SendFirebaseLogEvent(std::string(ResultName()) + "_" + numbers);
+    Log::Info("### Firebase Analytics Log Event : " + std::string(ResultName()) + " ### " + numbers);
 }
 
 void ResultLayerBase::OnPointerBtnBack() {

@@ -49,6 +49,8 @@ GameManager* StageSelectBase::BeginShowing() {
     GameManager* game = GameManager::Instance(*this);
     if (!game) return nullptr;
     game->CheckNetwork();
+    // A list wants the banner whatever the screen before it hid (the play screen does).
+    game->ShowBanner();
     // A transition cut short (the screen left before it ended) must not keep every entry refused.
     _onClicked = false;
     _stageNum = ScreenKit::StageCount(*this);

@@ -17,6 +17,7 @@ public:
     bool _isFirstOpen = true;
 
     void OnPointerBtnBack();
+    void OnBackKey() override { OnPointerBtnBack(); }
 
 protected:
     void OnInitialize() override;

@@ -12,6 +12,8 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/ServiceCalls.h"
 #include "screens/front/FrontKit.h"
 #include "screens/front/OpeningLayer.h"
 #include "ui/LayerManager.h"
@@ -142,8 +144,24 @@ void TopLayer::OnPointerBtnReview() {
 
 void TopLayer::OnPointerBtnShare() {
     Log::Info("シェアボタンが押された時の処理.");
-    // The settings' SHARE_TEXT goes out through the share manager, which this build does not have yet.
-    Log::Warning("TopLayer: no share service in this build; nothing was shared");
+    ServiceCalls::Share(*this, ShareText());
+}
+
+std::string TopLayer::ShareText() const {
+    std::optional<EditorSettingData> settings = EditorSettingData::Load(GetServices().assets);
+    if (!settings) return {};
+    // Sent as it stands the text would carry its "{0}" and "{1}" to the player's friends: it names the case
+    // that "start" resumes instead.
+    const GameManager* game = GameManager::Find(*this);
+    const StageData* stage = game ? ScreenKit::StageAt(*this, game->LastCompletedLevel) : nullptr;
+    return ScreenKit::Format(settings->SHARE_TEXT, {stage ? stage->StageName : std::string(),
+                                                    std::to_string((game ? game->LastCompletedSection : 0) + 1)});
+}
+
+void TopLayer::OnBackKey() {
+    if (engine::Node* copy = _opening.Get(); copy && !copy->IsPendingDestroy()) {
+        if (auto* opening = copy->GetComponent<::OpeningLayer>()) opening->OnClickClose();
+    }
 }
 
 void TopLayer::OnPointerBtnList() {

@@ -46,6 +46,10 @@ public:
     void OnPointerBtnOpening();
     void OnPointerBtnProfile();
 
+    /// The back key: the typed story takes it as a tap; otherwise nothing (a phone would leave the app here,
+    /// and a desktop game does not quit on a stray key).
+    void OnBackKey() override;
+
     /// The opening copy now under this screen, or null.
     [[nodiscard]] engine::Node* OpeningCopy() const { return _opening.Get(); }
 
@@ -56,6 +60,8 @@ protected:
 private:
     engine::WeakRef<engine::Node> _opening;
 
+    /// The settings' share text about the case "start" resumes.
+    [[nodiscard]] std::string ShareText() const;
     engine::Routine DelayMethod(float waitTime, std::function<void()> action);
     void ShowMusicPicture(bool on);
 };

@@ -261,10 +261,10 @@ void StageSelectLayer::GoToPlay(const std::string& itemName, GameManager& game) 
 }
 
 void StageSelectLayer::SendPlayEvent(GameManager& game) {
-    const std::string name = "Play_" + std::to_string(std::int64_t{ScreenKit::SelectedStageIndex(game)} + 1) + "_" +
-                             std::to_string(std::int64_t{game.CurrentSection} + 1);
-    game.SendFirebaseLogEvent(name);
-    Log::Info("### Firebase Analytics Log Event : " + name + " ###");
+    const std::string numbers = std::to_string(std::int64_t{ScreenKit::SelectedStageIndex(game)} + 1) + "_" +
+                                std::to_string(std::int64_t{game.CurrentSection} + 1);
+    game.SendFirebaseLogEvent("Play_" + numbers);
+    Log::Info("### Firebase Analytics Log Event : Play ### " + numbers);
 }
 
 void StageSelectLayer::OnPointerBtnConfig() {

@@ -14,7 +14,7 @@
 class RetryLayer : public LayerBase {
 public:
     static constexpr float VIDEO_DELAY = 0.5f;
-    static constexpr const char* VIDEO_MESSAGE = "動画を再生すると答えを見ることができます。動画をみますか?";
+    static constexpr const char* VIDEO_MESSAGE = "動画を再生すると答えを見ることができます。動画をみますか？";
 
     // Layout fields.
     engine::WeakRef<engine::Node> _AD; // NOLINT(bugprone-reserved-identifier): the system's own name

@@ -55,7 +55,7 @@ const char* const EVERY_FIELD = R"({
       {"class": "RawImage", "color": "#0000ff", "raycastTarget": false, "texture": "image/b",
        "uvPosition": [0.25, 0.5], "uvSize": [0.5, 0.25]},
       {"class": "Button", "interactable": false, "targetGraphic": "target", "normalColor": "#101010",
-       "pressedColor": "#202020", "disabledColor": "#303030",
+       "pressedColor": "#202020", "disabledColor": "#303030", "highlightedColor": "#404040",
        "onClick": [{"target": "widgets", "component": "ParticleEmitter", "method": "Play"}]},
       {"class": "Slider", "value": 3, "minValue": 1, "maxValue": 9, "wholeNumbers": true, "interactable": false,
        "direction": "TopToBottom", "fillRect": "fill", "handleRect": "handle"},
