@@ -18,6 +18,7 @@ namespace {
 class QuizEditionTest : public GameFixture {
 protected:
     int reviewPrompts = 0;
+    int retries = 0;
 
     void BootQuiz() {
         engine::RunOptions options;
@@ -102,6 +103,7 @@ protected:
             STEP(H().UntilLayer("RetryLayer", 3));
             STEP(H().Wait(1));
             ASSERT_NO_FATAL_FAILURE(CloseInterstitial());
+            if (const char* dir = std::getenv("MYSTERY_SCREENSHOTS")) STEP(H().Screenshot(std::string(dir) + "/retry_" + std::to_string(++retries) + ".png"));
             STEP(H().Tap("btn_retry"));
             STEP(H().UntilLayer("PlayLayer", 3));
         }
