@@ -90,9 +90,7 @@ struct PlayBench {
         LayerManager::Find(&app->GetEngine())->SetLayer("TopLayer");
         app->GetEngine().RunFrame();
         GameManager& game = *GameManager::Find(&app->GetEngine());
-        game.SelectStageNumber = 0;
-        game.SelectStageName = "0";
-        game.CurrentSection = 0;
+        game.Flow().Select(0, 0);
         RemoteDataManager::Content(app->GetEngine()).remoteData->Data[0].Section[0].Illust =
             "bench_" + std::to_string(picture) + ".png";
         // As "はじめる" does, 0.1 s before the switch.

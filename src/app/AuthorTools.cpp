@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <thread>
 
+#include "app/AnswerPicker.h"
+#include "app/AuthorSheets.h"
 #include "app/ContentLint.h"
 #include "app/GameApp.h"
 #include "content/EditorSettingData.h"
@@ -13,6 +16,7 @@
 #include "engine/platform/Http.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/Node.h"
+#include "screens/common/ScreenKit.h"
 
 namespace {
 
@@ -76,6 +80,27 @@ void AuthorTools::AddCommandLineOptions(engine::CommandLine& commandLine) {
                                _lint = true;
                                return std::string();
                            }});
+    const auto file = [](std::string& target) {
+        return [&target](const std::string& value) {
+            if (value.empty()) return std::string("needs a file name");
+            target = value;
+            return std::string();
+        };
+    };
+    commandLine.AddOption({"--miss-map", "FILE.png",
+                           "judge a tap every " + std::to_string(AuthorSheets::MISS_MAP_STEP) +
+                               " pixels of every section's picture as the game does and draw the hits and misses, "
+                               "the answer rectangle and the decoys into FILE.png, then exit",
+                           file(_missMap)});
+    commandLine.AddOption({"--contact-sheet", "FILE.png",
+                           "draw every section as a thumbnail with its answer rectangle, decoys, number and the first "
+                           "line of its question into FILE.png, then exit",
+                           file(_contactSheet)});
+    commandLine.AddOption({"--pick", "PICTURE",
+                           "show PICTURE (a file, or an asset path such as illust/stage/s1_2) at its pixel size: a "
+                           "drag prints its \"answer_x\", \"answer_y\", \"answer_w\", \"answer_h\", a click a decoy "
+                           "(with --script, the script's drags and taps)",
+                           file(_pick)});
 }
 
 bool AuthorTools::Requested() const { return _lint || !_missMap.empty() || !_contactSheet.empty() || !_pick.empty(); }
@@ -117,6 +142,34 @@ std::vector<std::string> AuthorTools::Lint(const engine::RunOptions& options) {
     return ContentLint::Check({e.label, e.document, e.layout.get(), e.assets.get()});
 }
 
+int AuthorTools::Pick(const engine::RunOptions& options) const {
+    std::shared_ptr<const engine::Picture> picture;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(_pick, ec)) {
+        std::ifstream in(_pick, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        picture = engine::Assets::DecodePictureBytes(bytes, _pick);
+    } else if (engine::Assets::IsSafeName(_pick)) {
+        std::optional<std::filesystem::path> overlay;
+        if (!options.assets.empty()) overlay = std::filesystem::path(options.assets);
+        engine::Assets assets(engine::Assets::BundledRoot(), overlay);
+        picture = assets.LoadPicture(ScreenKit::PicturePath("", _pick));
+    }
+    if (!picture || picture->Empty()) {
+        std::fprintf(stderr, "--pick %s: no picture there\n", _pick.c_str());
+        return 1;
+    }
+    GameApp app(options);
+    int exitCode = 0;
+    if (!app.Boot(exitCode, AnswerPicker::Scene(picture, [](const std::string& line) {
+                      std::printf("%s\n", line.c_str());
+                      std::fflush(stdout);
+                  }))) {
+        return exitCode;
+    }
+    return app.Run();
+}
+
 int AuthorTools::Run(const engine::RunOptions& options) const {
     if (std::string problem = GameApp::CheckOptions(options); !problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
@@ -128,6 +181,21 @@ int AuthorTools::Run(const engine::RunOptions& options) const {
         for (const std::string& line : findings)
             std::printf("%s\n", line.c_str());
         if (!findings.empty()) code = 1;
+    }
+    if (!_pick.empty()) return Pick(options);
+    if (_missMap.empty() && _contactSheet.empty()) return code;
+    const Edition edition = Open(options);
+    if (!edition.problem.empty()) {
+        std::fprintf(stderr, "%s: %s\n", edition.label.c_str(), edition.problem.c_str());
+        return 1;
+    }
+    for (const auto& [target, draw] :
+         {std::pair{&_missMap, &AuthorSheets::MissMap}, std::pair{&_contactSheet, &AuthorSheets::ContactSheet}}) {
+        if (target->empty()) continue;
+        if (std::string problem = draw(edition, *target); !problem.empty()) {
+            std::fprintf(stderr, "%s\n", problem.c_str());
+            code = 1;
+        }
     }
     return code;
 }

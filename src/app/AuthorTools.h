@@ -43,4 +43,7 @@ private:
     std::string _missMap;
     std::string _contactSheet;
     std::string _pick;
+
+    /// The answer picker over the picture --pick names, in a window or as the script drives it.
+    [[nodiscard]] int Pick(const engine::RunOptions& options) const;
 };

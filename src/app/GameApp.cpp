@@ -174,7 +174,9 @@ GameAds& GameApp::Ads() { return *AdsWiring::Ads(*_engine); }
 
 GameAnalytics& GameApp::Analytics() { return *AdsWiring::Analytics(*_engine); }
 
-bool GameApp::Boot(int& exitCode) {
+bool GameApp::Boot(int& exitCode) { return Boot(exitCode, nullptr); }
+
+bool GameApp::Boot(int& exitCode, std::unique_ptr<engine::Node> scene) {
     exitCode = 0;
     // What the options ask for must be there before anything starts (a window, the audio device).
     if (std::string problem = CheckOptions(_options); !problem.empty()) {
@@ -221,7 +223,7 @@ bool GameApp::Boot(int& exitCode) {
     windowOptions.headless = _options.headless;
     if (!_options.headless) windowOptions.frame = RememberedFrame(*_prefs);
     // The layout is read before the window opens, and the first screen's pictures decode while it does.
-    std::unique_ptr<engine::Node> layout = LoadEdition();
+    std::unique_ptr<engine::Node> layout = scene ? std::move(scene) : LoadEdition();
     if (!layout) {
         exitCode = 1;
         return false;

@@ -41,6 +41,8 @@ public:
     /// Starts everything and puts the edition's layout in the scene; false (logged) when the platform
     /// or the layout cannot start. Returns the exit code main should use in `exitCode`.
     bool Boot(int& exitCode);
+    /// The same with `scene` in place of the edition's layout (a tool's own screen).
+    bool Boot(int& exitCode, std::unique_ptr<engine::Node> scene);
     /// The run the options ask for (a script, a length, or until the window closes); the exit code.
     int Run();
     /// The app's shutdown (save files written), once.

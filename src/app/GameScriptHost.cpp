@@ -1,9 +1,10 @@
 #include "app/GameScriptHost.h"
 
 #include "core/GameManager.h"
+#include "dialogs/IPlayScreen.h"
 #include "engine/scene/Node.h"
-#include "screens/play/PlayLayer.h"
 #include "sdk/SdkOverlay.h"
+#include "ui/LayerBase.h"
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"
 
@@ -13,7 +14,7 @@ engine::ShownScreen GameScriptHost::ShownLayer() const {
     auto it = layers->Layers().find(layers->LayerNanme());
     engine::Node* node = it == layers->Layers().end() ? nullptr : it->second.Get();
     if (!node || !node->ActiveInHierarchy()) return {};
-    return {layers->LayerNanme(), node};
+    return {layers->LayerNanme(), node, layers->OtherNames(*node, layers->LayerNanme())};
 }
 
 std::vector<engine::ShownScreen> GameScriptHost::ShownDialogs() const {
@@ -29,10 +30,12 @@ std::vector<engine::ShownScreen> GameScriptHost::ShownDialogs() const {
 }
 
 std::optional<engine::ShownIllustration> GameScriptHost::Illustration() const {
-    const engine::ShownScreen shown = ShownLayer();
-    const auto* play = shown.node ? dynamic_cast<const PlayLayer*>(shown.node->GetComponent(shown.name)) : nullptr;
-    if (!play || !play->StageImageNode()) return std::nullopt;
-    return engine::ShownIllustration{play->StageImageNode(), play->OriginalTextureSize()};
+    LayerManager* layers = LayerManager::Find(_world);
+    LayerBase* layer = layers ? layers->GetLayer(layers->LayerNanme()) : nullptr;
+    const auto* play =
+        layer && layer->GetNode()->ActiveInHierarchy() ? dynamic_cast<const IPlayScreen*>(layer) : nullptr;
+    if (!play || !play->IllustrationNode()) return std::nullopt;
+    return engine::ShownIllustration{play->IllustrationNode(), play->IllustrationPixelSize()};
 }
 
 nlohmann::json GameScriptHost::GameState() const {
@@ -40,9 +43,20 @@ nlohmann::json GameScriptHost::GameState() const {
     if (!game) return nullptr;
     nlohmann::json state = nlohmann::json::parse(Utilities::ConvertToJsonString(game->Save()), nullptr, false);
     state["LoadDone"] = game->LoadDone;
-    state["isPlaying"] = game->isPlaying;
-    state["SelectStageNumber"] = game->SelectStageNumber;
-    state["CurrentSection"] = game->CurrentSection;
+    const PlayFlow& flow = game->Flow();
+    state["isPlaying"] = flow.IsPlaying();
+    state["SelectStageNumber"] = flow.Stage();
+    state["SelectStageName"] = flow.StageName();
+    state["CurrentSection"] = flow.Section();
+    state["IsRetry"] = flow.IsRetry();
+    state["IsNext"] = flow.IsNext();
+    state["StageMissCount"] = game->StageMissCount;
+    state["SelectedShindanNum"] = game->SelectedShindanNum;
+    state["ShindanScore"] = game->ShindanScore;
+    state["SelectedItemNumber"] = game->SelectedItemNumber;
+    state["isDebugMode"] = game->isDebugMode;
+    state["LastCompletedLevel"] = game->LastCompletedLevel;
+    state["LastCompletedSection"] = game->LastCompletedSection;
     state["IsBGM"] = game->IsBGM;
     state["IsFirstOpen"] = game->IsFirstOpen;
     state["TrapCount"] = game->TrapCount;

@@ -13,7 +13,6 @@
 
 COMPONENT_CLASS(GameManager, b) {
     b.Field("IsAdmobDebugMode", &GameManager::IsAdmobDebugMode);
-    b.Field("isPlaying", &GameManager::isPlaying);
     b.Field("useTutorial", &GameManager::useTutorial);
     b.Field("OnMaxDebugMode", &GameManager::OnMaxDebugMode);
     b.Field("isDebugMode", &GameManager::isDebugMode);
@@ -161,9 +160,7 @@ void GameManager::CheckSaveData() {
         }
         CreateLevelSaveData();
         StageClearCount = 0;
-        SelectStageNumber = 0;
-        CurrentSection = 0;
-        SelectStageName = "0";
+        Flow().Select(0, 0);
     }
     LoadDone = true;
     NumberTurns();

@@ -34,8 +34,6 @@ public:
 
     // Set in the screen layout.
     bool IsAdmobDebugMode = false;
-    /// The player may answer now; dialogs clear it while they are open.
-    bool isPlaying = false;
     bool useTutorial = false;
     bool OnMaxDebugMode = false;
     bool isDebugMode = true;

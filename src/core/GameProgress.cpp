@@ -83,6 +83,16 @@ std::string KindProblem(const Json& object, const char* key, bool (Json::*is)() 
 
 } // namespace
 
+PlayFlow& GameProgress::Flow() {
+    _flow.SetStages(RemoteDataManager::GetData(ProgressWorld()));
+    return _flow;
+}
+
+const PlayFlow& GameProgress::Flow() const {
+    _flow.SetStages(RemoteDataManager::GetData(ProgressWorld()));
+    return _flow;
+}
+
 int GameProgress::StageCount() const { return static_cast<int>(RemoteDataManager::GetData(ProgressWorld()).size()); }
 
 int GameProgress::SectionCount(int stage) const {
@@ -176,9 +186,7 @@ bool GameProgress::LoadSaveRecord(const std::optional<Json>& record) {
     LoadLastSection();
     AddMissingLevelSaveData();
     StageClearCount = 0;
-    SelectStageName = "0";
-    SelectStageNumber = 0;
-    CurrentSection = 0;
+    Flow().Select(0, 0);
     return true;
 }
 
@@ -305,14 +313,13 @@ bool GameProgress::LevelCompleted(int levelNumber) {
         SetListElement(levelNumber, completed);
     }
 
-    SelectStageNumber = Successor(levelNumber);
-    SelectStageName = std::to_string(SelectStageNumber);
-    if (SelectStageNumber < stageCount) {
-        auto next = GetLevelSaveData(SelectStageNumber);
+    Flow().Select(Successor(levelNumber), _flow.Section());
+    if (const int following = _flow.Stage(); following < stageCount) {
+        auto next = GetLevelSaveData(following);
         if (next->status == LevelSaveData::STATUS_LOCK) {
             next->status = LevelSaveData::STATUS_OPEN;
-            Log::Info(std::to_string(SelectStageNumber));
-            SetListElement(SelectStageNumber, next);
+            Log::Info(std::to_string(following));
+            SetListElement(following, next);
         }
     }
     return advanced;

@@ -9,6 +9,7 @@
 
 #include "core/LevelSaveData.h"
 #include "core/LevelSaveDataMap.h"
+#include "core/PlayFlow.h"
 #include "util/Utilities.h"
 
 namespace engine {
@@ -35,10 +36,6 @@ public:
     static constexpr const char* ADJUST_CLEAR_PREFIX = "ADJUST_CLEAR_";
 
     bool IsBGM = true;
-    /// SelectStageNumber as decimal text.
-    std::string SelectStageName = "0";
-    std::int32_t SelectStageNumber = 0;
-    std::int32_t CurrentSection = 0;
     std::int32_t StageMissCount = 0;
     std::int32_t StageClearCount = 0;
     std::int32_t SelectedShindanNum = 0;
@@ -51,8 +48,6 @@ public:
     bool IsFirstOpen = true;
     bool IsTutorialPlayed = false;
     bool IsReviewDone = false;
-    bool IsRetry = false;
-    bool IsNext = false;
     /// Content and progress are ready.
     bool LoadDone = false;
     bool PlayContinue = false;
@@ -77,6 +72,10 @@ public:
     explicit GameProgress(engine::Engine* world = nullptr) : _progressWorld(world) {}
     virtual ~GameProgress() = default;
 
+    /// The stage and section being played, how play is entered and the play gate: written only through it.
+    [[nodiscard]] PlayFlow& Flow();
+    [[nodiscard]] const PlayFlow& Flow() const;
+
     // --- save record ---
     /// The "game_manager" record of the save file, built from the current state.
     [[nodiscard]] Utilities::JsonValue SaveRecord() const;
@@ -94,7 +93,7 @@ public:
     /// The record of stage `index`; a new one (status none) is stored first when there is none.
     std::shared_ptr<LevelSaveData> GetLevelSaveData(int index);
     /// The record of the selected stage.
-    std::shared_ptr<LevelSaveData> GetPlayData() { return GetLevelSaveData(SelectStageNumber); }
+    std::shared_ptr<LevelSaveData> GetPlayData() { return GetLevelSaveData(Flow().Stage()); }
     /// The resume point goes to the preferences at once and the save a moment later, so after a crash it can be
     /// ahead of the loaded records (a stage they still have locked, a section past the stage's clear level): it is
     /// brought back to the last point they allow and the preferences follow. True when it moved.
@@ -147,6 +146,8 @@ protected:
 
 private:
     engine::Engine* _progressWorld = nullptr;
+    /// Handed the content of the progress world on every access.
+    mutable PlayFlow _flow;
     std::map<std::string, bool> _firstCheck;
     bool _recordsLoaded = false;
 

@@ -42,7 +42,7 @@ void ConfigDialog::OnInitialize() {
     ShowMusicPicture(game && game->IsBGM);
     const std::optional<EditorSettingData> settings = EditorSettingData::Load(GetServices().assets);
     const StageData* stage = dialogs::SelectedStage(*this);
-    const int section = game ? game->CurrentSection + 1 : 1;
+    const int section = game ? game->Flow().Section() + 1 : 1;
     _shareText = dialogs::Format(settings ? settings->SHARE_TEXT : std::string(),
                                  {stage ? stage->StageName : std::string(), std::to_string(section)});
 }

@@ -38,24 +38,20 @@ const Status& ReviewStatus(const engine::Component& from) {
 const StageData* SelectedStage(const engine::Component& from) {
     const GameManager* game = GameManager::Instance(from);
     if (!game) return nullptr;
-    const auto& stages = RemoteDataManager::GetData(from.GetWorld());
-    if (game->SelectStageNumber < 0 || static_cast<std::size_t>(game->SelectStageNumber) >= stages.size()) {
-        engine::Log::Warning("no stage " + std::to_string(game->SelectStageNumber) + " in the content");
-        return nullptr;
-    }
-    return &stages[static_cast<std::size_t>(game->SelectStageNumber)];
+    const StageData* stage = game->Flow().CurrentStage();
+    if (!stage) engine::Log::Warning("no stage " + std::to_string(game->Flow().Stage()) + " in the content");
+    return stage;
 }
 
 const Section* CurrentSection(const engine::Component& from) {
     const StageData* stage = SelectedStage(from);
-    const GameManager* game = GameManager::Find(from);
-    if (!stage || !game) return nullptr;
-    if (game->CurrentSection < 0 || static_cast<std::size_t>(game->CurrentSection) >= stage->Section.size()) {
-        engine::Log::Warning("no section " + std::to_string(game->CurrentSection) + " in stage " +
-                             std::to_string(game->SelectStageNumber));
-        return nullptr;
-    }
-    return &stage->Section[static_cast<std::size_t>(game->CurrentSection)];
+    if (!stage) return nullptr;
+    const PlayFlow& flow = GameManager::Find(from)->Flow();
+    const Section* section = flow.CurrentSectionOrNull();
+    if (!section)
+        engine::Log::Warning("no section " + std::to_string(flow.Section()) + " in stage " +
+                             std::to_string(flow.Stage()));
+    return section;
 }
 
 std::string Format(std::string_view pattern, std::initializer_list<std::string> args) {
@@ -90,11 +86,12 @@ std::string WithoutPng(std::string name) {
 
 void SetPlayTimerCount(const engine::Component& from, bool isCount) {
     LayerManager* layers = LayerManager::Find(from);
-    if (LayerBase* play = layers ? layers->GetLayer("PlayLayer") : nullptr) play->SetGameTimerCount(isCount);
+    if (LayerBase* play = layers ? layers->GetLayer(layers->Route(ScreenRole::Play)) : nullptr)
+        play->SetGameTimerCount(isCount);
 }
 
 void SetIsPlaying(const engine::Component& from, bool playing) {
-    if (GameManager* game = GameManager::Instance(from)) game->isPlaying = playing;
+    if (GameManager* game = GameManager::Instance(from)) game->Flow().SetPlaying(playing);
 }
 
 engine::Text* TextOf(const engine::WeakRef<engine::Node>& node) {

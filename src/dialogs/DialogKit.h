@@ -37,7 +37,7 @@ void OpenURL(const engine::Component& from, const std::string& url);
 [[nodiscard]] std::string WithoutPng(std::string name);
 /// The screen "PlayLayer", when there is one, stops (false) or resumes (true) its countdown.
 void SetPlayTimerCount(const engine::Component& from, bool isCount);
-/// Sets the game manager's isPlaying (the step dialogs schedule 0.5 s after closing).
+/// Sets the play gate (the step dialogs schedule 0.5 s after closing).
 void SetIsPlaying(const engine::Component& from, bool playing);
 
 /// Widgets on referenced nodes; null when the node is gone or carries none.

@@ -44,7 +44,7 @@ RewardedVideoServices* Video(const engine::Component& from) {
 }
 
 std::vector<std::string> MarkersOf(const GameManager& game) {
-    const auto record = game.levelSaveDatas.Get(game.SelectStageNumber);
+    const auto record = game.levelSaveDatas.Get(game.Flow().Stage());
     return HintMarkers::Split(record ? record->hints : LevelSaveData::DEFAULT_HINTS);
 }
 
@@ -72,8 +72,8 @@ void HintDialog::OnInitialize() {
     if (!game) return;
     hints = MarkersOf(*game);
     dialogs::SetActive(_closeButton, true);
-    const std::string marker = HintMarkers::MarkerOf(hints, game->CurrentSection);
-    Log::Info("確認 : " + std::to_string(game->CurrentSection));
+    const std::string marker = HintMarkers::MarkerOf(hints, game->Flow().Section());
+    Log::Info("確認 : " + std::to_string(game->Flow().Section()));
     Log::Info("確認 : " + marker);
     if (marker == "0") {
         dialogs::SetActive(_coverHint, true);
@@ -203,14 +203,14 @@ void HintDialog::OpneHint(bool /*isStop*/) {
     // A selection outside the content has no hint to record.
     if (!game || !stage || !dialogs::CurrentSection(*this)) return;
     const std::string eventName = dialogs::Format(
-        "BounusHint{0}_{1}", {std::to_string(stage->StageId), std::to_string(game->CurrentSection + 1)});
+        "BounusHint{0}_{1}", {std::to_string(stage->StageId), std::to_string(game->Flow().Section() + 1)});
     // Read the record afresh: the stage may have changed since the dialog was shown (a late video reward).
-    const auto record = game->GetLevelSaveData(game->SelectStageNumber);
+    const auto record = game->GetLevelSaveData(game->Flow().Stage());
     hints = HintMarkers::Split(record->hints);
-    if (HintMarkers::Open(hints, game->CurrentSection)) {
+    if (HintMarkers::Open(hints, game->Flow().Section())) {
         record->hints = HintMarkers::Join(hints);
     } else {
-        Log::Warning("HintDialog: no marker for section " + std::to_string(game->CurrentSection));
+        Log::Warning("HintDialog: no marker for section " + std::to_string(game->Flow().Section()));
     }
     game->SaveProgress();
     game->SendFirebaseLogEvent(eventName);

@@ -12,7 +12,7 @@
 /// the questionnaire (or video) route, as the remote status says; in review mode every unlock is free and
 /// uncounted. An unlocked hint stays open: its marker is kept in the stage's save record.
 ///
-/// Opened by name ("HintDialog") from the play screens, which clear isPlaying and stop their countdown
+/// Opened by name ("HintDialog") from the play screens, which close the play gate and stop their countdown
 /// first; closing resumes the countdown at once and play 0.5 s later.
 class HintDialog : public DialogBase {
 public:

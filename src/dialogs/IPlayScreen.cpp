@@ -6,7 +6,7 @@
 
 IPlayScreen* IPlayScreen::Find(const engine::Component& from) {
     const LayerManager* layers = LayerManager::Find(from);
-    LayerBase* layer = layers ? layers->GetLayer("PlayLayer") : nullptr;
+    LayerBase* layer = layers ? layers->GetLayer(layers->LayerNanme()) : nullptr;
     if (!layer || !layer->GetNode()->ActiveInHierarchy()) return nullptr;
     return dynamic_cast<IPlayScreen*>(layer);
 }

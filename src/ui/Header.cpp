@@ -64,8 +64,8 @@ void Header::OnPointerBtnConfig() {
 void Header::OnPointerClickBtnHint() {
     if (SoundManager* sound = SoundManager::Find(*this)) sound->Play("btn_click");
     GameManager* game = GameManager::Instance(*this);
-    if (!game || !game->isPlaying) return;
-    game->isPlaying = false;
+    if (!game || !game->Flow().IsPlaying()) return;
+    game->Flow().SetPlaying(false);
     if (UIManager* ui = UIManager::Instance(*this)) {
         ui->DialogDispTime = 0;
         ui->ShowDialog("HintDialog");

@@ -7,7 +7,7 @@
 #include "ui/PointerWiring.h"
 #include "ui/UIManager.h"
 
-COMPONENT_CLASS(LayerBase, b) { b.Field("_canvas", &LayerBase::_canvas); }
+COMPONENT_CLASS(LayerBase, b) { b.Field("_canvas", &LayerBase::_canvas).Field("_names", &LayerBase::_names); }
 
 void LayerBase::Create() {
     if (!_canvas.Get()) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/base/WeakRef.h"
@@ -19,6 +20,9 @@ class LayerBase : public engine::Component {
 public:
     /// The canvas two levels up, used to size pictures to the screen; set by the layout or found by Create.
     engine::WeakRef<engine::Node> _canvas;
+    /// Names the screen answers to besides its node's ("PlayLayer" for an edition's own play screen); the
+    /// world's layer manager holds them.
+    std::vector<std::string> _names;
 
     void Create();
     void Initialize();

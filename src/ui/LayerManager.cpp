@@ -1,5 +1,7 @@
 #include "ui/LayerManager.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Services.h"
@@ -12,6 +14,7 @@
 COMPONENT_CLASS(LayerManager, b) {
     b.Field("_layers", &LayerManager::_layers);
     b.Field("_fade", &LayerManager::_fade);
+    b.Field("_routes", &LayerManager::_routes);
 }
 
 namespace {
@@ -22,6 +25,26 @@ LayerBase* LayerOf(engine::Node& node) {
     if (auto* named = dynamic_cast<LayerBase*>(node.GetComponent(node.Name()))) return named;
     return node.GetComponent<LayerBase>();
 }
+
+struct RoleEntry {
+    ScreenRole role;
+    const char* name;
+    const char* standardScreen;
+};
+
+constexpr RoleEntry ROLES[] = {
+    {ScreenRole::Top, "Top", "TopLayer"},
+    {ScreenRole::StageSelect, "StageSelect", "StageSelectLayer"},
+    {ScreenRole::Play, "Play", "PlayLayer"},
+    {ScreenRole::Clear, "Clear", "ClearLayer"},
+    {ScreenRole::Miss, "Miss", "MissLayer"},
+    {ScreenRole::Next, "Next", "NextLayer"},
+    {ScreenRole::Retry, "Retry", "RetryLayer"},
+    {ScreenRole::Score, "Score", "ScoreLayer"},
+    {ScreenRole::Result, "Result", "ResultLayer"},
+    {ScreenRole::Cushion, "Cushion", "CushionLayer"},
+    {ScreenRole::Confirm, "Confirm", "ConfirmLayer"},
+};
 
 // Decodes a screen's pictures on the asset loader's worker, so that showing it only uploads them.
 void DecodeAhead(const engine::Services& services, const engine::Node& layer) {
@@ -35,12 +58,53 @@ FadeLayer* LayerManager::Fade() const {
     return node ? node->GetComponent<FadeLayer>() : nullptr;
 }
 
+const char* LayerManager::RoleName(ScreenRole role) {
+    for (const RoleEntry& entry : ROLES) {
+        if (entry.role == role) return entry.name;
+    }
+    return "";
+}
+
+void LayerManager::CheckRoutes() const {
+    for (const auto& [role, screen] : _routes) {
+        if (std::none_of(std::begin(ROLES), std::end(ROLES), [&role](const RoleEntry& e) { return role == e.name; }))
+            engine::Log::Error("LayerManager: the route table names an unknown role \"" + role + "\"");
+    }
+}
+
+std::string LayerManager::Route(ScreenRole role) const {
+    for (const RoleEntry& entry : ROLES) {
+        if (entry.role != role) continue;
+        auto it = _routes.find(entry.name);
+        return it == _routes.end() ? entry.standardScreen : it->second;
+    }
+    return {};
+}
+
+void LayerManager::AddOtherName(const std::string& name, engine::Node& node) {
+    auto [it, added] = _layersDictionary.try_emplace(name, node.Ref());
+    if (added || it->second.Get() == &node) return;
+    const engine::Node* owner = it->second.Get();
+    engine::Log::Error("LayerManager: " + node.Path() + " cannot answer to \"" + name +
+                       "\": " + (owner ? owner->Path() : std::string("another layer")) + " does");
+}
+
+std::vector<std::string> LayerManager::OtherNames(const engine::Node& node, const std::string& except) const {
+    std::vector<std::string> names;
+    for (const auto& [name, ref] : _layersDictionary) {
+        if (ref.Get() == &node && name != except) names.push_back(name);
+    }
+    return names;
+}
+
 void LayerManager::Initialize() {
+    CheckRoutes();
     if (FadeLayer* fade = Fade())
         fade->Create();
     else
         engine::Log::Error("LayerManager: no FadeLayer set in the layout");
     std::string first;
+    std::vector<LayerBase*> created;
     for (const auto& ref : _layers) {
         engine::Node* node = ref.Get();
         if (!node) continue;
@@ -53,8 +117,14 @@ void LayerManager::Initialize() {
         // every screen's art in memory.
         layer->Create();
         _layersDictionary[node->Name()] = node->Ref();
+        created.push_back(layer);
         node->SetActive(false);
         if (first.empty()) first = node->Name();
+    }
+    // A screen's own name wins over another screen's other name, whatever the order of the list.
+    for (LayerBase* layer : created) {
+        for (const std::string& name : layer->_names)
+            AddOtherName(name, *layer->GetNode());
     }
     if (!first.empty()) SetLayer(first);
 }

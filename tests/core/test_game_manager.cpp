@@ -422,13 +422,13 @@ TEST_F(GameManagerTest, LayoutFieldsAreSettable) {
     EXPECT_TRUE(gm.isVivration);
     engine::FieldContext context{"layouts/test.json", "Managers"};
     const auto& registry = engine::ComponentRegistry::Get();
-    for (const char* field : {"IsAdmobDebugMode", "isPlaying", "useTutorial", "OnMaxDebugMode"}) {
+    for (const char* field : {"IsAdmobDebugMode", "useTutorial", "OnMaxDebugMode"}) {
         EXPECT_EQ(registry.SetField(gm, field, true, context), "") << field;
     }
     EXPECT_EQ(registry.SetField(gm, "isDebugMode", false, context), "");
     EXPECT_EQ(registry.SetField(gm, "isVivration", false, context), "");
     EXPECT_EQ(registry.SetField(gm, "QandAData", "questionnaire", context), "");
-    EXPECT_TRUE(gm.IsAdmobDebugMode && gm.isPlaying && gm.useTutorial && gm.OnMaxDebugMode);
+    EXPECT_TRUE(gm.IsAdmobDebugMode && gm.useTutorial && gm.OnMaxDebugMode);
     EXPECT_FALSE(gm.isDebugMode || gm.isVivration);
     EXPECT_EQ(gm.QandAData.path, "questionnaire");
     EXPECT_NE(registry.Create("SaveManager"), nullptr);

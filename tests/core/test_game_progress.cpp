@@ -81,8 +81,8 @@ TEST_F(GameProgressTest, LevelCompletedMovesTheResumePointOnlyFromTheResumeStage
         EXPECT_EQ(p.LevelCompleted(c.level), c.result) << c.name;
         EXPECT_EQ(p.LastCompletedLevel, c.resumeStage) << c.name;
         EXPECT_EQ(p.LastCompletedSection, c.resumeSection) << c.name;
-        EXPECT_EQ(p.SelectStageNumber, c.selected) << c.name;
-        EXPECT_EQ(p.SelectStageName, std::to_string(c.selected)) << c.name;
+        EXPECT_EQ(p.Flow().Stage(), c.selected) << c.name;
+        EXPECT_EQ(p.Flow().StageName(), std::to_string(c.selected)) << c.name;
         EXPECT_EQ(Statuses(p), c.statuses) << c.name;
     }
 }
@@ -108,13 +108,13 @@ TEST_F(GameProgressTest, SaveWithFewerStagesThanTheContentKeepsLoadedRecordsInSt
     prefs->SetInt("LAST_PLAYED_STAGE", 4);
     prefs->SetInt("LAST_PLAYED_SECTION", 1);
     GameProgress p(&engine);
-    p.SelectStageNumber = 3;
+    p.Flow().Select(3, 0);
     ASSERT_TRUE(p.LoadSaveRecord(SavedRecord({CLEAR, CLEAR, CLEAR, CLEAR, OPEN})));
 
     EXPECT_TRUE(engine::Log::Contains("セーブデータを再作成"));
     EXPECT_EQ(p.LastCompletedLevel, 4);
     EXPECT_EQ(p.LastCompletedSection, 1);
-    EXPECT_EQ(p.SelectStageNumber, 0);
+    EXPECT_EQ(p.Flow().Stage(), 0);
     ASSERT_EQ(p.levelSaveDataList.size(), 6u);
     EXPECT_EQ(Statuses(p), (std::vector<int>{CLEAR, CLEAR, CLEAR, CLEAR, OPEN, LOCK}));
     for (int i = 0; i < 6; ++i) {
@@ -261,8 +261,8 @@ TEST_F(GameProgressTest, NumbersAtTheEndsOfTheInt32RangeDoNotOverflow) {
         EXPECT_EQ(Statuses(p), (std::vector<int>{CLEAR, CLEAR, CLEAR})) << "every stage lies before the resume point";
         EXPECT_TRUE(p.LevelCompleted(MAX));
         EXPECT_EQ(p.LastCompletedLevel, MAX);
-        EXPECT_EQ(p.SelectStageNumber, MAX);
-        EXPECT_EQ(p.SelectStageName, "2147483647");
+        EXPECT_EQ(p.Flow().Stage(), MAX);
+        EXPECT_EQ(p.Flow().StageName(), "2147483647");
         p.AddClearCount(0, MAX);
         EXPECT_EQ(p.levelSaveDataList[0]->clearLevel, MAX);
     }

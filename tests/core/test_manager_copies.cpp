@@ -19,7 +19,7 @@ using engine::Node;
 const char* const MANAGERS = R"({
   "name": "Managers",
   "components": [
-    {"class": "GameManager", "IsAdmobDebugMode": true, "isPlaying": true, "useTutorial": true,
+    {"class": "GameManager", "IsAdmobDebugMode": true, "useTutorial": true,
      "OnMaxDebugMode": true, "isDebugMode": false, "isVivration": false, "QandAData": "questionnaire"},
     {"class": "SoundManager", "soundInfos": [{"id": "bgk_music", "type": "Music", "playAndLoopOnStart": true}]},
     {"class": "RemoteDataManager"},

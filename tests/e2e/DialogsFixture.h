@@ -125,10 +125,8 @@ protected:
     /// button opens the hint dialog.
     void Play(int stage, int section) {
         Layers().SetLayer("PlayLayer");
-        Game().SelectStageNumber = stage;
-        Game().SelectStageName = std::to_string(stage);
-        Game().CurrentSection = section;
-        Game().isPlaying = true;
+        Game().Flow().Select(stage, section);
+        Game().Flow().SetPlaying(true);
         play->counting = true;
     }
 

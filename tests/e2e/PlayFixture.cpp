@@ -44,7 +44,7 @@ void PlayTest::CloseQuestion() {
     STEP(H().Wait(0.6)); // slid in
     STEP(H().Tap("btn_close"));
     STEP(H().Wait(0.6));
-    ASSERT_TRUE(Game().isPlaying);
+    ASSERT_TRUE(Game().Flow().IsPlaying());
 }
 
 engine::StepResult PlayTest::TapAnswer() {
@@ -62,25 +62,17 @@ engine::StepResult PlayTest::TapWrong() {
 
 void PlayTest::NextAsTheNextScreenDoes() {
     GameManager& game = Game();
-    game.AddClearCount(game.SelectStageNumber, game.CurrentSection);
-    const int sections = static_cast<int>(Stages()[game.SelectStageNumber].Section.size());
-    if (game.CurrentSection + 1 < sections) {
-        game.CurrentSection += 1;
-    } else {
-        game.SelectStageNumber += 1;
-        game.SelectStageName = std::to_string(game.SelectStageNumber);
-        game.CurrentSection = 0;
-        game.LevelCompleted(game.SelectStageNumber - 1);
-    }
-    game.IsNext = true;
-    game.IsRetry = false;
+    game.AddClearCount(game.Flow().Stage(), game.Flow().Section());
+    const int stage = game.Flow().Stage();
+    if (game.Flow().Advance()) game.LevelCompleted(stage);
+    game.Flow().SetEntry(PlayFlow::Entry::Next);
     Layers().ChangeLayer("PlayLayer", true);
     STEP(H().RunFrames(2));
     STEP(H().ExpectLayer("PlayLayer"));
 }
 
 void PlayTest::RetryAsTheRetryScreenDoes() {
-    Game().IsRetry = true;
+    Game().Flow().SetEntry(PlayFlow::Entry::Retry);
     Layers().ChangeLayer("PlayLayer", false);
     STEP(H().RunFrames(2));
     STEP(H().ExpectLayer("PlayLayer"));

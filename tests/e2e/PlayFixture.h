@@ -33,7 +33,7 @@ protected:
     [[nodiscard]] const std::vector<StageData>& Stages() { return RemoteDataManager::GetData(&E()); }
     [[nodiscard]] const Section& Current() {
         const GameManager& game = Game();
-        return Stages()[game.SelectStageNumber].Section[game.CurrentSection];
+        return Stages()[game.Flow().Stage()].Section[game.Flow().Section()];
     }
     [[nodiscard]] bool Shown(const std::string& path) const {
         engine::Node* node = Node(path);

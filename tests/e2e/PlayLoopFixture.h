@@ -127,9 +127,8 @@ protected:
 
     /// Shows a result screen of stage, section as the play screen would, and lets it settle.
     void ShowResult(int stage, int section, bool correct) {
-        Game().SelectStageNumber = stage;
-        Game().SelectStageName = std::to_string(stage);
-        Game().CurrentSection = section;
+        Game().Flow().Select(stage, section);
+        Game().Flow().BeginResult();
         Layers().SetLayer(correct ? "ClearLayer" : "MissLayer");
         STEP(H().RunFrames(2));
     }

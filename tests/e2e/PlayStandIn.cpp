@@ -18,9 +18,10 @@ void PlayStandIn::OnPreInitialize() { preInitializedAt.push_back(Now()); }
 void PlayStandIn::OnInitialize() {
     GameManager* game = GameManager::Find(*this);
     if (!game) return;
-    entries.push_back({game->IsRetry, game->IsNext, game->SelectStageNumber, game->CurrentSection, Now()});
-    game->IsRetry = false;
-    game->IsNext = false;
+    entries.push_back(
+        {game->Flow().IsRetry(), game->Flow().IsNext(), game->Flow().Stage(), game->Flow().Section(), Now()});
+    game->Flow().SetEntry(PlayFlow::Entry::Plain);
+    game->Flow().BeginResult();
     UIManager::Find(*this)->SetCallbackBtnBack(
         [this] { LayerManager::Find(*this)->ChangeLayer("StageSelectLayer", true); });
 }

@@ -165,7 +165,7 @@ TEST_F(AdsScenario, AFirstLaunchThatPlaysStageOneReportsEachMilestoneOnce) {
                 STEP(H().Wait(0.6));
                 STEP(H().Tap("btn_close"));
             }
-            ASSERT_TRUE(E().RunUntil([&] { return Game().isPlaying; }, 2));
+            ASSERT_TRUE(E().RunUntil([&] { return Game().Flow().IsPlaying(); }, 2));
             STEP(H().TapIllust({section["answer_x"].get<float>(), section["answer_y"].get<float>()}));
             STEP(H().UntilLayer("ClearLayer", 3));
             // Long enough for a trap that is due to open and to let itself be closed.

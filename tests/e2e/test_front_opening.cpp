@@ -82,7 +82,7 @@ TEST_F(FrontTest, ThePlaytapOpeningComesWithTheFirstStartAndTheSecondGoesToPlay)
     const engine::Text* text = Opening()->DisplayText();
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(Opening()->GetNode()->Find("TextPanel")->ActiveSelf());
-    EXPECT_FALSE(Game().isPlaying);
+    EXPECT_FALSE(Game().Flow().IsPlaying());
     EXPECT_FALSE(Game().IsFirstOpen);
 
     STEP(H().Wait(1));

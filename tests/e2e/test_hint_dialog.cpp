@@ -114,21 +114,21 @@ TEST_F(HintDialogTest, AFreshInstallationOpensThreeFreeHintsThenTakesTheRouteThe
 TEST_F(HintDialogTest, ClosingResumesTheCountdownAtOnceAndPlayHalfASecondLater) {
     ASSERT_NO_FATAL_FAILURE(BootDialogs());
     ASSERT_NO_FATAL_FAILURE(OpenHint(0, 0));
-    EXPECT_FALSE(Game().isPlaying);
+    EXPECT_FALSE(Game().Flow().IsPlaying());
     EXPECT_EQ(UI().DialogDispTime, 0) << "the hint dialog comes in at once";
     ASSERT_NO_FATAL_FAILURE(Close());
     EXPECT_TRUE(play->counting);
     STEP(H().Wait(0.45));
-    EXPECT_FALSE(Game().isPlaying);
+    EXPECT_FALSE(Game().Flow().IsPlaying());
     STEP(H().Wait(0.1));
-    EXPECT_TRUE(Game().isPlaying);
+    EXPECT_TRUE(Game().Flow().IsPlaying());
     EXPECT_FALSE(DialogUp("HintDialog"));
 }
 
 TEST_F(HintDialogTest, TheHeaderHintButtonDoesNothingWhilePlayIsNotLive) {
     ASSERT_NO_FATAL_FAILURE(BootDialogs());
     Play(0, 0);
-    Game().isPlaying = false;
+    Game().Flow().SetPlaying(false);
     STEP(H().Tap("Header/btn_hint"));
     STEP(H().RunFrames(2));
     EXPECT_TRUE(UI().ShownDialogs().empty());
@@ -357,6 +357,6 @@ TEST_F(HintDialogTest, TheBackKeyClosesTheTopmostDialogFirst) {
     EXPECT_TRUE(UI().ShownDialogs().empty());
     EXPECT_TRUE(play->counting);
     STEP(H().Wait(0.6));
-    EXPECT_TRUE(Game().isPlaying);
+    EXPECT_TRUE(Game().Flow().IsPlaying());
     STEP(H().ExpectLayer("PlayLayer"));
 }

@@ -24,7 +24,7 @@ TEST_F(PlayTest, TheFirstCasePlayedByTappingWithOneWrongTapThenTheSecondCaseOpen
     const auto& first = Stages()[0];
     for (int section = 0; section < static_cast<int>(first.Section.size()); ++section) {
         SCOPED_TRACE(section);
-        ASSERT_EQ(Game().CurrentSection, section);
+        ASSERT_EQ(Game().Flow().Section(), section);
         ASSERT_NO_FATAL_FAILURE(CloseQuestion());
         if (section == 1) {
             STEP(TapWrong());
@@ -60,8 +60,8 @@ TEST_F(PlayTest, TheFirstCasePlayedByTappingWithOneWrongTapThenTheSecondCaseOpen
         }
     }
     // The second case opens with its title over its first picture.
-    EXPECT_EQ(Game().SelectStageNumber, 1);
-    EXPECT_EQ(Game().CurrentSection, 0);
+    EXPECT_EQ(Game().Flow().Stage(), 1);
+    EXPECT_EQ(Game().Flow().Section(), 0);
     STEP(H().Wait(1));
     EXPECT_TRUE(Shown("Layers/PlayLayer/Title"));
     EXPECT_EQ(TextAt(Node("Layers/PlayLayer/StageText")), "CASE 2");
@@ -91,8 +91,8 @@ TEST_F(PlayTest, StartResumesAtTheSavedPointAndASavedRecordWithStatusThreeIsLeft
     Game().LoadLastStage();
     Game().LoadLastSection();
     ASSERT_NO_FATAL_FAILURE(EnterPlay());
-    EXPECT_EQ(Game().SelectStageNumber, 2);
-    EXPECT_EQ(Game().CurrentSection, 1);
+    EXPECT_EQ(Game().Flow().Stage(), 2);
+    EXPECT_EQ(Game().Flow().Section(), 1);
     EXPECT_EQ(TextAt(Node("Layers/PlayLayer/StageText")), "CASE 3");
     EXPECT_EQ(Node("Layers/PlayLayer/Progress/2")->GetComponent<engine::Image>()->picture, Play()._progresOnImage);
     STEP(H().UntilDialog("QuestionDialog", 5));
@@ -105,8 +105,8 @@ TEST_F(PlayTest, AResumePointTheContentLacksPlaysTheFirstCase) {
     Game().LastCompletedLevel = 99;
     Game().LastCompletedSection = 7;
     ASSERT_NO_FATAL_FAILURE(EnterPlay());
-    EXPECT_EQ(Game().SelectStageNumber, 0);
-    EXPECT_EQ(Game().CurrentSection, 0);
+    EXPECT_EQ(Game().Flow().Stage(), 0);
+    EXPECT_EQ(Game().Flow().Section(), 0);
     EXPECT_TRUE(engine::Log::Contains("the content has no stage 99"));
     STEP(H().UntilDialog("QuestionDialog", 5));
     STEP(H().ExpectText("explane/Text", Stages()[0].Section[0].Question));

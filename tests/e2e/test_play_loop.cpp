@@ -75,7 +75,7 @@ protected:
             STEP(H().Wait(0.6));
         }
         ASSERT_TRUE(UI().ShownDialogs().empty());
-        ASSERT_TRUE(Game().isPlaying);
+        ASSERT_TRUE(Game().Flow().IsPlaying());
     }
 
     /// Leaves a result screen as a player does: a trap is waited for and closed, then "next".
@@ -103,8 +103,8 @@ TEST_F(WholeGame, EveryCaseFromAFirstLaunchToTheEndWithOneMissAndARetry) {
     for (std::size_t s = 0; s < stages.size(); ++s) {
         for (std::size_t k = 0; k < stages[s].Section.size(); ++k) {
             SCOPED_TRACE("stage " + std::to_string(s) + " section " + std::to_string(k));
-            ASSERT_EQ(Game().SelectStageNumber, static_cast<int>(s));
-            ASSERT_EQ(Game().CurrentSection, static_cast<int>(k));
+            ASSERT_EQ(Game().Flow().Stage(), static_cast<int>(s));
+            ASSERT_EQ(Game().Flow().Section(), static_cast<int>(k));
             ASSERT_NO_FATAL_FAILURE(OpenPlay());
             if (s == 1 && k == 1) {
                 STEP(TapWrong());
@@ -117,7 +117,7 @@ TEST_F(WholeGame, EveryCaseFromAFirstLaunchToTheEndWithOneMissAndARetry) {
                 ASSERT_NO_FATAL_FAILURE(Shot("retry"));
                 STEP(H().Tap("btn_retry"));
                 STEP(H().UntilLayer("PlayLayer", 1));
-                EXPECT_EQ(Game().CurrentSection, static_cast<int>(k));
+                EXPECT_EQ(Game().Flow().Section(), static_cast<int>(k));
                 ASSERT_NO_FATAL_FAILURE(OpenPlay());
                 missed = true;
             }
@@ -146,7 +146,7 @@ TEST_F(WholeGame, EveryCaseFromAFirstLaunchToTheEndWithOneMissAndARetry) {
     STEP(H().ExpectText("StageSelectLayer/stage_text", "19/19"));
     STEP(H().ExpectVisible("ScrollView/Viewport/Content/0/Button/clear"));
     ASSERT_NO_FATAL_FAILURE(Shot("stage_list"));
-    EXPECT_EQ(Game().SelectStageNumber, 0);
+    EXPECT_EQ(Game().Flow().Stage(), 0);
     EXPECT_EQ(Pref("LAST_PLAYED_STAGE"), 0);
     EXPECT_EQ(Pref("LAST_PLAYED_SECTION"), 0);
 
@@ -175,7 +175,7 @@ TEST_F(WholeGame, AQuitInTheMiddleOfACaseResumesAtTheSavedPoint) {
         STEP(H().Tap("btn_next"));
         STEP(H().UntilLayer("PlayLayer", 1));
     }
-    EXPECT_EQ(Game().CurrentSection, 2);
+    EXPECT_EQ(Game().Flow().Section(), 2);
     Quit();
 
     ASSERT_NO_FATAL_FAILURE(BootGame());
@@ -183,8 +183,8 @@ TEST_F(WholeGame, AQuitInTheMiddleOfACaseResumesAtTheSavedPoint) {
     EXPECT_EQ(Game().LastCompletedSection, 2);
     EXPECT_EQ(Game().levelSaveDataList[0]->clearLevel, 2);
     ASSERT_NO_FATAL_FAILURE(EnterPlay());
-    EXPECT_EQ(Game().SelectStageNumber, 0);
-    EXPECT_EQ(Game().CurrentSection, 2);
+    EXPECT_EQ(Game().Flow().Stage(), 0);
+    EXPECT_EQ(Game().Flow().Section(), 2);
     ASSERT_NO_FATAL_FAILURE(OpenPlay());
 }
 

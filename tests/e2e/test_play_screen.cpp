@@ -6,8 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "screens/common/FrontispieceLayer.h"
 #include "screens/common/SetClearBg.h"
-#include "screens/play/FrontispieceLayer.h"
 #include "ui/UIManager.h"
 #include "util/Timer.h"
 
@@ -38,7 +38,7 @@ TEST_F(PlayTest, StartPlaysTheTitleThenTheQuestionAndPlayGoesLiveHalfASecondAfte
     EXPECT_TRUE(Shown("Layers/PlayLayer/Title"));
     EXPECT_EQ(TextOf(Node("Layers/PlayLayer/StageText")), "CASE 1");
     EXPECT_EQ(TextOf(Node("Layers/PlayLayer/Title/txt_title")), Stages()[0].StageName);
-    EXPECT_FALSE(Game().isPlaying);
+    EXPECT_FALSE(Game().Flow().IsPlaying());
 
     STEP(H().UntilDialog("QuestionDialog", 5));
     EXPECT_NEAR(Now() - entered, 3.8, 0.1);
@@ -51,9 +51,9 @@ TEST_F(PlayTest, StartPlaysTheTitleThenTheQuestionAndPlayGoesLiveHalfASecondAfte
 
     STEP(H().Tap("btn_close"));
     STEP(H().Wait(0.4));
-    EXPECT_FALSE(Game().isPlaying);
+    EXPECT_FALSE(Game().Flow().IsPlaying());
     STEP(H().Wait(0.15));
-    EXPECT_TRUE(Game().isPlaying);
+    EXPECT_TRUE(Game().Flow().IsPlaying());
     // Every control the play screen wires is in the standard layout.
     EXPECT_FALSE(engine::Log::Contains("対象のUIが見つかりません."));
 }
@@ -69,9 +69,7 @@ TEST_F(PlayTest, MarkersAreCentredOneHundredTwentyApartWithTheCurrentSectionLit)
     for (const Case& c : {Case{1, 0, {-60, 60}}, Case{0, 1, {-120, 0, 120}}, Case{2, 3, {-180, -60, 60, 180}}}) {
         SCOPED_TRACE(c.stage);
         ASSERT_EQ(Stages()[c.stage].Section.size(), c.xs.size());
-        Game().SelectStageNumber = c.stage;
-        Game().SelectStageName = std::to_string(c.stage);
-        Game().CurrentSection = c.section;
+        Game().Flow().Select(c.stage, c.section);
         Layers().SetLayer("PlayLayer");
         for (int i = 0; i < 5; ++i) {
             engine::Node* marker = Node("Layers/PlayLayer/Progress/" + std::to_string(i + 1));
@@ -99,13 +97,13 @@ TEST_F(PlayTest, TheBackKeyClosesTheQuestionAndThenLeavesForTheStageList) {
     STEP(H().RunFrames(1));
     EXPECT_TRUE(UI().ShownDialogs().empty());
     STEP(H().Wait(0.6));
-    EXPECT_TRUE(Game().isPlaying);
+    EXPECT_TRUE(Game().Flow().IsPlaying());
     STEP(H().ExpectLayer("PlayLayer"));
 
     STEP(H().KeyBack());
     STEP(H().RunFrames(2));
     STEP(H().ExpectLayer("StageSelectLayer"));
-    EXPECT_FALSE(Game().isPlaying);
+    EXPECT_FALSE(Game().Flow().IsPlaying());
 }
 
 TEST_F(PlayTest, HintSettingsAndQuestionButtonsPausePlayUntilTheirDialogCloses) {
@@ -116,25 +114,25 @@ TEST_F(PlayTest, HintSettingsAndQuestionButtonsPausePlayUntilTheirDialogCloses) 
          {std::pair{"btn_hint", "HintDialog"}, std::pair{"btn_setting", "ConfigDialog"}}) {
         SCOPED_TRACE(button);
         STEP(H().Tap(button));
-        EXPECT_FALSE(Game().isPlaying);
+        EXPECT_FALSE(Game().Flow().IsPlaying());
         STEP(H().Wait(0.6));
         STEP(H().ExpectDialog(dialog));
         STEP(H().KeyBack());
         STEP(H().Wait(0.6));
         EXPECT_TRUE(UI().ShownDialogs().empty());
-        EXPECT_TRUE(Game().isPlaying);
+        EXPECT_TRUE(Game().Flow().IsPlaying());
         STEP(H().ExpectLayer("PlayLayer"));
     }
 
     STEP(H().Tap("btn_question"));
-    EXPECT_FALSE(Game().isPlaying);
+    EXPECT_FALSE(Game().Flow().IsPlaying());
     STEP(H().Wait(0.6));
     STEP(H().ExpectDialog("QuestionDialog"));
     STEP(H().ExpectText("explane/Text", Current().Question));
     EXPECT_FLOAT_EQ(Node("Layers/PlayLayer/Title")->Rect().localScale.y, 0) << "the title stays folded away";
     STEP(H().Tap("btn_close"));
     STEP(H().Wait(0.6));
-    EXPECT_TRUE(Game().isPlaying);
+    EXPECT_TRUE(Game().Flow().IsPlaying());
 }
 
 TEST_F(PlayTest, TheTimeLimitPausesUnderTheQuestionAndShowsTheMissScreenOnTimeUp) {
@@ -197,13 +195,13 @@ TEST_F(PlayTest, WithoutTheEffectTheTitleCardAndTheStartCardLeadToTheQuestion) {
     EXPECT_EQ(TextOf(card->Find("StageText")), "CASE01");
     EXPECT_EQ(TextOf(card->Find("Text")), Stages()[0].StageName);
     EXPECT_FLOAT_EQ(Play().StageImageNode()->Rect().localScale.x, 1);
-    EXPECT_FALSE(Game().isPlaying);
+    EXPECT_FALSE(Game().Flow().IsPlaying());
 
     STEP(H().UntilDialog("StartDialog", 4));
     STEP(H().RunFrames(1));
     EXPECT_EQ(overUI->ChildCount(), 0U);
     STEP(H().UntilDialog("QuestionDialog", 2.5));
-    EXPECT_FALSE(Game().isPlaying);
+    EXPECT_FALSE(Game().Flow().IsPlaying());
     ASSERT_NO_FATAL_FAILURE(CloseQuestion());
 }
 
@@ -269,7 +267,7 @@ TEST_F(PlayTest, TheResultBackgroundTellsWhetherTheStageGoesOn) {
     bg->_setBg1 = {"image/play/title_card"};
     bg->_setBg2 = {"image/play/frontispiece_1"};
     for (int section : {0, 1, 2}) {
-        Game().CurrentSection = section;
+        Game().Flow().SelectSection(section);
         node->SetActive(true);
         EXPECT_EQ(image->picture, section < 2 ? bg->_setBg1 : bg->_setBg2) << section;
         node->SetActive(false);
@@ -293,7 +291,7 @@ TEST_F(PlayTest, LeavingDuringTheTitleTakesItAlongAndNoQuestionFollowsOnTheNextS
         STEP(H().Wait(5));
         EXPECT_TRUE(UI().ShownDialogs().empty());
         EXPECT_EQ(Node("OverUI")->ChildCount(), 0U);
-        EXPECT_FALSE(Game().isPlaying);
+        EXPECT_FALSE(Game().Flow().IsPlaying());
         Quit();
     }
 }

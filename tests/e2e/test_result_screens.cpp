@@ -163,8 +163,8 @@ TEST_F(PlayLoopTest, TheNextScreenRecordsTheClearAndLeadsOnToTheFollowingSection
 
         STEP(H().Tap("btn_next"));
         STEP(H().UntilLayer(c.layerAfterNext, 1));
-        EXPECT_EQ(Game().SelectStageNumber, c.stageAfter);
-        EXPECT_EQ(Game().CurrentSection, c.sectionAfter);
+        EXPECT_EQ(Game().Flow().Stage(), c.stageAfter);
+        EXPECT_EQ(Game().Flow().Section(), c.sectionAfter);
         EXPECT_EQ(Game().LastCompletedLevel, c.stageAfter);
         EXPECT_EQ(Game().LastCompletedSection, c.sectionAfter);
         EXPECT_EQ(Pref("LAST_PLAYED_STAGE"), c.stageAfter);
@@ -341,6 +341,7 @@ TEST_F(PlayLoopTest, EveryOtherNextOrRetryScreenShowsAnInterstitialWithACountOfT
     std::vector<int> seen;
     for (const char* screen : {"NextLayer", "RetryLayer", "RetryLayer", "NextLayer", "NextLayer"}) {
         SCOPED_TRACE(screen);
+        Game().Flow().BeginResult(); // each screen follows a section of its own
         Layers().SetLayer(screen);
         STEP(H().RunFrames(1));
         seen.push_back(interstitials);

@@ -17,7 +17,7 @@ protected:
     /// As the play screens' settings buttons do: play paused, the countdown stopped, the dialog slid in.
     void OpenConfigFromPlay(int stage, int section) {
         Play(stage, section);
-        Game().isPlaying = false;
+        Game().Flow().SetPlaying(false);
         play->SetGameTimerCount(false);
         UI().DialogDispTime = 0.5f;
         UI().ShowDialog("ConfigDialog");
@@ -34,11 +34,11 @@ TEST_F(SettingsTest, ClosingTheSettingsResumesAPausedCountdownAtOnceAndPlayHalfA
     ASSERT_FALSE(play->counting);
     STEP(H().Tap("Dialogs/ConfigDialog/btn_close"));
     EXPECT_TRUE(play->counting);
-    EXPECT_FALSE(Game().isPlaying);
+    EXPECT_FALSE(Game().Flow().IsPlaying());
     STEP(H().Wait(0.45));
-    EXPECT_FALSE(Game().isPlaying) << "taps on the play screen wait for the dialog to slide away";
+    EXPECT_FALSE(Game().Flow().IsPlaying()) << "taps on the play screen wait for the dialog to slide away";
     STEP(H().Wait(0.1));
-    EXPECT_TRUE(Game().isPlaying);
+    EXPECT_TRUE(Game().Flow().IsPlaying());
 }
 
 TEST_F(SettingsTest, TheSoundSwitchMutesEverythingAndIsStored) {
@@ -158,7 +158,7 @@ TEST_F(SettingsTest, TheTutorialRunsItsCallbackOnceTheDimmingHasFaded) {
     ASSERT_NO_FATAL_FAILURE(BootDialogs());
     int calls = 0;
     Dialog<TutorialDialog>("TutorialDialog").callback = [&calls] { ++calls; };
-    Game().isPlaying = false;
+    Game().Flow().SetPlaying(false);
     UI().DialogDispTime = 0;
     UI().ShowDialog("TutorialDialog");
     STEP(H().RunFrames(2));
@@ -168,9 +168,9 @@ TEST_F(SettingsTest, TheTutorialRunsItsCallbackOnceTheDimmingHasFaded) {
     STEP(H().Wait(0.1));
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(UI().OverFadeImage()->Enabled());
-    EXPECT_FALSE(Game().isPlaying);
+    EXPECT_FALSE(Game().Flow().IsPlaying());
     STEP(H().Wait(0.2));
-    EXPECT_TRUE(Game().isPlaying);
+    EXPECT_TRUE(Game().Flow().IsPlaying());
 }
 
 TEST_F(SettingsTest, TheRestartDialogRunsTheChosenCallbackAndRemembersTheChoice) {
@@ -233,14 +233,14 @@ TEST_F(SettingsTest, TheClassNoticeComesOnlyWhenTheClassChanges) {
 
 TEST_F(SettingsTest, TheTrapNoticeLeavesPlayAlone) {
     ASSERT_NO_FATAL_FAILURE(BootDialogs());
-    Game().isPlaying = false;
+    Game().Flow().SetPlaying(false);
     UI().DialogDispTime = 0;
     UI().ShowDialog("TrapDialog");
     STEP(H().RunFrames(2));
     STEP(H().Tap("Dialogs/TrapDialog/btn_close"));
     STEP(H().Wait(1));
     EXPECT_FALSE(DialogUp("TrapDialog"));
-    EXPECT_FALSE(Game().isPlaying);
+    EXPECT_FALSE(Game().Flow().IsPlaying());
 }
 
 TEST_F(SettingsTest, EveryDialogClosesWithTheBackKey) {

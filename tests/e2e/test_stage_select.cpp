@@ -56,8 +56,8 @@ TEST_F(PlayLoopTest, EachRowShowsItsStageAndTheMarkerOfItsRecord) {
 
 TEST_F(PlayLoopTest, AnOpenRowStartsItsStageAtSectionZeroAfterTheTransition) {
     ASSERT_NO_FATAL_FAILURE(BootToList());
-    Game().CurrentSection = 2;
-    Game().IsRetry = true;
+    Game().Flow().SelectSection(2);
+    Game().Flow().SetEntry(PlayFlow::Entry::Retry);
     const double tapped = Now();
     STEP(H().Tap(RowPath(0)));
     EXPECT_TRUE(List().OnClicked());
@@ -69,7 +69,7 @@ TEST_F(PlayLoopTest, AnOpenRowStartsItsStageAtSectionZeroAfterTheTransition) {
     EXPECT_FALSE(Play().entries[0].isRetry);
     EXPECT_EQ(Play().entries[0].stage, 0);
     EXPECT_EQ(Play().entries[0].section, 0);
-    EXPECT_EQ(Game().SelectStageName, "0");
+    EXPECT_EQ(Game().Flow().StageName(), "0");
     EXPECT_FALSE(List().OnClicked());
     EXPECT_EQ(events, std::vector<std::string>{"Play_1_1"});
     EXPECT_TRUE(engine::Log::Contains("### Firebase Analytics Log Event : Play ### 1_1"));
@@ -88,7 +88,7 @@ TEST_F(PlayLoopTest, TwoQuickTapsOnTwoRowsStartOnlyTheFirstStage) {
     STEP(H().Wait(1));
     ASSERT_EQ(Play().entries.size(), 1u);
     EXPECT_EQ(Play().entries[0].stage, 1);
-    EXPECT_EQ(Game().SelectStageNumber, 1);
+    EXPECT_EQ(Game().Flow().Stage(), 1);
     EXPECT_EQ(events, std::vector<std::string>{"Play_2_1"});
 }
 

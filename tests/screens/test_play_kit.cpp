@@ -10,8 +10,8 @@
 #include "core/GameProgress.h"
 #include "engine/scene/Node.h"
 #include "screens/common/PlayKit.h"
+#include "screens/common/PlayTitleLayer.h"
 #include "screens/play/PlayLayer.h"
-#include "screens/play/PlayTitleLayer.h"
 #include "screens/play/StageSelectLayer.h"
 
 namespace {
@@ -82,19 +82,14 @@ TEST(PlayKit, ACanvasPointMapsOntoThePixelsOfTheIllustrationItShows) {
 TEST(PlayKit, EventNamesCountStagesAndSectionsFromOne) {
     struct Case {
         std::string prefix;
-        std::string stageName;
         int stageNumber;
         int section;
         std::string name;
     };
-    for (const Case& c : {Case{"Play_", "0", 0, 0, "Play_1_1"}, Case{"Clear_", "0", 0, 1, "Clear_1_2"},
-                          Case{"Miss_", "11", 11, 3, "Miss_12_4"},
-                          // The name wins over the number, as the screens parse it.
-                          Case{"Play_", "2", 5, 0, "Play_3_1"}, Case{"Play_", "two", 4, 0, "Play_5_1"}}) {
+    for (const Case& c :
+         {Case{"Play_", 0, 0, "Play_1_1"}, Case{"Clear_", 0, 1, "Clear_1_2"}, Case{"Miss_", 11, 3, "Miss_12_4"}}) {
         GameProgress game;
-        game.SelectStageName = c.stageName;
-        game.SelectStageNumber = c.stageNumber;
-        game.CurrentSection = c.section;
+        game.Flow().Select(c.stageNumber, c.section);
         EXPECT_EQ(PlayKit::StageEventName(c.prefix, game), c.name);
     }
 }
@@ -142,8 +137,7 @@ TEST(ContentNumbers, TheEndsOfTheInt32RangeReachTheirArithmeticWithoutOverflow) 
     EXPECT_EQ(PlayKit::DebugAnswerFrame(Answer(100, 300, 41, 40), 0.5f, 800).position.y, 250);
 
     GameProgress game;
-    game.SelectStageName = std::to_string(INT_MAX32);
-    game.CurrentSection = INT_MAX32;
+    game.Flow().Select(INT_MAX32, INT_MAX32);
     EXPECT_EQ(PlayKit::StageEventName("Clear_", game), "Clear_2147483648_2147483648");
     EXPECT_EQ(PlayTitleLayer::StageLabel("CASE", INT_MIN32), "CASE-2147483648");
 

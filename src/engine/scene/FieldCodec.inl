@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <type_traits>
 #include <utility>
 
@@ -152,6 +153,24 @@ template <class T> struct FieldCodec<std::vector<T>> {
         for (const T& e : v)
             a.push_back(FieldCodec<T>::Encode(e));
         return a;
+    }
+};
+
+template <class T> struct FieldCodec<std::map<std::string, T>> {
+    static std::string Decode(const nlohmann::json& j, std::map<std::string, T>& out, FieldContext& ctx) {
+        if (!j.is_object()) return "expected an object";
+        out.clear();
+        for (const auto& [key, value] : j.items()) {
+            std::string error = FieldCodec<T>::Decode(value, out[key], ctx);
+            if (!error.empty()) return "\"" + key + "\": " + error;
+        }
+        return {};
+    }
+    static nlohmann::json Encode(const std::map<std::string, T>& v) {
+        nlohmann::json o = nlohmann::json::object();
+        for (const auto& [key, value] : v)
+            o[key] = FieldCodec<T>::Encode(value);
+        return o;
     }
 };
 

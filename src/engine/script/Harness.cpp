@@ -112,7 +112,7 @@ StepResult Harness::UntilLayer(const std::string& name, double timeoutSeconds) {
     const std::string cmd = "until layer " + name;
     if (StepResult r = RequireHost(cmd); !r) return r;
     return RunUntil(
-        cmd, [&] { return _host->ShownLayer().name == name; }, timeoutSeconds,
+        cmd, [&] { return _host->ShownLayer().Answers(name); }, timeoutSeconds,
         [&] {
             std::string shown = _host->ShownLayer().name;
             return "not shown within " + Num(timeoutSeconds) + " s (shown: " + (shown.empty() ? "no layer" : shown) +
@@ -217,8 +217,9 @@ StepResult Harness::Quit() {
 StepResult Harness::ExpectLayer(const std::string& name) {
     const std::string cmd = "expect layer " + name;
     if (StepResult r = RequireHost(cmd); !r) return r;
-    std::string shown = _host->ShownLayer().name;
-    if (shown == name) return StepResult::Ok();
+    const ShownScreen screen = _host->ShownLayer();
+    const std::string& shown = screen.name;
+    if (screen.Answers(name)) return StepResult::Ok();
     return StepResult::Fail(cmd + ": " + (shown.empty() ? "no layer is shown" : "the shown layer is " + shown));
 }
 

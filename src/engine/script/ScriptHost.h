@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,13 @@ public:
 struct ShownScreen {
     std::string name; // "PlayLayer", "HintDialog"
     Node* node = nullptr;
+    /// Every other name the screen answers to ("ItemPlayLayer" shown as "PlayLayer").
+    std::vector<std::string> otherNames;
+
+    [[nodiscard]] bool Answers(const std::string& asked) const {
+        return !asked.empty() &&
+               (asked == name || std::find(otherNames.begin(), otherNames.end(), asked) != otherNames.end());
+    }
 };
 
 /// The shown play screen's illustration: its widget and the picture's size in pixels.

@@ -1,7 +1,6 @@
 #include "screens/common/PlayKit.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "content/Section.h"
@@ -49,16 +48,11 @@ engine::Vec2 IllustrationPixel(const engine::Node& illustration, engine::Vec2 pi
     return {q.x, pictureSize.y - q.y};
 }
 
-int SelectedStageIndex(const GameProgress& game) {
-    const std::string& name = game.SelectStageName;
-    int parsed = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), parsed);
-    return error == std::errc() && end == name.data() + name.size() ? parsed : game.SelectStageNumber;
+std::string StageNumbers(const GameProgress& game) {
+    return std::to_string(std::int64_t{game.Flow().Stage()} + 1) + "_" +
+           std::to_string(std::int64_t{game.Flow().Section()} + 1);
 }
 
-std::string StageEventName(const std::string& prefix, const GameProgress& game) {
-    return prefix + std::to_string(std::int64_t{SelectedStageIndex(game)} + 1) + "_" +
-           std::to_string(std::int64_t{game.CurrentSection} + 1);
-}
+std::string StageEventName(const std::string& prefix, const GameProgress& game) { return prefix + StageNumbers(game); }
 
 } // namespace PlayKit

@@ -39,11 +39,10 @@ struct AnswerFrame {
 /// A canvas point in the local space of `parent` (where a child anchored at its centre is positioned).
 [[nodiscard]] engine::Vec2 CanvasToLocal(const engine::Node& parent, engine::Vec2 canvasPoint);
 
-/// SelectStageName as a number (the stage index from 0); SelectStageNumber when it is not one.
-[[nodiscard]] int SelectedStageIndex(const GameProgress& game);
-
 /// prefix + (the selected stage, counted from 1) + "_" + (the current section, counted from 1):
-/// "Play_1_1", "Clear_1_2"; the stage is SelectedStageIndex.
+/// "Play_1_1", "Clear_1_2"; both from the flow.
 [[nodiscard]] std::string StageEventName(const std::string& prefix, const GameProgress& game);
+/// The selected stage and section, both counted from 1: "1_2".
+[[nodiscard]] std::string StageNumbers(const GameProgress& game);
 
 } // namespace PlayKit

@@ -15,5 +15,9 @@ namespace ResultKit {
 [[nodiscard]] std::string ShareText(const GameManager& game);
 /// The list button: the stage select behind the cover, the rectangle hidden and the banner back.
 void GoToList(const engine::Component& from);
+/// What a clear records, once per result, on the screen that follows it: the resume point, the clear
+/// count, the section's once-only milestones, the selection moved on (the stage completed when it was its
+/// last section) and the preferences and save record. True when the stage was completed.
+bool RecordClear(const engine::Component& from, GameManager& game);
 
 } // namespace ResultKit

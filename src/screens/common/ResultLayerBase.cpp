@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
+#include "screens/common/PlayKit.h"
 #include "screens/common/ScreenKit.h"
 #include "ui/UIManager.h"
 
@@ -27,16 +28,20 @@ void ResultLayerBase::OnInitialize() {
     if (!game) return;
     game->CheckNetwork();
     engine::Engine* world = GetWorld();
-    if (ScreenAdServices* ads = world ? world->Part<ScreenAdServices>() : nullptr)
-        _trap = ads->TrapScreenShown({TrapKind(), this, _trapBg.Get(), _AD.Get(), ResultName()});
-    if (game->SetFirstCheck(game->SelectStageNumber, game->CurrentSection, Cleared()) && Cleared()) {
-        Log::Info("FirstCheck " + std::to_string(game->SelectStageNumber) + "_" + std::to_string(game->CurrentSection));
+    const PlayFlow& flow = game->Flow();
+    // Once per result: back from the list, the same result is not counted, recorded or paced again.
+    if (game->Flow().TakeResult(Cleared() ? ScreenRole::Clear : ScreenRole::Miss)) {
+        if (ScreenAdServices* ads = world ? world->Part<ScreenAdServices>() : nullptr)
+            _trap = ads->TrapScreenShown({TrapKind(), this, _trapBg.Get(), _AD.Get(), ResultName()});
+        if (game->SetFirstCheck(flow.Stage(), flow.Section(), Cleared()) && Cleared())
+            Log::Info("FirstCheck " + std::to_string(flow.Stage()) + "_" + std::to_string(flow.Section()));
+        game->SetPlayStageIdAndSectionId(flow.Stage(), flow.Section());
+        OnResultRecorded(*game);
     }
-    game->SetPlayStageIdAndSectionId(game->SelectStageNumber, game->CurrentSection);
     OnResultShown(*game);
     ScreenKit::PlaySound(*this, Cleared() ? "stage_clear" : "stage_failure");
-    const auto index = static_cast<std::size_t>(game->SelectStageNumber);
-    if (game->SelectStageNumber >= 0 && index < game->levelSaveDataList.size() && game->levelSaveDataList[index] &&
+    const auto index = static_cast<std::size_t>(flow.Stage());
+    if (flow.Stage() >= 0 && index < game->levelSaveDataList.size() && game->levelSaveDataList[index] &&
         game->levelSaveDataList[index]->status == LevelSaveData::STATUS_OPEN) {
         [[maybe_unused]] const Utilities::JsonValue record = game->Save();
     }
@@ -49,11 +54,10 @@ void ResultLayerBase::OnPointerBtnTrapClose() {
 void ResultLayerBase::OnPointerClickBtnNext() {
     if (IsTrap()) return;
     ScreenKit::PlaySound(*this, "btn_click");
-    ScreenKit::ChangeLayer(*this, NextLayerName(), true);
+    ScreenKit::ChangeLayer(*this, NextRole(), true);
     GameManager* game = GameManager::Instance(*this);
     if (!game) return;
-    const std::string numbers = std::to_string(std::int64_t{ScreenKit::SelectedStageIndex(*game)} + 1) + "_" +
-                                std::to_string(std::int64_t{game->CurrentSection} + 1);
+    const std::string numbers = PlayKit::StageNumbers(*game);
     game->SendFirebaseLogEvent(std::string(ResultName()) + "_" + numbers);
     Log::Info("### Firebase Analytics Log Event : " + std::string(ResultName()) + " ### " + numbers);
 }

@@ -4,15 +4,16 @@
 #include <string>
 
 #include "core/ScreenAdServices.h"
+#include "core/ScreenRole.h"
 #include "engine/base/WeakRef.h"
 #include "ui/LayerBase.h"
 
 class GameManager;
 
-/// What the clear and miss screens share: on every showing the section is marked as played, the ads are told
-/// of the result (they pace the trap and show it, a rectangle ad or the banner), the first answer to the
-/// section is recorded, the result sound plays and the save record is rebuilt while the stage is open. One
-/// "next" button leads on; while the showing's trap holds it back it is refused.
+/// What the clear and miss screens share: once per result the section is marked as played, the ads are told
+/// of the result (they pace the trap and show it, a rectangle ad or the banner) and the first answer to the
+/// section is recorded; on every showing the result sound plays and the save record is rebuilt while the stage is open.
+/// One "next" button leads on; while the showing's trap holds it back it is refused.
 ///
 /// The trap opens the panel _trapBg; its close button is "Trap/btn_close". The back key closes an open trap,
 /// else acts as "next": a result screen is a hand-over, and the screens after it lead back to the list.
@@ -43,8 +44,10 @@ protected:
     [[nodiscard]] virtual const char* ResultName() const = 0;
     [[nodiscard]] virtual bool Cleared() const = 0;
     /// The screen "next" leads to.
-    [[nodiscard]] virtual std::string NextLayerName() const = 0;
-    /// What only this screen does on showing, after the first answer is recorded and before the sound.
+    [[nodiscard]] virtual ScreenRole NextRole() const = 0;
+    /// What only this screen records of a result, once per result, after the first answer.
+    virtual void OnResultRecorded(GameManager&) {}
+    /// What only this screen does on every showing, before the sound.
     virtual void OnResultShown(GameManager&) {}
 
     void OnCreate() override;

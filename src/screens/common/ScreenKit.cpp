@@ -1,7 +1,5 @@
 #include "screens/common/ScreenKit.h"
 
-#include <charconv>
-
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
 #include "engine/base/Log.h"
@@ -21,6 +19,14 @@ void SetLayer(const engine::Component& from, const std::string& name) {
 
 void ChangeLayer(const engine::Component& from, const std::string& name, bool dispHeader) {
     if (LayerManager* layers = LayerManager::Instance(from)) layers->ChangeLayer(name, dispHeader);
+}
+
+void SetLayer(const engine::Component& from, ScreenRole role) {
+    if (LayerManager* layers = LayerManager::Instance(from)) layers->SetLayer(layers->Route(role));
+}
+
+void ChangeLayer(const engine::Component& from, ScreenRole role, bool dispHeader) {
+    if (LayerManager* layers = LayerManager::Instance(from)) layers->ChangeLayer(layers->Route(role), dispHeader);
 }
 
 void ShowDialog(const engine::Component& from, const std::string& name, float dispTime) {
@@ -48,14 +54,6 @@ const Section* SectionAt(const engine::Component& from, int stage, int section) 
 
 int StageCount(const engine::Component& from) {
     return static_cast<int>(RemoteDataManager::GetData(from.GetWorld()).size());
-}
-
-int SelectedStageIndex(const GameManager& game) {
-    const std::string& text = game.SelectStageName;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return game.SelectStageNumber;
-    return value;
 }
 
 std::string Format(const std::string& format, std::initializer_list<std::string> args) {

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/ScreenRole.h"
+
 class GameManager;
 struct Section;
 struct StageData;
@@ -20,6 +22,9 @@ void PlaySound(const engine::Component& from, const std::string& id);
 void SetLayer(const engine::Component& from, const std::string& name);
 /// LayerManager.ChangeLayer: the switch behind the cover, the header shown after it or not.
 void ChangeLayer(const engine::Component& from, const std::string& name, bool dispHeader);
+/// The same switches to the screen the layout names for `role`.
+void SetLayer(const engine::Component& from, ScreenRole role);
+void ChangeLayer(const engine::Component& from, ScreenRole role, bool dispHeader);
 /// Shows a dialog of the layout with the given slide time; a dialog the layout lacks is a warning.
 void ShowDialog(const engine::Component& from, const std::string& name, float dispTime);
 
@@ -29,9 +34,6 @@ void ShowDialog(const engine::Component& from, const std::string& name, float di
 [[nodiscard]] const Section* SectionAt(const engine::Component& from, int stage, int section);
 /// The number of stages of the content.
 [[nodiscard]] int StageCount(const engine::Component& from);
-/// SelectStageName as a number, as the events and titles count stages; SelectStageNumber when the text is
-/// not a number.
-[[nodiscard]] int SelectedStageIndex(const GameManager& game);
 /// A composite format: "{0}", "{1}", ... replaced by the arguments in order; other text is kept.
 [[nodiscard]] std::string Format(const std::string& format, std::initializer_list<std::string> args);
 /// A picture name of the content without its ".png" endings, under `folder` ("illust/answer/").

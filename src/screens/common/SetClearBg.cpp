@@ -1,6 +1,5 @@
 #include "screens/common/SetClearBg.h"
 
-#include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
@@ -12,10 +11,8 @@ COMPONENT_CLASS(SetClearBg, b) {
 
 void SetClearBg::OnEnable() {
     const GameManager* game = GameManager::Find(*this);
-    const auto& stages = RemoteDataManager::GetData(GetWorld());
-    if (!game || game->SelectStageNumber < 0 || game->SelectStageNumber >= static_cast<int>(stages.size())) return;
-    const auto sections = static_cast<int>(stages[game->SelectStageNumber].Section.size());
+    if (!game || !game->Flow().CurrentStage()) return;
     engine::Node* target = _bg.Get() ? _bg.Get() : GetNode();
     if (auto* image = target->GetComponent<engine::Image>())
-        image->picture = game->CurrentSection + 1 < sections ? _setBg1 : _setBg2;
+        image->picture = game->Flow().IsLastSection() ? _setBg2 : _setBg1;
 }

@@ -41,7 +41,7 @@ void StageSelectBase::CreateCommon(const char* clearTextName) {
     SetPointerClick("btn_back", [this] {
         if (_onClicked) return;
         ScreenKit::PlaySound(*this, "btn_click");
-        ScreenKit::ChangeLayer(*this, "TopLayer", true);
+        ScreenKit::ChangeLayer(*this, ScreenRole::Top, true);
     });
 }
 
@@ -79,15 +79,13 @@ void StageSelectBase::OnPointerClickBtnListItem(const std::string& itemName) {
         std::shared_ptr<LevelSaveData> record = game->GetLevelSaveData(stage);
         record->status = static_cast<int>(StageStatus::Open);
         game->levelSaveDatas.Set(stage, record);
-        // Shown again under the name the routes use, whichever form answers to it.
-        ScreenKit::SetLayer(*this, "StageSelectLayer");
+        // Shown again as the route names it, whichever form answers to it.
+        ScreenKit::SetLayer(*this, ScreenRole::StageSelect);
         return;
     }
     if (_onClicked) return;
     _onClicked = true;
-    game->SelectStageName = itemName;
-    game->SelectStageNumber = stage;
-    game->CurrentSection = 0;
+    game->Flow().Select(stage, 0);
     if (UIManager* ui = UIManager::Instance(*this); engine::Image* over = ui ? ui->OverFadeImage() : nullptr) {
         over->SetAlpha(0);
         over->SetEnabled(true);
@@ -114,12 +112,13 @@ void StageSelectBase::ZoomToPlay(const std::string& itemName) {
         zoom.AppendInterval(TRANSITION_STEP);
     }
     zoom.AppendCallback([this] {
-            if (LayerManager* layers = LayerManager::Instance(*this)) layers->PreInitialize("PlayLayer");
+            if (LayerManager* layers = LayerManager::Instance(*this))
+                layers->PreInitialize(layers->Route(ScreenRole::Play));
         })
         .AppendInterval(PLAY_PREPARE_SECONDS)
         .AppendCallback([this] {
-            if (GameManager* game = GameManager::Instance(*this)) game->IsRetry = false;
-            ScreenKit::SetLayer(*this, "PlayLayer");
+            if (GameManager* game = GameManager::Instance(*this)) game->Flow().SetEntry(PlayFlow::Entry::Plain);
+            ScreenKit::SetLayer(*this, ScreenRole::Play);
             _onClicked = false;
         })
         .SetTarget(*GetNode());
@@ -129,5 +128,5 @@ void StageSelectBase::OnPointerBtnBack() {
     // The play screen is already on its way.
     if (_onClicked) return;
     ScreenKit::PlaySound(*this, "btn_click");
-    ScreenKit::ChangeLayer(*this, "TopLayer", false);
+    ScreenKit::ChangeLayer(*this, ScreenRole::Top, false);
 }

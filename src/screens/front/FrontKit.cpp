@@ -13,6 +13,10 @@ void SetLayer(const engine::Component& from, const std::string& name) {
     if (LayerManager* layers = LayerManager::Instance(from)) layers->SetLayer(name);
 }
 
+void SetLayer(const engine::Component& from, ScreenRole role) {
+    if (LayerManager* layers = LayerManager::Instance(from)) layers->SetLayer(layers->Route(role));
+}
+
 void OpenURL(const engine::Component& from, const std::string& url) { dialogs::OpenURL(from, url); }
 
 bool LoadDone(const engine::Component& from) {

@@ -63,7 +63,7 @@ void OpeningLayer::Start() {
 }
 
 void OpeningLayer::StartPlaytap() {
-    if (GameManager* game = GameManager::Instance(*this)) game->isPlaying = false;
+    if (GameManager* game = GameManager::Instance(*this)) game->Flow().SetPlaying(false);
     if (UIManager* ui = UIManager::Instance(*this)) {
         ui->DialogDispTime = 0.5f;
         if (engine::Image* over = ui->OverFadeImage()) over->SetEnabled(true);
@@ -139,4 +139,4 @@ void OpeningLayer::OnClickClose() {
     SetLayer();
 }
 
-void OpeningLayer::SetLayer() { front::SetLayer(*this, "PlayLayer"); }
+void OpeningLayer::SetLayer() { front::SetLayer(*this, ScreenRole::Play); }

@@ -103,24 +103,23 @@ void TopLayer::OnPointerUpBtnStart() {
     GameManager* game = GameManager::Instance(*this);
     if (!game || !game->LoadDone) return;
     front::PlaySound(*this, "btn_click");
-    game->SelectStageNumber = game->LastCompletedLevel;
-    game->CurrentSection = game->LastCompletedSection;
-    game->SelectStageName = std::to_string(game->LastCompletedLevel);
+    game->Flow().Select(game->LastCompletedLevel, game->LastCompletedSection);
     Log::Info("Data Check");
     Tweens()
         .Sequence()
         .AppendCallback([world = GetWorld()] {
-            if (LayerManager* layers = LayerManager::Instance(world)) layers->PreInitialize("PlayLayer");
+            if (LayerManager* layers = LayerManager::Instance(world))
+                layers->PreInitialize(layers->Route(ScreenRole::Play));
         })
         .AppendInterval(PLAY_PREPARE_SECONDS)
         .AppendCallback([this] {
             GameManager* g = GameManager::Instance(*this);
             if (!g) return;
-            g->IsRetry = false;
+            g->Flow().SetEntry(PlayFlow::Entry::Plain);
             if (_isOpening == IsOpening::Playtap && g->IsFirstOpen)
                 ShowOpening();
             else
-                front::SetLayer(*this, "PlayLayer");
+                front::SetLayer(*this, ScreenRole::Play);
         })
         .SetTarget(*GetNode());
 }
@@ -167,7 +166,7 @@ void TopLayer::OnBackKey() {
 void TopLayer::OnPointerBtnList() {
     if (!front::LoadDone(*this)) return;
     front::PlaySound(*this, "btn_click");
-    front::SetLayer(*this, "StageSelectLayer");
+    front::SetLayer(*this, ScreenRole::StageSelect);
 }
 
 void TopLayer::OnPointerBtnOpening() {

@@ -14,6 +14,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RawImage.h"
 #include "engine/widgets/Text.h"
+#include "screens/common/PlayKit.h"
 #include "screens/common/ScreenKit.h"
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"
@@ -136,7 +137,7 @@ std::string StageSelectLayer::ThumbnailPath(int index, const GameManager& game) 
     const StageData* stage = ScreenKit::StageAt(*this, index);
     if (!stage) return {};
     if (!stage->Illust.empty()) return ScreenKit::PicturePath("illust/stage/", stage->Illust);
-    const Section* section = ScreenKit::SectionAt(*this, index, game.CurrentSection);
+    const Section* section = ScreenKit::SectionAt(*this, index, game.Flow().Section());
     return section ? ScreenKit::PicturePath("illust/stage/", section->Illust) : std::string();
 }
 
@@ -225,7 +226,7 @@ bool StageSelectLayer::IsLocked(int stage) const {
 }
 
 void StageSelectLayer::GoToPlay(const std::string& itemName, GameManager& game) {
-    const int stage = game.SelectStageNumber;
+    const int stage = game.Flow().Stage();
     [[maybe_unused]] const int finished = game.GetFinishedSection(stage);
     const StageData* data = ScreenKit::StageAt(*this, stage);
     const int sections = data ? static_cast<int>(data->Section.size()) : 0;
@@ -240,9 +241,9 @@ void StageSelectLayer::GoToPlay(const std::string& itemName, GameManager& game) 
         Log::Warning("StageSelectLayer: no restart dialog takes over here; the stage starts as usual");
     }
     if (_startContinue) {
-        game.CurrentSection = next;
+        game.Flow().SelectSection(next);
     } else {
-        game.CurrentSection = 0;
+        game.Flow().SelectSection(0);
         game.IsTutorialPlayed = false;
     }
     UIManager* ui = UIManager::Instance(*this);
@@ -261,8 +262,7 @@ void StageSelectLayer::GoToPlay(const std::string& itemName, GameManager& game) 
 }
 
 void StageSelectLayer::SendPlayEvent(GameManager& game) {
-    const std::string numbers = std::to_string(std::int64_t{ScreenKit::SelectedStageIndex(game)} + 1) + "_" +
-                                std::to_string(std::int64_t{game.CurrentSection} + 1);
+    const std::string numbers = PlayKit::StageNumbers(game);
     game.SendFirebaseLogEvent("Play_" + numbers);
     Log::Info("### Firebase Analytics Log Event : Play ### " + numbers);
 }

@@ -174,6 +174,6 @@ bool StageSelectPageLayer::IsLocked(int stage) const {
 
 void StageSelectPageLayer::GoToPlay(const std::string& itemName, GameManager& game) {
     ZoomToPlay(itemName);
-    Log::Info("### Play stage " + std::to_string(game.SelectStageNumber + 1) + ", section " +
-              std::to_string(game.CurrentSection + 1));
+    Log::Info("### Play stage " + std::to_string(game.Flow().Stage() + 1) + ", section " +
+              std::to_string(game.Flow().Section() + 1));
 }

@@ -17,8 +17,6 @@ void ClearLayer::OnCreate() {
     if (engine::Node* next = GetNode()->FindDeep("btn_next")) _btnNext = next->Ref();
 }
 
-std::string ClearLayer::NextLayerName() const { return useCushionLayer ? "CushionLayer" : "NextLayer"; }
-
 void ClearLayer::OnResultShown(GameManager&) {
     if (useParticle) Invoke("PlayParticle", PARTICLE_DELAY, [this] { PlayClearParticle(); });
 }

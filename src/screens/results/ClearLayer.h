@@ -30,7 +30,9 @@ protected:
     [[nodiscard]] TrapScreen TrapKind() const override { return TrapScreen::Clear; }
     [[nodiscard]] const char* ResultName() const override { return "Clear"; }
     [[nodiscard]] bool Cleared() const override { return true; }
-    [[nodiscard]] std::string NextLayerName() const override;
+    [[nodiscard]] ScreenRole NextRole() const override {
+        return useCushionLayer ? ScreenRole::Cushion : ScreenRole::Next;
+    }
     void OnResultShown(GameManager& game) override;
     void OnCreate() override;
 

@@ -8,4 +8,4 @@ COMPONENT_CLASS(MissLayer, b) {
     b.Field("_nextNextLayer", &MissLayer::_nextNextLayer);
 }
 
-void MissLayer::OnResultShown(GameManager& game) { game.StageMissCount += 1; }
+void MissLayer::OnResultRecorded(GameManager& game) { game.StageMissCount += 1; }

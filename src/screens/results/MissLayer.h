@@ -16,6 +16,6 @@ protected:
     [[nodiscard]] TrapScreen TrapKind() const override { return TrapScreen::Miss; }
     [[nodiscard]] const char* ResultName() const override { return "Miss"; }
     [[nodiscard]] bool Cleared() const override { return false; }
-    [[nodiscard]] std::string NextLayerName() const override { return _nextNextLayer ? "NextLayer" : "RetryLayer"; }
-    void OnResultShown(GameManager& game) override;
+    [[nodiscard]] ScreenRole NextRole() const override { return _nextNextLayer ? ScreenRole::Next : ScreenRole::Retry; }
+    void OnResultRecorded(GameManager& game) override;
 };

@@ -4,7 +4,6 @@
 
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
-#include "core/MilestoneServices.h"
 #include "core/ScreenAdServices.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -36,11 +35,11 @@ using engine::Log;
 
 namespace {
 
-/// The word-entry switch of the screen registered as "PlayLayer", read through its layout fields: the play
+/// The word-entry switch of the screen that plays, read through its layout fields: the play
 /// screens live in another folder of this layer.
 bool PlayLayerIsMojiire(const engine::Component& from) {
     const LayerManager* layers = LayerManager::Find(from);
-    const LayerBase* play = layers ? layers->GetLayer("PlayLayer") : nullptr;
+    const LayerBase* play = layers ? layers->GetLayer(layers->Route(ScreenRole::Play)) : nullptr;
     if (!play) return false;
     const engine::ComponentRegistry::ClassInfo* info =
         engine::ComponentRegistry::Get().Find(std::type_index(typeid(*play)));
@@ -71,31 +70,28 @@ void NextLayer::OnInitialize() {
     GameManager* game = GameManager::Instance(*this);
     if (!game) return;
     game->CheckNetwork();
-    const Section* section = ScreenKit::SectionAt(*this, game->SelectStageNumber, game->CurrentSection);
+    PlayFlow& flow = game->Flow();
+    // Back from a list the screen stays as it was left: the clear is recorded, the selection has moved on.
+    if (!flow.TakeResult(ScreenRole::Next)) {
+        ScrollToTop();
+        return;
+    }
+    const Section* section = flow.CurrentSectionOrNull();
     if (!section) {
         // Nothing was played that could be recorded; the buttons still lead on.
-        Log::Error("NextLayer: the content has no section " + std::to_string(game->CurrentSection) + " of stage " +
-                   std::to_string(game->SelectStageNumber));
+        Log::Error("NextLayer: the content has no section " + std::to_string(flow.Section()) + " of stage " +
+                   std::to_string(flow.Stage()));
         return;
     }
     // Looked up on showing: every screen exists by now, whatever the order the layout lists them in.
     _mojiObj =
         PlayLayerIsMojiire(*this) ? engine::WeakRef(GetNode()->Find("mojiire_text")) : engine::WeakRef<engine::Node>();
     SetAnswerData(*game, *section);
-    if (game->LastCompletedLevel == game->SelectStageNumber && game->LastCompletedSection == game->CurrentSection)
-        game->LastCompletedSection += 1;
     _shareText = ResultKit::ShareText(*game);
-    game->AddClearCount(game->SelectStageNumber, game->CurrentSection);
-    engine::Engine* world = GetWorld();
-    // Without the milestones' manager nothing is sent and nothing marked: a later clear still sends them.
-    if (MilestoneServices* milestones = world ? world->Part<MilestoneServices>() : nullptr)
-        milestones->SendClearMilestones(section->TurnID);
-    Advance(*game);
-    game->SaveLastStage();
-    game->SaveLastSection();
-    game->SaveProgress();
+    _stageCompleted = ResultKit::RecordClear(*this, *game);
 
     // The rectangle in the slot the result drew, or the banner; then the interstitial count.
+    engine::Engine* world = GetWorld();
     if (ScreenAdServices* ads = world ? world->Part<ScreenAdServices>() : nullptr)
         ads->NextScreenShown(_useRectangle, _AD.Get(), false);
     ScrollToTop();
@@ -103,7 +99,7 @@ void NextLayer::OnInitialize() {
 
 void NextLayer::SetAnswerData(const GameManager& game, const Section& section) {
     if (auto* title = _title.Get())
-        title->SetText(ScreenKit::Format(_titleText, {std::to_string(ScreenKit::SelectedStageIndex(game) + 1)}));
+        title->SetText(ScreenKit::Format(_titleText, {std::to_string(game.Flow().Stage() + 1)}));
     if (auto* text = _answerText.Get()) {
         text->SetText(section.Answer);
         // The text is the scrolled content: as tall as its lines.
@@ -125,22 +121,6 @@ void NextLayer::SetAnswerData(const GameManager& game, const Section& section) {
         image->picture.path = ScreenKit::PicturePath("illust/answer/", section.AnswerImage);
 }
 
-void NextLayer::Advance(GameManager& game) {
-    _isLastSection = false;
-    const StageData* stage = ScreenKit::StageAt(*this, game.SelectStageNumber);
-    const int sections = stage ? static_cast<int>(stage->Section.size()) : 0;
-    if (game.CurrentSection + 1 < sections) {
-        game.CurrentSection += 1;
-        return;
-    }
-    _isLastSection = _isResultLayer;
-    Log::Info("=== STAGE CLEAR===");
-    game.SelectStageNumber += 1;
-    game.SelectStageName = std::to_string(game.SelectStageNumber);
-    game.CurrentSection = 0;
-    game.LevelCompleted(game.SelectStageNumber - 1);
-}
-
 void NextLayer::ScrollToTop() {
     if (auto* scroll = _textScroll.Get()) scroll->SetVerticalNormalizedPosition(1);
 }
@@ -152,29 +132,20 @@ void NextLayer::OnPointerClickBtnNext() {
     if (!game) return;
     game->HideRectangle();
     game->ShowBanner();
-    std::string target = "PlayLayer";
-    if (_isScoreLayer && game->CurrentSection == 0) {
-        target = "ScoreLayer";
-    } else if (_isResultLayer && _isLastSection) {
-        target = "ResultLayer";
-    } else if (game->SelectStageNumber == ScreenKit::StageCount(*this)) {
+    PlayFlow& flow = game->Flow();
+    const PlayFlow::NextRoute route = flow.RouteAfterNext(_isScoreLayer, _isResultLayer, _stageCompleted);
+    flow.SetEntry(PlayFlow::Entry::Next);
+    if (route.gameDone) {
         // The last stage is done: the game starts over from the first one, on the list.
         Log::Info("check");
-        game->IsNext = true;
-        game->IsRetry = false;
         game->LastCompletedLevel = 0;
         game->LastCompletedSection = 0;
-        game->SelectStageNumber = 0;
-        game->SelectStageName = "0";
+        flow.Select(0, flow.Section());
         game->SaveLastStage();
         game->SaveLastSection();
         game->SaveProgress();
-        ScreenKit::ChangeLayer(*this, "StageSelectLayer", true);
-        return;
     }
-    game->IsNext = true;
-    game->IsRetry = false;
-    ScreenKit::ChangeLayer(*this, target, true);
+    ScreenKit::ChangeLayer(*this, route.role, true);
 }
 
 void NextLayer::OnPointerClickBtnShare() {

@@ -37,7 +37,8 @@ public:
     void OnBackKey() override { OnPointerClickBtnList(); }
 
     [[nodiscard]] const std::string& ShareText() const { return _shareText; }
-    [[nodiscard]] bool IsLastSection() const { return _isLastSection; }
+    /// The stage was completed by this result and a result screen follows it.
+    [[nodiscard]] bool IsLastSection() const { return _isResultLayer && _stageCompleted; }
 
 protected:
     void OnCreate() override;
@@ -52,9 +53,8 @@ private:
     engine::WeakRef<engine::ScrollView> _textScroll;
     engine::WeakRef<engine::Text> _title;
     std::string _shareText;
-    bool _isLastSection = false;
+    bool _stageCompleted = false;
 
     void SetAnswerData(const GameManager& game, const Section& section);
-    void Advance(GameManager& game);
     void ScrollToTop();
 };

@@ -36,7 +36,8 @@ void RetryLayer::OnInitialize() {
     _shareText = ResultKit::ShareText(*game);
     engine::Engine* world = GetWorld();
     ScreenAdServices* ads = world ? world->Part<ScreenAdServices>() : nullptr;
-    if (!ads) {
+    // Back from a list, the same miss counts towards no interstitial again.
+    if (!ads || !game->Flow().TakeResult(ScreenRole::Retry)) {
         _isShownRectangle = true;
         return;
     }
@@ -56,8 +57,8 @@ bool RetryLayer::Press() {
 
 void RetryLayer::OnPointerClickBtnRetry() {
     if (!Press()) return;
-    if (GameManager* game = GameManager::Instance(*this)) game->IsRetry = true;
-    ScreenKit::ChangeLayer(*this, "PlayLayer", false);
+    if (GameManager* game = GameManager::Instance(*this)) game->Flow().SetEntry(PlayFlow::Entry::Retry);
+    ScreenKit::ChangeLayer(*this, ScreenRole::Play, false);
 }
 
 void RetryLayer::OnPointerClickBtnAnswer() {
@@ -83,10 +84,10 @@ engine::Routine RetryLayer::ShowVideoAfter(float seconds) {
 void RetryLayer::OnRewarded() {
     engine::Log::Info("### Skip LevelCompleted");
     if (GameManager* game = GameManager::Instance(*this)) game->HideRectangle();
-    ScreenKit::ChangeLayer(*this, "ClearLayer", true);
+    ScreenKit::ChangeLayer(*this, ScreenRole::Clear, true);
 }
 
 void RetryLayer::OnPointerClickBtnList() {
     if (!Press()) return;
-    ScreenKit::ChangeLayer(*this, "StageSelectLayer", true);
+    ScreenKit::ChangeLayer(*this, ScreenRole::StageSelect, true);
 }

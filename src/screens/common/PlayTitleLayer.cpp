@@ -1,4 +1,4 @@
-#include "screens/play/PlayTitleLayer.h"
+#include "screens/common/PlayTitleLayer.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "screens/play/FrontispieceLayer.h"
+#include "screens/common/FrontispieceLayer.h"
 
 #include "dialogs/IPlayScreen.h"
 #include "dialogs/PlayDialogKit.h"

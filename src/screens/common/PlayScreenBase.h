@@ -1,0 +1,176 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/Section.h"
+#include "dialogs/IPlayScreen.h"
+#include "engine/assets/AssetRef.h"
+#include "engine/base/Math.h"
+#include "engine/base/WeakRef.h"
+#include "engine/tween/Tween.h"
+#include "ui/LayerBase.h"
+#include "ui/TouchManager.h"
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
+struct StageData;
+class Timer;
+
+/// What every play screen shares: one section of a stage over its illustration. Entry runs the stage
+/// title (over the illustration with _isEffect, else a title card or a frontispiece copied under "OverUI"),
+/// then the question; the progress markers, the cleared-of-total count, the time limit, the review prompt
+/// and the debug drawing of the answer are set on every showing. A twin decides whether an answer is right
+/// and calls Judge, which takes one answer per showing and shows the clear or miss screen 1.2 s later;
+/// leaving the screen first drops that result, but a wrong answer stays the section's first attempt.
+///
+/// Children it works with, by path under its node: "StageImage" (the illustration), "StageImage/AnswerLayer"
+/// (the answer rectangle, drawn in debug mode only), "BeforeStageImage", "Cover", "Title", "Title/txt_title",
+/// "StageText", "stage_clear/clear_text", and the controls "btn_back", "btn_hint", "btn_question",
+/// "btn_setting", "ConfirmDialog/btn_yes", "ConfirmDialog/btn_no", "Scroll View/btn_close".
+class PlayScreenBase : public LayerBase, public IPlayScreen {
+public:
+    static constexpr float RESULT_DELAY_SECONDS = 1.2f;
+    static constexpr float MARKER_SPACING = 120;
+    static constexpr float FADE_STAGE_IMAGE_SECONDS = 2.5f;
+    /// The debug drawing of the answer rectangle takes every illustration to be this high.
+    static constexpr int DEBUG_ILLUST_HEIGHT = 800;
+
+    // Layout settings.
+    bool _isEffect = false;
+    bool _isTitle = false;
+    bool _isFrontispiece = false;
+    /// Stage numbers (from 1) that open with a frontispiece; the index selects its picture.
+    std::vector<int> _frontispieceNum;
+    bool _isMojiire = false;
+    bool _isFadeStageImage = false;
+    bool _comparisonMode = false;
+    engine::WeakRef<engine::Node> _tutorialDialog;
+    engine::WeakRef<engine::Node> _confirmDialog;
+    engine::WeakRef<engine::Node> _answerIcon;
+    engine::WeakRef<engine::Node> _touchBlock;
+    std::vector<engine::WeakRef<engine::Node>> _progressList;
+    engine::PictureRef _progresOffImage;
+    engine::PictureRef _progresOnImage;
+    engine::Color _progresOffColor = engine::Color::White();
+    engine::Color _progresOnColor = engine::Color::White();
+    /// Inactive templates copied under "OverUI": the case-title card and the frontispiece.
+    engine::WeakRef<engine::Node> _titleLayer;
+    engine::WeakRef<engine::Node> _frontispieceLayer;
+    int _selectDialog = 0;
+
+    // Run-time state.
+    /// Read from the game manager on every showing.
+    bool isDebugMode = false;
+    /// The section being played, as it was when the screen was shown.
+    Section currentSectionData;
+
+    // --- IPlayScreen ---
+    void ShowQuestion() override;
+    [[nodiscard]] bool IsFadeStageImage() const override { return _copyIsFadeStageImage; }
+    void FadeStageImage() override;
+    [[nodiscard]] engine::Node* IllustrationNode() const override { return _stageImageObj.Get(); }
+    [[nodiscard]] engine::Vec2 IllustrationPixelSize() const override { return _originalTextureSize; }
+
+    /// The time-limit bar on this screen's node, or null when it has none.
+    [[nodiscard]] Timer* GameTimer() const;
+    void SetGameTimerCount(bool isCount) override;
+    /// The back key: as the back button.
+    void OnBackKey() override { OnPointerClickBtnBack(); }
+
+    [[nodiscard]] bool IsTitle() const { return _copyIsTitle; }
+
+    void ShowClearLayer();
+    void ShowMissLayer();
+    /// Shows or hides the screen's own buttons.
+    void SetHeader(bool status);
+
+    void OnPointerClickBtnBack();
+    void OnPointerClickHint();
+    void OnPointerClickQuestion();
+    void OnPointerBtnConfig();
+    void OnPointerBtnYes();
+    void OnPointerBtnNo();
+    void OnPointerBtnTutorialClose();
+    void FlickRightCallback();
+    void FlickLeftCallback();
+
+    /// Samples the first touch while play is live.
+    void Update() override;
+    /// Leaving the screen drops what it still had under way (the title, its cards, a judged answer's result).
+    void OnDisable() override;
+
+    // Read by the script host and tests.
+    [[nodiscard]] engine::Node* StageImageNode() const { return _stageImageObj.Get(); }
+    [[nodiscard]] engine::Vec2 OriginalTextureSize() const { return _originalTextureSize; }
+    [[nodiscard]] float SpriteMagnification() const { return _spriteMagnification; }
+    /// This showing has judged its answer.
+    [[nodiscard]] bool AnswerChecked() const { return _answerCheck; }
+    [[nodiscard]] int ReviewCount() const { return _reviewCount; }
+
+protected:
+    void OnCreate() final;
+    void OnInitialize() final;
+    void OnPreInitialize() final;
+    /// What a twin adds to creation, after the base has found its widgets.
+    virtual void OnPlayCreate() {}
+    /// What a twin adds to each showing, after the base has set it up.
+    virtual void OnPlayShown() {}
+
+    /// The answer of this showing: the clear or miss screen follows in 1.2 s. Only the first call of a
+    /// showing counts; false for the later ones.
+    bool Judge(bool correct);
+    /// The player may answer now (the play gate is open).
+    [[nodiscard]] bool IsPlaying() const;
+    /// The illustration pixel under the pointer now (origin top left, y down); NaN without an illustration.
+    [[nodiscard]] engine::Vec2 PointerIllustrationPixel() const;
+    /// Shows the tap mark where the pointer is, its drawing started over.
+    void PlaceAnswerIcon();
+    void StopTimer();
+    [[nodiscard]] engine::Image* StageImage() const;
+
+private:
+    engine::WeakRef<engine::Node> _stageImageObj;
+    engine::WeakRef<engine::Component> _stageImage;
+    engine::WeakRef<engine::Component> _beforeStageImage;
+    engine::WeakRef<engine::Component> _cover;
+    engine::WeakRef<engine::Component> _answerLayer;
+    engine::WeakRef<engine::Component> _titlePlate;
+    engine::WeakRef<engine::Component> _titleText;
+    engine::WeakRef<engine::Component> _stageText;
+    engine::WeakRef<engine::Component> _clearText;
+    engine::WeakRef<engine::Component> _gameTimer;
+    TouchManager _touchManager;
+    engine::Sequence _titleSequence;
+    /// The title card and frontispiece copies this showing laid under "OverUI".
+    std::vector<engine::WeakRef<engine::Node>> _overlays;
+    bool _answerCheck = false;
+    bool _copyIsTitle = false;
+    bool _copyIsFadeStageImage = false;
+    engine::Vec2 _originalTextureSize;
+    engine::Vec2 _stageImageSize;
+    float _spriteMagnification = 1;
+    /// Questions opened since the last review request, over the whole run.
+    int _reviewCount = 0;
+
+    [[nodiscard]] engine::Node* OverUI() const;
+    /// The stage being played; a selection the content lacks moves to the first stage or section (logged);
+    /// null when the content has nothing to play.
+    [[nodiscard]] const StageData* SelectedStage();
+    void SetStageImage(const StageData& stage);
+    void SetFadeStageImage(const StageData& stage, int section);
+    void MeasureStageImage();
+    void SetProgress(int sections);
+    void ShowTitle();
+    void RunEffectTitle(bool full);
+    void ShowTitleCard(const StageData& stage);
+    /// A copy of an overlay template under "OverUI", shown; null (logged) without either.
+    engine::Node* AddOverlay(const engine::WeakRef<engine::Node>& source, const char* what);
+    void ShowReviewRequest();
+    void SetDebugMode(int stageId, int sectionId);
+    [[nodiscard]] engine::Vec2 GetAnswerImagePosition() const;
+    /// Shows a dialog over live play, pausing it; a dialog this layout lacks is a warning and play goes on.
+    void PauseForDialog(const std::string& name, float dispTime, bool setDispTime);
+};
