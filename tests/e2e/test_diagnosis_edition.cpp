@@ -6,6 +6,7 @@
 
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
+#include "core/PlayFlow.h"
 #include "e2e/GameFixture.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -60,9 +61,7 @@ protected:
 
     /// Shows question `section` of stage `stage` as the list or the cushion would.
     void ShowQuestion(int stage, int section) {
-        Game().SelectStageNumber = stage;
-        Game().SelectStageName = std::to_string(stage);
-        Game().CurrentSection = section;
+        Game().Flow().Select(stage, section);
         Layers().SetLayer("ShindanSummaryPlayLayer");
         STEP(H().RunFrames(2));
     }
@@ -190,8 +189,7 @@ TEST_F(DiagnosisTest, BothDiagnosesArePlayedFromAFirstLaunchToTheStageSelect) {
 TEST_F(DiagnosisTest, TheSingleQuestionJudgesOnceAndAYesWithNothingPickedDoesNothing) {
     ASSERT_NO_FATAL_FAILURE(BootDiagnosis());
     QuietAds();
-    Game().SelectStageNumber = 0;
-    Game().CurrentSection = 0;
+    Game().Flow().Select(0, 0);
     Layers().SetLayer("PlayLayer");
     STEP(H().RunFrames(2));
     auto& screen = Screen<ShindanLayer>("PlayLayer");
@@ -211,7 +209,7 @@ TEST_F(DiagnosisTest, TheSingleQuestionJudgesOnceAndAYesWithNothingPickedDoesNot
     EXPECT_EQ(Game().SelectedShindanNum, 2);
     EXPECT_EQ(Game().GetLevelSaveData(0)->clearLevel, cleared + 1) << "recorded once";
     EXPECT_EQ(Game().GetLevelSaveData(0)->status, LevelSaveData::STATUS_CLEAR);
-    EXPECT_EQ(Game().SelectStageNumber, 1) << "the next stage is selected";
+    EXPECT_EQ(Game().Flow().Stage(), 1) << "the next stage is selected";
     STEP(H().Wait(0.6));
     STEP(H().ExpectLayer("ConfirmLayer"));
 
@@ -256,7 +254,7 @@ TEST_F(DiagnosisTest, ACappedDiagnosisEndsAfterItsLastCountedQuestion) {
         }
         ASSERT_NO_FATAL_FAILURE(OnCushion("btn_yes"));
         Screen<CushionLayer>("CushionLayer").OnPointerClickBtnYes(); // a second yes
-        EXPECT_EQ(Game().CurrentSection, q + 1 < 5 ? q + 1 : 0);
+        EXPECT_EQ(Game().Flow().Section(), q + 1 < 5 ? q + 1 : 0);
     }
     STEP(H().UntilLayer("ConfirmLayer", 3));
     EXPECT_EQ(Game().GetLevelSaveData(1)->status, LevelSaveData::STATUS_CLEAR);
@@ -284,7 +282,7 @@ TEST_F(DiagnosisTest, TheCushionsTrapHoldsYesAndNoBackAndIsDroppedWhenTheListIsT
     cushion.OnPointerClickBtnNo();
     STEP(H().Wait(1.2));
     STEP(H().ExpectLayer("CushionLayer"));
-    EXPECT_EQ(Game().CurrentSection, 0);
+    EXPECT_EQ(Game().Flow().Section(), 0);
     STEP(H().ExpectVisible("CushionLayer/Trap"));
     // The header's list leaves at once and takes the open trap down.
     STEP(H().Tap("Header/btn_list"));
@@ -308,7 +306,7 @@ TEST_F(DiagnosisTest, TheConfirmScreensButtonsWaitOnlyForATrapThatIsDueOrOpen) {
     ASSERT_NO_FATAL_FAILURE(BootDiagnosis());
     QuietAds();
     RemoteStatus().TrapTime = 1;
-    Game().SelectStageNumber = 1;
+    Game().Flow().Select(1, 0);
     auto& confirm = Screen<ConfirmLayer>("ConfirmLayer");
     for (const bool isTrap : {false, true}) {
         SCOPED_TRACE(isTrap ? "with its trap" : "without a trap");
@@ -342,20 +340,18 @@ TEST_F(DiagnosisTest, TheCushionsNextAdvancesByPositionAndRecordsEachSection) {
     auto& cushion = Screen<CushionLayer>("CushionLayer");
     for (int section = 0; section < 2; ++section) {
         SCOPED_TRACE(section);
-        Game().SelectStageNumber = 1;
-        Game().SelectStageName = "1";
-        Game().CurrentSection = section;
+        Game().Flow().Select(1, section);
         Layers().SetLayer("CushionLayer");
         STEP(H().RunFrames(2));
         cushion.OnPointerClickBtnNext();
         cushion.OnPointerClickBtnNext(); // once per showing
-        EXPECT_EQ(Game().CurrentSection, section + 1);
+        EXPECT_EQ(Game().Flow().Section(), section + 1);
         EXPECT_EQ(Game().LastCompletedSection, section + 1);
         EXPECT_EQ(Game().GetLevelSaveData(1)->clearLevel, section + 1);
-        EXPECT_TRUE(Game().IsNext);
+        EXPECT_TRUE(Game().Flow().IsNext());
         EXPECT_EQ(app->GetPrefs().GetInt("LAST_PLAYED_SECTION", -1), section + 1);
     }
-    Game().CurrentSection = 2;
+    Game().Flow().SelectSection(2);
     Layers().SetLayer("CushionLayer");
     STEP(H().RunFrames(2));
     cushion.OnPointerClickBtnNext();

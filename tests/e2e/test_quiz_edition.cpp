@@ -6,6 +6,7 @@
 
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
+#include "core/PlayFlow.h"
 #include "e2e/GameFixture.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -52,9 +53,7 @@ protected:
 
     /// Shows question `section` of stage `stage` as the list would.
     void Show(int stage, int section) {
-        Game().SelectStageNumber = stage;
-        Game().SelectStageName = std::to_string(stage);
-        Game().CurrentSection = section;
+        Game().Flow().Select(stage, section);
         LayerManager::Find(&E())->SetLayer("PlayLayer");
         STEP(H().RunFrames(1));
     }
@@ -64,7 +63,7 @@ protected:
 
     /// Waits for the four choices to have popped in after the question is typed.
     void AwaitChoices() {
-        const std::string question = Quiz().CurrentSectionData().Question;
+        const std::string question = Quiz().currentSectionData.Question;
         STEP(H().Wait(0.1));
         for (int i = 0; i < 400; ++i) {
             auto* text = app->Canvas()->FindComponentOrNull<engine::Text>("Layers/PlayLayer/question/questionText");
@@ -103,7 +102,8 @@ protected:
             STEP(H().UntilLayer("RetryLayer", 3));
             STEP(H().Wait(1));
             ASSERT_NO_FATAL_FAILURE(CloseInterstitial());
-            if (const char* dir = std::getenv("MYSTERY_SCREENSHOTS")) STEP(H().Screenshot(std::string(dir) + "/retry_" + std::to_string(++retries) + ".png"));
+            if (const char* dir = std::getenv("MYSTERY_SCREENSHOTS"))
+                STEP(H().Screenshot(std::string(dir) + "/retry_" + std::to_string(++retries) + ".png"));
             STEP(H().Tap("btn_retry"));
             STEP(H().UntilLayer("PlayLayer", 3));
         }
@@ -191,7 +191,7 @@ TEST_F(QuizEditionTest, AJudgedAnswerWaitsItsSecondWithEveryOtherButtonOnlyClick
     Stages()[0].Section[0].Question = "？";
     ASSERT_NO_FATAL_FAILURE(Show(0, 0));
     STEP(H().Wait(0.6));
-    const int correct = Quiz().CurrentSectionData().CorrectId;
+    const int correct = Quiz().currentSectionData.CorrectId;
     const std::size_t judged = engine::Log::CountOf("num = ");
     STEP(H().Tap("choice/choice" + std::to_string(correct)));
     STEP(H().Wait(0.3));
@@ -252,7 +252,7 @@ TEST_F(QuizEditionTest, TheReviewPromptComesAtEveryThirdQuestionShownWithACountO
 
 TEST_F(QuizEditionTest, TheDebugMarkFollowsTheRightChoiceAndTheLayoutsLabelsStandWithoutChoices) {
     ASSERT_NO_FATAL_FAILURE(BootQuiet());
-    Quiz().isDebugMode = true;
+    Game().isDebugMode = true;
     Stages()[0].Section[0].CorrectId = 2;
     Stages()[0].Section[1].CorrectId = 3;
     Stages()[0].Section[1].Choices.clear();

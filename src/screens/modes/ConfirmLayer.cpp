@@ -109,7 +109,7 @@ void ConfirmLayer::GoToResult() {
     if (_left) return;
     _left = true;
     CancelInvoke("ShowReward");
-    ScreenKit::ChangeLayer(*this, "ResultLayer", true);
+    ScreenKit::ChangeLayer(*this, ScreenRole::Result, true);
 }
 
 void ConfirmLayer::OnPointerClickBtnResult() {

@@ -3,11 +3,13 @@
 #include "content/StageData.h"
 #include "core/GameManager.h"
 #include "core/MilestoneServices.h"
+#include "core/PlayFlow.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
+#include "screens/common/ResultKit.h"
 #include "screens/common/ScreenKit.h"
 #include "screens/modes/ModeKit.h"
 #include "ui/UIManager.h"
@@ -58,7 +60,7 @@ void CushionLayer::OnInitialize() {
     game->HideBanner();
     ShowChoice();
     engine::Engine* world = GetWorld();
-    if (const Section* section = ScreenKit::SectionAt(*this, game->SelectStageNumber, game->CurrentSection)) {
+    if (const Section* section = game->Flow().CurrentSectionOrNull()) {
         if (MilestoneServices* milestones = world ? world->Part<MilestoneServices>() : nullptr)
             milestones->SendInstallMilestone(section->TurnID);
     }
@@ -78,8 +80,7 @@ void CushionLayer::DropPending() {
 
 void CushionLayer::ShowChoice() {
     const GameManager* game = GameManager::Find(*this);
-    const Section* section =
-        game ? ScreenKit::SectionAt(*this, game->SelectStageNumber, game->CurrentSection) : nullptr;
+    const Section* section = game ? game->Flow().CurrentSectionOrNull() : nullptr;
     if (auto* text = _questionText.Get()) text->SetText(section ? section->Question : std::string());
     const SectionChoice* choice = section && game ? section->ChoiceFor(game->SelectedShindanNum) : nullptr;
     if (auto* text = _choiceText.Get()) text->SetText(choice ? choice->Choice : std::string());
@@ -91,14 +92,15 @@ void CushionLayer::OnPointerClickBtnYes() {
     if (!game) return;
     _left = true;
     ScreenKit::PlaySound(*this, "btn_click");
-    if (const Section* section = ScreenKit::SectionAt(*this, game->SelectStageNumber, game->CurrentSection)) {
+    if (const Section* section = game->Flow().CurrentSectionOrNull()) {
         if (const SectionChoice* choice = section->ChoiceFor(game->SelectedShindanNum))
             game->ShindanScore += choice->Score;
     }
     const bool completed = ModeKit::RecordDiagnosisAnswer(*this, *game);
     game->HideRectangle();
     if (completed) {
-        Invoke("SetConfirmLayerLayer", CONFIRM_DELAY, [this] { ScreenKit::ChangeLayer(*this, "ConfirmLayer", true); });
+        Invoke("SetConfirmLayerLayer", CONFIRM_DELAY,
+               [this] { ScreenKit::ChangeLayer(*this, ScreenRole::Confirm, true); });
     } else {
         Invoke("SetNextLayer", NEXT_DELAY, [this] { ScreenKit::ChangeLayer(*this, SUMMARY_PLAY, true); });
     }
@@ -119,34 +121,23 @@ void CushionLayer::OnPointerClickBtnNext() {
     ScreenKit::PlaySound(*this, "btn_click");
     game->HideRectangle();
     game->ShowBanner();
-    const StageData* stage = ScreenKit::StageAt(*this, game->SelectStageNumber);
-    const int sections = stage ? static_cast<int>(stage->Section.size()) : 0;
-    if (game->CurrentSection + 1 >= sections) {
+    PlayFlow& flow = game->Flow();
+    if (flow.IsLastSection()) {
         // The last section: the next screen records it and completes the stage.
-        ScreenKit::ChangeLayer(*this, "NextLayer", true);
+        ScreenKit::ChangeLayer(*this, ScreenRole::Next, true);
         return;
     }
     // A section before the last is recorded here as the next screen records a clear.
-    const Section& section = stage->Section[static_cast<std::size_t>(game->CurrentSection)];
-    if (game->LastCompletedLevel == game->SelectStageNumber && game->LastCompletedSection == game->CurrentSection)
-        game->LastCompletedSection += 1;
-    game->AddClearCount(game->SelectStageNumber, game->CurrentSection);
-    engine::Engine* world = GetWorld();
-    if (MilestoneServices* milestones = world ? world->Part<MilestoneServices>() : nullptr)
-        milestones->SendClearMilestones(section.TurnID);
-    game->CurrentSection += 1;
-    game->SaveLastStage();
-    game->SaveLastSection();
-    [[maybe_unused]] const Utilities::JsonValue record = game->Save();
-    game->IsNext = true;
-    ScreenKit::ChangeLayer(*this, "ItemPlayLayer", true);
+    ResultKit::RecordClear(*this, *game);
+    flow.SetEntry(PlayFlow::Entry::Next);
+    ScreenKit::ChangeLayer(*this, ScreenRole::Play, true);
 }
 
 void CushionLayer::OnPointerClickBtnList() {
     ScreenKit::PlaySound(*this, "btn_click");
     DropPending();
     _left = true;
-    ScreenKit::ChangeLayer(*this, "StageSelectLayer", true);
+    ScreenKit::ChangeLayer(*this, ScreenRole::StageSelect, true);
     if (GameManager* game = GameManager::Instance(*this)) {
         game->HideRectangle();
         game->ShowBanner();

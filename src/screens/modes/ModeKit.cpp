@@ -2,6 +2,7 @@
 
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
+#include "core/PlayFlow.h"
 #include "engine/base/Log.h"
 #include "screens/common/ScreenKit.h"
 
@@ -18,23 +19,25 @@ int QuestionCount(const engine::Component& from, const StageData& stage) {
 }
 
 bool RecordDiagnosisAnswer(const engine::Component& from, GameManager& game) {
-    if (game.LastCompletedLevel == game.SelectStageNumber && game.LastCompletedSection == game.CurrentSection) {
+    PlayFlow& flow = game.Flow();
+    if (game.LastCompletedLevel == flow.Stage() && game.LastCompletedSection == flow.Section()) {
         game.LastCompletedSection += 1;
     }
-    game.AddClearCount(game.SelectStageNumber, game.CurrentSection);
-    const StageData* stage = ScreenKit::StageAt(from, game.SelectStageNumber);
+    game.AddClearCount(flow.Stage(), flow.Section());
+    const StageData* stage = flow.CurrentStage();
     const int questions = stage ? QuestionCount(from, *stage) : 0;
     bool completed = false;
-    if (game.CurrentSection + 1 < questions) {
-        game.CurrentSection += 1;
+    if (flow.Section() + 1 < questions) {
+        flow.SelectSection(flow.Section() + 1);
     } else {
-        game.CurrentSection = 0;
-        game.LevelCompleted(game.SelectStageNumber);
+        const int finished = flow.Stage();
+        flow.SelectSection(0);
+        game.LevelCompleted(finished);
         completed = true;
     }
     game.SaveLastStage();
     game.SaveLastSection();
-    [[maybe_unused]] const Utilities::JsonValue record = game.Save();
+    game.SaveProgress();
     return completed;
 }
 
@@ -57,23 +60,21 @@ Outcome DiagnosisOutcome(const engine::Component& from, const GameManager& game,
     return outcome;
 }
 
-int FinishedStage(const GameManager& game) { return game.SelectStageNumber - 1; }
+int FinishedStage(const GameManager& game) { return game.Flow().Stage() - 1; }
 
 void LeadOnAfterStage(const engine::Component& from, GameManager& game) {
-    game.IsNext = true;
-    game.IsRetry = false;
-    if (game.SelectStageNumber < ScreenKit::StageCount(from)) {
-        ScreenKit::ChangeLayer(from, "PlayLayer", true);
+    PlayFlow& flow = game.Flow();
+    flow.SetEntry(PlayFlow::Entry::Next);
+    if (flow.Stage() < ScreenKit::StageCount(from)) {
+        ScreenKit::ChangeLayer(from, ScreenRole::Play, true);
         return;
     }
     // The last stage is done: the list, with the game pointing at the first stage again.
-    game.SelectStageNumber = 0;
-    game.SelectStageName = "0";
-    game.CurrentSection = 0;
+    flow.Select(0, 0);
     game.SaveLastStage();
     game.SaveLastSection();
-    [[maybe_unused]] const Utilities::JsonValue record = game.Save();
-    ScreenKit::ChangeLayer(from, "StageSelectLayer", true);
+    game.SaveProgress();
+    ScreenKit::ChangeLayer(from, ScreenRole::StageSelect, true);
 }
 
 } // namespace ModeKit

@@ -3,28 +3,26 @@
 #include <cstdio>
 
 #include "core/GameManager.h"
+#include "core/PlayFlow.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "screens/common/PlayKit.h"
+#include "screens/common/PlayScreenFields.h"
 #include "screens/common/ScreenKit.h"
 #include "screens/modes/ModeKit.h"
 #include "ui/LayerManager.h"
 
 COMPONENT_CLASS(ShindanLayer, b) {
-    b.Base("LayerBase");
-    b.Field("_isEffect", static_cast<bool ShindanLayer::*>(&ShindanPlayBase::_isEffect))
-        .Field("_selectDialog", static_cast<int ShindanLayer::*>(&ModePlayLayer::_selectDialog))
-        .Field("_tutorialDialog", &ShindanLayer::_tutorialDialog)
-        .Field("_multiQuestionScreen", &ShindanLayer::_multiQuestionScreen)
+    RegisterPlayScreenFields(b);
+    b.Field("_multiQuestionScreen", &ShindanLayer::_multiQuestionScreen)
         .Method("OnPointerBtnYes", &ShindanLayer::OnPointerBtnYes)
-        .Method("OnPointerBtnNo", &ShindanLayer::OnPointerBtnNo)
-        .Method("OnPointerClickBtnBack", static_cast<void (ShindanLayer::*)()>(&ModePlayLayer::OnPointerClickBtnBack));
+        .Method("OnPointerBtnNo", &ShindanLayer::OnPointerBtnNo);
 }
 
-void ShindanLayer::OnCreate() {
+void ShindanLayer::OnPlayCreate() {
+    ShindanPlayBase::OnPlayCreate();
     engine::Node* node = GetNode();
     if (engine::Node* panel = node->Find("ShindanSelect")) _shindanSelect = panel->Ref();
     if (engine::Node* panel = node->Find("ShindanConfirm")) _shindanConfirm = panel->Ref();
@@ -32,42 +30,38 @@ void ShindanLayer::OnCreate() {
     _selectedImage = engine::WeakRef(node->FindComponentOrNull<engine::Image>("ShindanConfirm/ImageBg/SelectedImage"));
     _resultImage = engine::WeakRef(node->FindComponentOrNull<engine::Image>("ShindanConfirm/ImageBg/resultImage"));
     _resultText = engine::WeakRef(node->FindComponentOrNull<engine::Text>("ShindanConfirm/ImageBg/SelectedImage/Text"));
-    _stageText = engine::WeakRef(node->FindComponentOrNull<engine::Text>("StageText"));
     _clearText = engine::WeakRef(node->FindComponentOrNull<engine::Text>("play_header/stageText"));
-    CreateShindan();
+    // The confirm panel's buttons; the tutorial panel's close is the base's.
     SetPointerClick("ShindanConfirm/btn_yes", [this] { OnPointerBtnYes(); });
     SetPointerClick("ShindanConfirm/btn_no", [this] { OnPointerBtnNo(); });
-    if (node->Find("Scroll View/btn_close"))
-        SetPointerClick("Scroll View/btn_close", [this] { OnPointerBtnTutorialClose(); });
 }
 
-void ShindanLayer::OnInitialize() {
+void ShindanLayer::OnPlayShown() {
     GameManager* game = GameManager::Instance(*this);
     if (!game) return;
-    const Section* section = ScreenKit::SectionAt(*this, game->SelectStageNumber, game->CurrentSection);
     const LayerManager* layers = LayerManager::Find(*this);
-    if (section && section->Answers.empty() && layers && layers->GetLayer(_multiQuestionScreen)) {
+    // A diagnosis whose question gives no answers is the longer form, which has a screen of its own.
+    if (currentSectionData.Answers.empty() && layers && layers->GetLayer(_multiQuestionScreen)) {
         ScreenKit::SetLayer(*this, _multiQuestionScreen);
         return;
     }
     _selectedItemNum = -1;
     _confirmed = false;
     SetConfirmShown(false);
-    if (!InitializeShindan()) return;
-    if (auto* text = _stageText.Get()) {
-        text->GetNode()->Rect().localScale = {1, 1, 1};
-        text->SetText("CASE " + std::to_string(PlayKit::SelectedStageIndex(*game) + 1));
-    }
+    ShindanPlayBase::OnPlayShown();
     if (auto* text = _clearText.Get()) {
         char number[16];
-        std::snprintf(number, sizeof number, "%03d", game->SelectStageNumber + 1);
+        std::snprintf(number, sizeof number, "%03d", game->Flow().Stage() + 1);
         text->SetText(number);
     }
     if (engine::Node* panel = _shindanSelect.Get()) panel->SetActive(true);
 }
 
 void ShindanLayer::OnDisable() {
-    ModePlayLayer::OnDisable();
+    ShindanPlayBase::OnDisable();
+    CancelInvoke("ShowShindanConfirm");
+    CancelInvoke("HideShindanConfirm");
+    CancelInvoke("ShowConfirmLayer");
     SetConfirmShown(false);
 }
 
@@ -109,7 +103,7 @@ void ShindanLayer::OnPointerBtnYes() {
     Invoke("HideShindanConfirm", CONFIRM_HIDE_SECONDS, [this] { SetConfirmShown(false); });
     game->SelectedShindanNum = _selectedItemNum;
     _selectedItemNum = -1;
-    game->isPlaying = false;
+    game->Flow().SetPlaying(false);
     // The one question is the whole diagnosis: the stage is answered and completed here.
     ModeKit::RecordDiagnosisAnswer(*this, *game);
     Invoke("ShowConfirmLayer", RESULT_SECONDS, [this] { ShowConfirmLayer(); });
@@ -123,9 +117,4 @@ void ShindanLayer::OnPointerBtnNo() {
     _selectedItemNum = -1;
 }
 
-void ShindanLayer::OnPointerBtnTutorialClose() {
-    if (engine::Node* panel = _tutorialDialog.Get()) panel->SetActive(false);
-    if (GameManager* game = GameManager::Instance(*this)) game->IsTutorialPlayed = true;
-}
-
-void ShindanLayer::ShowConfirmLayer() { ScreenKit::SetLayer(*this, "ConfirmLayer"); }
+void ShindanLayer::ShowConfirmLayer() { ScreenKit::SetLayer(*this, ScreenRole::Confirm); }

@@ -25,24 +25,23 @@ public:
     static constexpr float RESULT_SECONDS = 0.26f;
 
     // Layout fields.
-    engine::WeakRef<engine::Node> _tutorialDialog;
     std::string _multiQuestionScreen = "ShindanSummaryPlayLayer";
 
-    void ShowQuestion() override {}
     void OnPointerShindanBtn(int num) override;
     void OnPointerBtnYes();
     void OnPointerBtnNo();
-    void OnPointerBtnTutorialClose();
     void ShowConfirmLayer();
 
     /// The background of the chosen answer: "illust/choice_A" for 1 ... "choice_D" for 4 or any other number.
     [[nodiscard]] static std::string SetAnswerBGImage(int num);
     [[nodiscard]] int SelectedItemNum() const { return _selectedItemNum; }
 
-protected:
-    void OnCreate() override;
-    void OnInitialize() override;
+    /// Leaving drops the confirm panel with the steps still due.
     void OnDisable() override;
+
+protected:
+    void OnPlayCreate() override;
+    void OnPlayShown() override;
     [[nodiscard]] const std::string* ContentLabel(int num) const override;
 
 private:
@@ -51,7 +50,6 @@ private:
     engine::WeakRef<engine::Image> _selectedImage;
     engine::WeakRef<engine::Image> _resultImage;
     engine::WeakRef<engine::Text> _resultText;
-    engine::WeakRef<engine::Text> _stageText;
     engine::WeakRef<engine::Text> _clearText;
     int _selectedItemNum = -1;
     bool _confirmed = false;

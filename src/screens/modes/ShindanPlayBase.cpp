@@ -1,9 +1,8 @@
 #include "screens/modes/ShindanPlayBase.h"
 
-#include "content/StageData.h"
 #include "core/GameManager.h"
+#include "core/PlayFlow.h"
 #include "engine/scene/Node.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/common/ScreenKit.h"
 
@@ -14,63 +13,37 @@ constexpr const char* BUTTONS[] = {"ShindanSelect/btn_A", "ShindanSelect/btn_B",
 
 } // namespace
 
-void ShindanPlayBase::CreateShindan() {
-    if (GameManager* game = GameManager::Instance(*this)) {
-        game->IsRetry = false;
-        game->IsNext = false;
-    }
+void ShindanPlayBase::OnPlayCreate() {
     engine::Node* node = GetNode();
-    if (engine::Node* image = node->Find("StageImage")) {
-        _stageImageObj = image->Ref();
-        image->Rect().localScale = {2, 2, 1};
-    }
-    _cover = engine::WeakRef(node->FindComponentOrNull<engine::Image>("Cover"));
     _questionText = engine::WeakRef(node->FindComponentOrNull<engine::Text>("QuestionBox/Text"));
     for (int i = 0; i < ANSWERS; ++i) {
+        const auto at = static_cast<std::size_t>(i);
         const std::string path = BUTTONS[i];
         auto* label = node->FindComponentOrNull<engine::Text>(path + "/Text");
-        _buttonTexts[static_cast<std::size_t>(i)] = engine::WeakRef(label);
-        if (label) _layoutLabels[static_cast<std::size_t>(i)] = label->GetText();
+        _buttonTexts[at] = engine::WeakRef(label);
+        if (label) _layoutLabels[at] = label->GetText();
         SetPointerClick(path, [this, i] { OnPointerShindanBtn(i + 1); });
     }
-    RegisterCommonButtons();
 }
 
-void ShindanPlayBase::OnPreInitialize() {
-    if (engine::Node* image = _stageImageObj.Get())
-        image->Rect().localScale = _isEffect ? engine::Vec3{2, 2, 1} : engine::Vec3{1, 1, 1};
-}
-
-bool ShindanPlayBase::InitializeShindan() {
+void ShindanPlayBase::OnPlayShown() {
     GameManager* game = GameManager::Instance(*this);
-    if (!game) return false;
-    game->CheckNetwork();
-    game->HideRectangle();
-    game->HideTrapRectangle();
-    game->HideBanner();
-    game->ReviewCount += 1;
+    if (!game) return;
     game->SelectedShindanNum = -1;
-    [[maybe_unused]] auto record = game->GetPlayData();
-    const StageData* stage = SelectedStage(*game);
-    if (!stage) return false;
-    currentSectionData = stage->Section[static_cast<std::size_t>(game->CurrentSection)];
     if (auto* text = _questionText.Get()) text->SetText(currentSectionData.Question);
-    for (int i = 0; i < ANSWERS; ++i) {
-        engine::Text* label = _buttonTexts[static_cast<std::size_t>(i)].Get();
+    for (std::size_t i = 0; i < _buttonTexts.size(); ++i) {
+        engine::Text* label = _buttonTexts[i].Get();
         if (!label) continue;
-        const std::string* content = ContentLabel(i + 1);
-        label->SetText(content ? *content : _layoutLabels[static_cast<std::size_t>(i)]);
+        const std::string* content = ContentLabel(static_cast<int>(i) + 1);
+        label->SetText(content ? *content : _layoutLabels[i]);
     }
-    if (auto* cover = _cover.Get()) {
-        cover->GetNode()->SetActive(true);
-        cover->SetColor({0, 0, 0, 0});
-        cover->SetEnabled(false);
-    }
-    if (engine::Node* image = _stageImageObj.Get()) image->SetActive(false);
-    InstallBackAndFlicks();
-    game->isPlaying = true;
+    if (engine::Node* image = StageImageNode()) image->SetActive(false);
+    game->Flow().SetPlaying(true);
     ScreenKit::PlaySound(*this, "scene_switch");
-    return true;
+}
+
+void ShindanPlayBase::ShowQuestion() {
+    if (GameManager* game = GameManager::Instance(*this)) game->Flow().SetPlaying(true);
 }
 
 std::string ShindanPlayBase::ButtonLabel(int num) const {

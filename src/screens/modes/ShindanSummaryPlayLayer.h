@@ -16,7 +16,6 @@ class ShindanSummaryPlayLayer : public ShindanPlayBase {
 public:
     static constexpr float CUSHION_SECONDS = 0.4f;
 
-    void ShowQuestion() override {}
     void OnPointerShindanBtn(int num) override;
     void OnPointerBtnShare();
     void SetCushionLayer();
@@ -24,12 +23,12 @@ public:
     [[nodiscard]] bool Answered() const { return _answered; }
 
 protected:
-    void OnCreate() override;
-    void OnInitialize() override;
+    void OnPlayCreate() override;
+    void OnPlayShown() override;
     [[nodiscard]] const std::string* ContentLabel(int num) const override;
 
 private:
     engine::WeakRef<engine::Text> _stageText;
-    engine::WeakRef<engine::Text> _clearText;
+    engine::WeakRef<engine::Text> _progressText;
     bool _answered = false;
 };
