@@ -104,6 +104,7 @@ void UIManager::Show(const std::string& name, float overFadeAlpha, float overFad
     dialog->Show();
     std::erase(_shownOrder, name);
     _shownOrder.push_back(name);
+    PlaceDialogFadeUnder(*dialog->GetNode());
     if (dim) {
         dim->SetAlpha(0);
         _dialogFadeTween = engine::FadeTo(dim, dialogFadeAlpha, dialogFadeTime);
@@ -121,6 +122,11 @@ void UIManager::HideDialog(const std::string& name, bool isFadeOut) {
     engine::MoveYTo(node, DialogBase::HIDDEN_Y, DialogDispTime);
     std::erase(_shownOrder, name);
     if (!isFadeOut) return;
+    // A dialog still open underneath keeps the screen dimmed, and the second dimming moves down to it.
+    if (DialogBase* below = _shownOrder.empty() ? nullptr : GetDialog(_shownOrder.back())) {
+        PlaceDialogFadeUnder(*below->GetNode());
+        return;
+    }
     if (engine::Image* over = OverFadeImage()) {
         _overFadeTween.Kill();
         _overFadeTween = engine::FadeTo(over, 0, 0.3f).OnComplete([ref = engine::WeakRef(over)] {
@@ -134,6 +140,15 @@ void UIManager::HideDialog(const std::string& name, bool isFadeOut) {
             if (engine::Node* n = dimNode.Get()) n->SetActive(false);
         });
     }
+}
+
+void UIManager::PlaceDialogFadeUnder(engine::Node& dialog) {
+    engine::Image* dim = DialogFadeImage();
+    engine::Node* fade = dim ? dim->GetNode() : nullptr;
+    if (!fade || !dialog.Parent() || fade == &dialog) return;
+    if (fade->Parent() != dialog.Parent()) fade->SetParent(dialog.Parent());
+    const int at = dialog.SiblingIndex();
+    fade->SetSiblingIndex(fade->SiblingIndex() < at ? at - 1 : at);
 }
 
 std::vector<std::string> UIManager::ShownDialogs() const { return {_shownOrder.rbegin(), _shownOrder.rend()}; }

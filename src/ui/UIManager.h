@@ -72,4 +72,6 @@ private:
 
     void Show(const std::string& name, float overFadeAlpha, float overFadeTime, float dialogFadeAlpha,
               float dialogFadeTime);
+    /// The second dimming goes just under `dialog`, so that a dialog shown over another dims the one below.
+    void PlaceDialogFadeUnder(engine::Node& dialog);
 };

@@ -44,8 +44,8 @@ TEST_F(DebugUnlock, TheSequenceOnTheTopScreenOpensALockedStageAndDrawsTheAnswer)
     STEP(H().Tap(row));
     STEP(H().UntilLayer("PlayLayer", 2));
     STEP(H().UntilDialog("QuestionDialog", 8));
-    STEP(H().ExpectVisible("Layers/PlayLayer/StageImage/AnswerLayer"));
-    const engine::Node* drawn = Node("Layers/PlayLayer/StageImage/AnswerLayer");
+    STEP(H().ExpectVisible("Layers/PlayLayer/Illustration/StageImage/AnswerLayer"));
+    const engine::Node* drawn = Node("Layers/PlayLayer/Illustration/StageImage/AnswerLayer");
     const Section& s = Current();
     const float m = Play().SpriteMagnification();
     EXPECT_FLOAT_EQ(drawn->Size().x, static_cast<float>(static_cast<int>(m * static_cast<float>(s.AnswerW))));
@@ -61,7 +61,7 @@ TEST_F(DebugUnlock, WithoutTheSequenceNothingIsDrawnAndLockedStagesStayShut) {
     STEP(H().ExpectHidden("Layers/TopLayer/debug_badge"));
     EnterPlay();
     STEP(H().UntilDialog("QuestionDialog", 8));
-    STEP(H().ExpectHidden("Layers/PlayLayer/StageImage/AnswerLayer"));
+    STEP(H().ExpectHidden("Layers/PlayLayer/Illustration/StageImage/AnswerLayer"));
 }
 
 } // namespace

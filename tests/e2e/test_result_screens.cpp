@@ -246,7 +246,8 @@ TEST_F(PlayLoopTest, RetryReplaysTheSameSectionOnceTheRectangleHasComeIn) {
     EXPECT_EQ(Play().entries[0].stage, 2);
     EXPECT_EQ(Play().entries[0].section, 1);
     STEP(H().Wait(0.3));
-    EXPECT_FLOAT_EQ(Node("Header")->Rect().anchoredPosition.y, UIManager::HEADER_HIDDEN_Y);
+    EXPECT_FLOAT_EQ(Node("Header")->Rect().anchoredPosition.y, UIManager::HEADER_SHOWN_Y)
+        << "the play screen's header buttons are there after a retry too";
 }
 
 TEST_F(PlayLoopTest, TheAnswerVideoLeadsToTheClearScreenOnceRewarded) {

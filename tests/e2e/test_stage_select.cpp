@@ -144,19 +144,15 @@ TEST_F(PlayLoopTest, TheContinuePointIsTheFirstUnplayedSectionButNeverTheLast) {
     }
 }
 
-TEST_F(PlayLoopTest, TheListLeadsBackToTheTopScreen) {
-    struct Case {
-        const char* how;
-        bool header; // shown after the way back
-    };
-    for (const Case& c : {Case{"btn_back", true}, Case{"Header/btn_back", false}, Case{"key back", false}}) {
-        SCOPED_TRACE(c.how);
+// Every way back from the list reaches a top screen with its header, as the top screen always has.
+TEST_F(PlayLoopTest, TheListLeadsBackToTheTopScreenWithItsHeader) {
+    for (const char* how : {"btn_back", "Header/btn_back", "key back"}) {
+        SCOPED_TRACE(how);
         ASSERT_NO_FATAL_FAILURE(BootToList());
-        STEP(std::string(c.how) == "key back" ? H().KeyBack() : H().Tap(c.how));
+        STEP(std::string(how) == "key back" ? H().KeyBack() : H().Tap(how));
         STEP(H().UntilLayer("TopLayer", 1));
         STEP(H().Wait(0.3));
-        EXPECT_FLOAT_EQ(Node("Header")->Rect().anchoredPosition.y,
-                        c.header ? UIManager::HEADER_SHOWN_Y : UIManager::HEADER_HIDDEN_Y);
+        EXPECT_FLOAT_EQ(Node("Header")->Rect().anchoredPosition.y, UIManager::HEADER_SHOWN_Y);
         Quit();
     }
 }

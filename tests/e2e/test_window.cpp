@@ -61,6 +61,39 @@ TEST(WindowedStart, TheWindowComesBackWhereItWasLeftAndWearsTheGamesIcon) {
     EXPECT_LE(moved->x + moved->width, display.x + display.w);
 }
 
+// Full screen covers the display and going back restores the window's size and place, with or without a
+// window manager (the dummy driver has none); a run that ends in full screen remembers the window.
+TEST(WindowedStart, FullScreenAndBackRestoreTheWindowsSizeAndPlace) {
+    enginetest::TempDir data;
+    std::unique_ptr<GameApp> app = BootWindowed(data);
+    ASSERT_NE(app, nullptr) << "no windowed start on the dummy video driver";
+    engine::Window& window = app->GetWindow();
+    SDL_Window* sdl = window.SdlWindow();
+    SDL_SetWindowSize(sdl, 400, 700);
+    SDL_SetWindowPosition(sdl, 120, 30);
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdl), &display), 0);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        window.ToggleFullscreen();
+        EXPECT_TRUE(window.IsFullscreen());
+        int w = 0, h = 0, x = 0, y = 0;
+        SDL_GetWindowSize(sdl, &w, &h);
+        SDL_GetWindowPosition(sdl, &x, &y);
+        EXPECT_EQ((engine::WindowFrame{x, y, w, h}), (engine::WindowFrame{display.x, display.y, display.w, display.h}));
+        EXPECT_EQ(window.Frame(), (engine::WindowFrame{120, 30, 400, 700})) << "the place to come back to";
+        window.ToggleFullscreen();
+        EXPECT_FALSE(window.IsFullscreen());
+        EXPECT_EQ(window.Frame(), (engine::WindowFrame{120, 30, 400, 700}));
+    }
+    window.ToggleFullscreen();
+    app->Shutdown();
+    app.reset();
+    engine::Prefs prefs(data / "prefs.json");
+    EXPECT_EQ(prefs.GetInt("WINDOW_WIDTH"), 400);
+    EXPECT_EQ(prefs.GetInt("WINDOW_X"), 120);
+}
+
 TEST(WindowedStart, AHeadlessRunRemembersNoWindow) {
     enginetest::TempDir data;
     engine::RunOptions options;

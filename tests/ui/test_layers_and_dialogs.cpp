@@ -254,3 +254,32 @@ TEST_F(LayersTest, TheListButtonOpensTheStageListWhileTheLayoutHasNoCaseList) {
     Frames(1);
     EXPECT_EQ(layers->LayerNanme(), "StageSelectLayer");
 }
+
+// Two dialogs stacked: the lower one is dimmed under the upper one (its controls that stick out are not
+// on offer), and closing the upper one leaves the screen and the lower dialog dimmed as before.
+TEST_F(LayersTest, TheDimmingFollowsTheStackOfDialogs) {
+    engine::Node* hint = AddDialog("HintDialog");
+    engine::Node* review = AddDialog("ReviewDialog");
+    ui->Initialize();
+    ui->ShowDialog("HintDialog");
+    Seconds(0.6);
+    ui->ShowDialog("ReviewDialog");
+    Seconds(0.6);
+    engine::Node* fade = ui->DialogFadeImage()->GetNode();
+    ASSERT_EQ(fade->Parent(), review->Parent());
+    EXPECT_LT(hint->SiblingIndex(), fade->SiblingIndex());
+    EXPECT_EQ(fade->SiblingIndex() + 1, review->SiblingIndex()) << "just under the upper dialog";
+
+    ui->GetDialog("ReviewDialog")->Hide(true);
+    Seconds(1);
+    EXPECT_TRUE(ui->OverFadeImage()->Enabled());
+    EXPECT_NEAR(ui->OverFadeImage()->GetAlpha(), UIManager::DIM_ALPHA, 1e-3);
+    EXPECT_TRUE(fade->ActiveSelf());
+    EXPECT_NEAR(ui->DialogFadeImage()->GetAlpha(), UIManager::DIM_ALPHA, 1e-3);
+    EXPECT_EQ(fade->SiblingIndex() + 1, hint->SiblingIndex()) << "back under the dialog still open";
+
+    ui->GetDialog("HintDialog")->Hide(true);
+    Seconds(1);
+    EXPECT_FALSE(ui->OverFadeImage()->Enabled());
+    EXPECT_FALSE(fade->ActiveSelf());
+}

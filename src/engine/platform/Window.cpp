@@ -191,20 +191,42 @@ std::pair<int, int> Window::OutputSize() const {
     return {w, h};
 }
 
+// Full screen is a borderless window over the whole display, sized and placed by us: SDL's own desktop full
+// screen leaves the resizing to the window manager, and without one the window kept its size with the
+// full-screen picture cut into it, and SDL then ignored the size that was to bring it back.
 void Window::ToggleFullscreen() {
     if (!_window) return;
-    const bool fullscreen = IsFullscreen();
-    if (SDL_SetWindowFullscreen(_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        Log::Warning(std::string("fullscreen could not be toggled: ") + SDL_GetError());
+    if (_windowed) {
+        const WindowFrame back = *_windowed;
+        _windowed.reset();
+        SDL_SetWindowBordered(_window, SDL_TRUE);
+        SDL_SetWindowSize(_window, back.width, back.height);
+        SDL_SetWindowPosition(_window, back.x, back.y);
+        Invalidate();
+        return;
     }
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    SDL_Rect bounds{};
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
+        Log::Warning(std::string("fullscreen could not be toggled: ") + SDL_GetError());
+        return;
+    }
+    if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_MAXIMIZED) != 0) SDL_RestoreWindow(_window);
+    WindowFrame frame;
+    SDL_GetWindowPosition(_window, &frame.x, &frame.y);
+    SDL_GetWindowSize(_window, &frame.width, &frame.height);
+    _windowed = frame;
+    SDL_SetWindowBordered(_window, SDL_FALSE);
+    SDL_SetWindowPosition(_window, bounds.x, bounds.y);
+    SDL_SetWindowSize(_window, bounds.w, bounds.h);
+    Invalidate();
 }
 
-bool Window::IsFullscreen() const {
-    return _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-}
+bool Window::IsFullscreen() const { return _window && _windowed.has_value(); }
 
 std::optional<WindowFrame> Window::Frame() const {
     if (!_window) return std::nullopt;
+    if (_windowed) return _windowed; // the place full screen goes back to
     const Uint32 flags = SDL_GetWindowFlags(_window);
     if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return std::nullopt;
     WindowFrame frame;

@@ -83,8 +83,8 @@ public:
     void ToggleFullscreen();
     [[nodiscard]] bool IsFullscreen() const;
 
-    /// Where the open window is, when it is a plain window (not fullscreen, minimised or maximised: those
-    /// are no place to come back to); nothing otherwise.
+    /// Where the open window is, when it is a plain window (minimised or maximised are no place to come back
+    /// to: nothing then); while fullscreen, the window's frame from before, which leaving it restores.
     [[nodiscard]] std::optional<WindowFrame> Frame() const;
     /// `wanted` moved, and shrunk where it must be, to lie wholly on one display's usable area: the display it
     /// overlaps most, or (overlapping none) centred on the first. Never smaller than MIN_SIZE unless the
@@ -131,6 +131,8 @@ private:
     std::unique_ptr<Renderer> _offscreenDraw;
     Input* _input = nullptr; // connected: its mapping is this window's until the window goes
     bool _hasIcon = false;
+    /// While full screen: the window's frame before, which leaving full screen restores.
+    std::optional<WindowFrame> _windowed;
     bool _invalid = true;
     bool _keepsFrame = false; // the window's target still holds the last frame when the next one starts
     bool _offscreenInvalid = true;

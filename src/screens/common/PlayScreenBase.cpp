@@ -15,6 +15,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectMask.h"
 #include "engine/widgets/Text.h"
 #include "screens/common/FrontispieceLayer.h"
 #include "screens/common/PlayKit.h"
@@ -72,17 +73,21 @@ void PlayScreenBase::OnCreate() {
     SetShown(_touchBlock.Get(), false);
 
     engine::Node* node = GetNode();
-    if (engine::Node* image = node->Find("StageImage")) {
+    // The illustration may sit in a clipping frame (the title zooms it to twice its size).
+    if (engine::Node* image = node->FindDeep("StageImage")) {
         _stageImageObj = image->Ref();
         if (auto* widget = image->GetComponent<engine::Image>()) _stageImage = widget->Ref();
         image->Rect().localScale = TITLE_SCALE;
     } else {
         Log::Error("PlayLayer: no illustration \"StageImage\" under " + node->Path());
     }
-    if (_isFadeStageImage) _beforeStageImage = WidgetAt<engine::Image>(*node, "BeforeStageImage");
+    if (_isFadeStageImage) {
+        engine::Node* before = node->FindDeep("BeforeStageImage");
+        _beforeStageImage = WidgetAt<engine::Image>(before ? *before->Parent() : *node, "BeforeStageImage");
+    }
     if (_isMojiire) Log::Warning("PlayLayer: word entry is not part of this build; sections are answered by tapping");
     _cover = WidgetAt<engine::Image>(*node, "Cover");
-    _answerLayer = WidgetAt<engine::Image>(*node, "StageImage/AnswerLayer");
+    if (engine::Node* image = _stageImageObj.Get()) _answerLayer = WidgetAt<engine::Image>(*image, "AnswerLayer");
     _titlePlate = WidgetAt<engine::Image>(*node, "Title");
     _titleText = WidgetAt<engine::Text>(*node, "Title/txt_title");
     _stageText = WidgetAt<engine::Text>(*node, "StageText");
@@ -251,6 +256,9 @@ void PlayScreenBase::MeasureStageImage() {
         _originalTextureSize = size;
     }
     if (auto* before = As<engine::Image>(_beforeStageImage)) before->GetNode()->SetSize(size);
+    // A clipping frame around the illustration keeps the title's zoom inside the picture's own place.
+    if (engine::Node* frame = node->Parent(); frame && frame != GetNode() && frame->GetComponent<engine::RectMask>())
+        frame->SetSize(size);
     _stageImageSize = size;
     _spriteMagnification = _originalTextureSize.x > 0 ? _stageImageSize.x / _originalTextureSize.x : 1;
 }

@@ -128,5 +128,6 @@ void StageSelectBase::OnPointerBtnBack() {
     // The play screen is already on its way.
     if (_onClicked) return;
     ScreenKit::PlaySound(*this, "btn_click");
-    ScreenKit::ChangeLayer(*this, ScreenRole::Top, false);
+    // As the list's own back button: the top screen has its header too.
+    ScreenKit::ChangeLayer(*this, ScreenRole::Top, true);
 }

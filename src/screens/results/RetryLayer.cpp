@@ -58,7 +58,8 @@ bool RetryLayer::Press() {
 void RetryLayer::OnPointerClickBtnRetry() {
     if (!Press()) return;
     if (GameManager* game = GameManager::Instance(*this)) game->Flow().SetEntry(PlayFlow::Entry::Retry);
-    ScreenKit::ChangeLayer(*this, ScreenRole::Play, false);
+    // The play screen keeps its header (back, hint, settings) whichever way it is entered.
+    ScreenKit::ChangeLayer(*this, ScreenRole::Play, true);
 }
 
 void RetryLayer::OnPointerClickBtnAnswer() {
