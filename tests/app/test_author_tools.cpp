@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <set>
-
 #include "app/AuthorTools.h"
 #include "app/GameApp.h"
 #include "app/ToolRun.h"
@@ -54,9 +51,6 @@ TEST(LintCommand, PrintsEachFindingAndExitsNonZero) {
     EXPECT_NE(missing.out.find("none.json: cannot be fetched"), std::string::npos) << missing.out;
 }
 
-// Editions whose bundled cases are being rewritten: their findings are printed, not yet held against them.
-const std::set<std::string> CONTENT_BEING_REWRITTEN = {"standard"};
-
 TEST(LintCommand, EveryBundledEditionIsClean) {
     const std::vector<std::string> editions = GameApp::Editions({engine::Assets::BundledRoot()});
     ASSERT_FALSE(editions.empty());
@@ -64,12 +58,6 @@ TEST(LintCommand, EveryBundledEditionIsClean) {
         SCOPED_TRACE(edition);
         engine::RunOptions options;
         options.edition = edition;
-        const std::vector<std::string> findings = AuthorTools::Lint(options);
-        if (CONTENT_BEING_REWRITTEN.count(edition)) {
-            for (const std::string& line : findings)
-                std::printf("(pending) %s\n", line.c_str());
-            continue;
-        }
-        EXPECT_EQ(findings, std::vector<std::string>{});
+        EXPECT_EQ(AuthorTools::Lint(options), std::vector<std::string>{});
     }
 }

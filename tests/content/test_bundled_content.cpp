@@ -22,7 +22,7 @@ namespace {
 constexpr int ILLUST_WIDTH = 750;
 constexpr int ILLUST_HEIGHT = 1000;
 
-TEST(BundledContent, TheStandardEditionIsSixPlayableCases) {
+TEST(BundledContent, TheStandardEditionIsTenPlayableCases) {
     const auto text = engine::ReadFile(engine::Assets::BundledRoot() / "content/standard.json");
     ASSERT_TRUE(text.has_value());
     JsonReadError error;
@@ -31,8 +31,11 @@ TEST(BundledContent, TheStandardEditionIsSixPlayableCases) {
     ASSERT_TRUE(data->Status.has_value());
     ASSERT_TRUE(data->StatusAndroid.has_value());
     EXPECT_FALSE(data->Status->ShareLink.empty());
+    EXPECT_EQ(data->Status->HintReview, 0) << "no hint is a reward for a store review";
+    ASSERT_TRUE(data->StatusAndroid.has_value());
+    EXPECT_EQ(data->StatusAndroid->HintReview, 0);
 
-    ASSERT_EQ(data->Data.size(), 6u);
+    ASSERT_EQ(data->Data.size(), 10u);
     std::set<std::string> pictures;
     for (std::size_t s = 0; s < data->Data.size(); ++s) {
         const StageData& stage = data->Data[s];
@@ -40,7 +43,7 @@ TEST(BundledContent, TheStandardEditionIsSixPlayableCases) {
         EXPECT_EQ(stage.StageId, static_cast<int>(s) + 1);
         EXPECT_FALSE(stage.StageName.empty());
         EXPECT_GE(stage.Section.size(), 2u);
-        EXPECT_LE(stage.Section.size(), 4u);
+        EXPECT_LE(stage.Section.size(), 5u);
         for (std::size_t i = 0; i < stage.Section.size(); ++i) {
             const Section& section = stage.Section[i];
             SCOPED_TRACE(section.Illust);
@@ -55,8 +58,8 @@ TEST(BundledContent, TheStandardEditionIsSixPlayableCases) {
             EXPECT_LE(section.AnswerX + section.AnswerW / 2, ILLUST_WIDTH);
             EXPECT_GE(section.AnswerY - section.AnswerH / 2, 0);
             EXPECT_LE(section.AnswerY + section.AnswerH / 2, ILLUST_HEIGHT);
-            EXPECT_GE(section.AnswerW, 80) << "a spot a finger can hit";
-            EXPECT_GE(section.AnswerH, 80);
+            EXPECT_GE(section.AnswerW, 88) << "a spot a finger can hit";
+            EXPECT_GE(section.AnswerH, 88);
         }
     }
 }

@@ -124,7 +124,7 @@ TEST_F(Loader, WithoutAnOverrideTheSettingsRecordNamesTheBundledDocument) {
     EXPECT_EQ(manager->m_RemoteUrl, RemoteDataManager::ResolveUrl("file:content/standard.json"));
     RunFrames(manager);
     ASSERT_TRUE(RemoteDataManager::IsDone(&world));
-    EXPECT_EQ(RemoteDataManager::GetData(&world).size(), 6u);
+    EXPECT_EQ(RemoteDataManager::GetData(&world).size(), 10u);
 }
 
 TEST_F(Loader, AssetRelativeAddressesResolveToAbsoluteFileUrls) {

@@ -189,6 +189,7 @@ TEST_F(HintDialogTest, AVideoThatIsNotWatchedOrNotThereUnlocksNothing) {
 
 TEST_F(HintDialogTest, ClosingTheReviewWithoutReviewingOffersTheSameRouteAgain) {
     ASSERT_NO_FATAL_FAILURE(BootDialogs());
+    RemoteReview().HintReview = 1; // a document that still routes the fourth hint through a review
     Game().HintCount = 3;
     ASSERT_NO_FATAL_FAILURE(OpenHint(0, 0));
     ASSERT_NO_FATAL_FAILURE(TapHint());
@@ -206,6 +207,7 @@ TEST_F(HintDialogTest, ClosingTheReviewWithoutReviewingOffersTheSameRouteAgain) 
 
 TEST_F(HintDialogTest, WithoutTheReviewDialogTheReviewRouteOpensTheStorePageAndTheHintAtOnce) {
     ASSERT_NO_FATAL_FAILURE(BootDialogs());
+    RemoteReview().HintReview = 1; // a document that still routes the fourth hint through a review
     Hint()._isReviewDialog = false;
     Game().HintCount = 3;
     ASSERT_NO_FATAL_FAILURE(OpenHint(0, 0));
@@ -345,6 +347,7 @@ TEST_F(HintDialogTest, ThePicturePatternShowsTheHintPictureAloneAndClosesFromIts
 
 TEST_F(HintDialogTest, TheBackKeyClosesTheTopmostDialogFirst) {
     ASSERT_NO_FATAL_FAILURE(BootDialogs());
+    RemoteReview().HintReview = 1; // a document that still routes the fourth hint through a review
     Game().HintCount = 3;
     ASSERT_NO_FATAL_FAILURE(OpenHint(0, 0));
     ASSERT_NO_FATAL_FAILURE(TapHint());

@@ -56,7 +56,7 @@ TEST_F(PlayTest, TheFirstCasePlayedByTappingWithOneWrongTapThenTheSecondCaseOpen
         if (section + 1 < static_cast<int>(first.Section.size())) {
             // The next section's question comes at once.
             STEP(H().UntilDialog("QuestionDialog", 1));
-            EXPECT_EQ(TextAt(Node("Layers/PlayLayer/stage_clear/clear_text")), std::to_string(section + 1) + "/19");
+            EXPECT_EQ(TextAt(Node("Layers/PlayLayer/stage_clear/clear_text")), std::to_string(section + 1) + "/36");
         }
     }
     // The second case opens with its title over its first picture.

@@ -1,8 +1,8 @@
 // The whole standard game as a player goes through it, from a first launch to the end of the last case, on the
 // real play screen: every section answered by tapping its answer, one wrong tap and a retry along the way, the
-// document's own ad cadences, the save files at the end and the resume point after a quit in the middle of a
-// case. The scenario leaves screenshots of the stage list, the play screen and the four result screens (in
-// MYSTERY_SCREENSHOTS when it is set).
+// document's own ad cadences, the epilogue after the last case, the save files at the end and the resume point
+// after a quit in the middle of a case. The scenario leaves screenshots of the stage list, the play screen, the
+// four result screens and the epilogue (in MYSTERY_SCREENSHOTS when it is set).
 #include <cstdlib>
 #include <fstream>
 
@@ -132,6 +132,14 @@ TEST_F(WholeGame, EveryCaseFromAFirstLaunchToTheEndWithOneMissAndARetry) {
             if (s == 0 && k == 0) ASSERT_NO_FATAL_FAILURE(Shot("next"));
             STEP(H().Tap("btn_next"));
             const bool last = s + 1 == stages.size() && k + 1 == stages[s].Section.size();
+            if (last) {
+                // The ending, read on the same screen, before the case list.
+                STEP(H().Wait(0.3));
+                STEP(H().ExpectLayer("NextLayer"));
+                STEP(H().ExpectText("NextLayer/title", "エピローグ"));
+                ASSERT_NO_FATAL_FAILURE(Shot("epilogue"));
+                STEP(H().Tap("btn_next"));
+            }
             STEP(H().UntilLayer(last ? "StageSelectLayer" : "PlayLayer", 1));
         }
     }
@@ -143,7 +151,7 @@ TEST_F(WholeGame, EveryCaseFromAFirstLaunchToTheEndWithOneMissAndARetry) {
     EXPECT_GE(counting->interstitials, 5);
 
     STEP(H().Wait(0.5));
-    STEP(H().ExpectText("StageSelectLayer/stage_text", "19/19"));
+    STEP(H().ExpectText("StageSelectLayer/stage_text", "36/36"));
     STEP(H().ExpectVisible("ScrollView/Viewport/Content/0/Button/clear"));
     ASSERT_NO_FATAL_FAILURE(Shot("stage_list"));
     EXPECT_EQ(Game().Flow().Stage(), 0);

@@ -47,7 +47,7 @@ TEST_F(PlayTest, StartPlaysTheTitleThenTheQuestionAndPlayGoesLiveHalfASecondAfte
     EXPECT_FLOAT_EQ(image->GetComponent<engine::Image>()->GetMaterialFloat("_EffectAmount"), 0);
     EXPECT_FALSE(Shown("Layers/PlayLayer/TouchBlock"));
     STEP(H().ExpectText("explane/Text", Current().Question));
-    EXPECT_EQ(TextOf(Node("Layers/PlayLayer/stage_clear/clear_text")), "0/19");
+    EXPECT_EQ(TextOf(Node("Layers/PlayLayer/stage_clear/clear_text")), "0/36");
 
     STEP(H().Tap("btn_close"));
     STEP(H().Wait(0.4));
@@ -65,8 +65,9 @@ TEST_F(PlayTest, MarkersAreCentredOneHundredTwentyApartWithTheCurrentSectionLit)
         std::vector<float> xs;
     };
     ASSERT_NO_FATAL_FAILURE(BootPlayable());
-    // The bundled cases have two, three and four sections.
-    for (const Case& c : {Case{1, 0, {-60, 60}}, Case{0, 1, {-120, 0, 120}}, Case{2, 3, {-180, -60, 60, 180}}}) {
+    // The bundled cases have three, four and five sections.
+    for (const Case& c :
+         {Case{0, 1, {-120, 0, 120}}, Case{2, 3, {-180, -60, 60, 180}}, Case{9, 4, {-240, -120, 0, 120, 240}}}) {
         SCOPED_TRACE(c.stage);
         ASSERT_EQ(Stages()[c.stage].Section.size(), c.xs.size());
         Game().Flow().Select(c.stage, c.section);

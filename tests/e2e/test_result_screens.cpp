@@ -1,6 +1,10 @@
 // The clear, miss, next and retry screens: the ad each result gets, the trap and its close, the first
 // answers, the events, what the next screen records and where every button and the back key lead.
+#include <optional>
+
 #include "ads/GameAnalytics.h"
+#include "content/RemoteData.h"
+#include "content/RemoteDataManager.h"
 #include "core/MilestoneServices.h"
 #include "dialogs/QandADialog.h"
 #include "e2e/CanvasGeometry.h"
@@ -132,15 +136,20 @@ TEST_F(PlayLoopTest, TheNextScreenRecordsTheClearAndLeadsOnToTheFollowingSection
         int stage, section; // just answered; the resume point is the same
         int stageAfter, sectionAfter;
         const char* layerAfterNext;
+        bool epilogue; // the document has one; it comes between the last explanation and the list
     };
     const Case cases[] = {
-        {"within a stage", 0, 0, 0, 1, "PlayLayer"},
-        {"the last section of a stage", 0, 2, 1, 0, "PlayLayer"},
-        {"the last section of the last stage", 5, 2, 0, 0, "StageSelectLayer"},
+        {"within a stage", 0, 0, 0, 1, "PlayLayer", true},
+        {"the last section of a stage", 0, 2, 1, 0, "PlayLayer", true},
+        {"the last section of the last stage", 9, 4, 0, 0, "StageSelectLayer", true},
+        {"the last stage of a document without an epilogue", 9, 4, 0, 0, "StageSelectLayer", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(BootToTop());
+        std::optional<Epilogue>& ending = RemoteDataManager::Content(E()).remoteData->Epilogue;
+        if (!c.epilogue) ending.reset();
+        ASSERT_EQ(ending.has_value(), c.epilogue);
         Game().LastCompletedLevel = c.stage;
         Game().LastCompletedSection = c.section;
         Game().levelSaveDataList[static_cast<std::size_t>(c.stage)]->status = 0;
@@ -156,12 +165,25 @@ TEST_F(PlayLoopTest, TheNextScreenRecordsTheClearAndLeadsOnToTheFollowingSection
         EXPECT_EQ(Game().levelSaveDataList[c.stage]->clearLevel, c.section + 1);
         const bool stageDone = c.sectionAfter == 0;
         EXPECT_EQ(Game().levelSaveDataList[c.stage]->status, stageDone ? 2 : 0);
-        if (stageDone && c.stage + 1 < 6) {
+        if (stageDone && c.stage + 1 < static_cast<int>(Stages().size())) {
             EXPECT_EQ(Game().levelSaveDataList[c.stage + 1]->status, 0);
         }
         EXPECT_EQ(engine::Log::Contains("=== STAGE CLEAR==="), stageDone);
 
         STEP(H().Tap("btn_next"));
+        const bool lastStage = c.stage + 1 == static_cast<int>(Stages().size()) && stageDone;
+        if (lastStage && c.epilogue) {
+            // The ending takes the explanation's place on the same screen; the clear is not counted again.
+            STEP(H().RunFrames(2));
+            STEP(H().ExpectLayer("NextLayer"));
+            STEP(H().ExpectText("NextLayer/title", ending->Title));
+            STEP(H().ExpectText("NextLayer/explane/Text", ending->Text));
+            EXPECT_EQ(Node("Layers/NextLayer/answerImage")->GetComponent<engine::Image>()->picture.path,
+                      "illust/answer/epilogue");
+            EXPECT_EQ(Game().levelSaveDataList[c.stage]->clearLevel, c.section + 1);
+            STEP(H().Tap("btn_next"));
+        }
+        EXPECT_EQ(engine::Log::Contains("=== EPILOGUE ==="), lastStage && c.epilogue);
         STEP(H().UntilLayer(c.layerAfterNext, 1));
         EXPECT_EQ(Game().Flow().Stage(), c.stageAfter);
         EXPECT_EQ(Game().Flow().Section(), c.sectionAfter);

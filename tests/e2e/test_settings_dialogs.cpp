@@ -136,9 +136,9 @@ TEST_F(SettingsTest, TheCaseListShowsTheChosenCategory) {
         {"CaseList",
          "事件ファイル",
          {"File.1　" + first + "　解決済み", "File.2　" + second + "　捜査中", "File.3　？？？？　未開放"}},
-        {"SiteList", "捜査の進み具合", {"File.1　" + first + "　3 / 3 問", "File.2　" + second + "　0 / 2 問"}},
-        {"SuspectList", "使ったヒント", {"File.1　" + first + "　2 / 3", "File.2　" + second + "　0 / 2"}},
-        {"SpecialList", "探偵の記録", {"解決した事件　1 / 6", "解いた問題　3 / 19", "使ったヒント　2"}},
+        {"SiteList", "捜査の進み具合", {"File.1　" + first + "　3 / 3 問", "File.2　" + second + "　0 / 3 問"}},
+        {"SuspectList", "使ったヒント", {"File.1　" + first + "　2 / 3", "File.2　" + second + "　0 / 3"}},
+        {"SpecialList", "探偵の記録", {"解決した事件　1 / 10", "解いた問題　3 / 36", "使ったヒント　2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);

@@ -51,7 +51,7 @@ TEST_F(PlayLoopTest, EachRowShowsItsStageAndTheMarkerOfItsRecord) {
         auto* thumb = Node("Layers/StageSelectLayer/" + row + "/Image")->GetComponent<engine::RawImage>();
         EXPECT_EQ(thumb->texture.path, "illust/stage/stage" + std::to_string(i + 1));
     }
-    STEP(H().ExpectText("StageSelectLayer/stage_text", "0/19"));
+    STEP(H().ExpectText("StageSelectLayer/stage_text", "0/36"));
 }
 
 TEST_F(PlayLoopTest, AnOpenRowStartsItsStageAtSectionZeroAfterTheTransition) {

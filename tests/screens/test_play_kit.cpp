@@ -79,6 +79,44 @@ TEST(PlayKit, ACanvasPointMapsOntoThePixelsOfTheIllustrationItShows) {
     }
 }
 
+TEST(PlayKit, TheTitleZoomLooksAwayFromTheClueAndAMovedPivotKeepsTapsOnTheirPixels) {
+    struct Case {
+        const char* name;
+        Section answer;
+    };
+    const engine::Vec2 picture{750, 1000};
+    for (const Case& c : {
+             Case{"bottom left", Answer(150, 720, 180, 150)},
+             Case{"top middle", Answer(375, 110, 190, 130)},
+             Case{"just off the centre", Answer(470, 600, 120, 120)},
+             Case{"right, tall", Answer(610, 560, 170, 300)},
+             Case{"wide across the middle", Answer(375, 885, 300, 130)},
+         }) {
+        SCOPED_TRACE(c.name);
+        const engine::Vec2 pivot = PlayKit::TitleFocus(c.answer, picture, 2);
+        // At twice the size the view shows half of each axis, from pivot / 2 on (y up).
+        const float viewX0 = pivot.x * picture.x / 2;
+        const float viewY0 = picture.y - (pivot.y * picture.y / 2 + picture.y / 2); // in picture rows
+        const bool apartX = viewX0 + picture.x / 2 <= static_cast<float>(c.answer.AnswerX - c.answer.AnswerW / 2) ||
+                            viewX0 >= static_cast<float>(c.answer.AnswerX + c.answer.AnswerW / 2);
+        const bool apartY = viewY0 + picture.y / 2 <= static_cast<float>(c.answer.AnswerY - c.answer.AnswerH / 2) ||
+                            viewY0 >= static_cast<float>(c.answer.AnswerY + c.answer.AnswerH / 2);
+        EXPECT_TRUE(apartX || apartY) << "pivot " << pivot.x << ", " << pivot.y;
+
+        // The play screen moves the pivot there and makes up for it in the position: taps still land right.
+        engine::Node layer("PlayLayer");
+        layer.SetSize({750, 1334});
+        engine::Node* image = layer.CreateChild("StageImage");
+        image->SetSize(picture);
+        image->Rect().pivot = pivot;
+        image->Rect().anchoredPosition = {(pivot.x - 0.5f) * 750, -37 + (pivot.y - 0.5f) * 1000};
+        const engine::Vec2 pixel = PlayKit::IllustrationPixel(*image, picture, {-225, -167});
+        EXPECT_FLOAT_EQ(pixel.x, 150);
+        EXPECT_FLOAT_EQ(pixel.y, 630);
+    }
+    EXPECT_EQ(PlayKit::TitleFocus(Answer(100, 100, 100, 100), picture, 1).x, 0.5f) << "no zoom, no move";
+}
+
 TEST(PlayKit, EventNamesCountStagesAndSectionsFromOne) {
     struct Case {
         std::string prefix;

@@ -14,13 +14,10 @@ import os
 import random
 import sys
 
+from cases import H, SCENES, W
 from motifs import magnifier
-from scenes_a import H, W, s1_1, s1_2, s1_3, s2_1, s2_2, s3_1, s3_2, s3_3, s3_4
-from scenes_b import s4_1, s4_2, s4_3, s5_1, s5_2, s5_3, s5_4, s6_1, s6_2, s6_3
-from svgkit import P, Svg, ellipse, path, repo_root
+from svgkit import P, Svg, path, rect, repo_root
 
-SCENES = {f.__name__: f for f in (s1_1, s1_2, s1_3, s2_1, s2_2, s3_1, s3_2, s3_3, s3_4,
-                                  s4_1, s4_2, s4_3, s5_1, s5_2, s5_3, s5_4, s6_1, s6_2, s6_3)}
 THUMB_W, THUMB_H = 480, 360
 PICTURE_KEYS = ("question_image", "hint", "result_image", "bad_image", "item_img1", "item_img2", "item_img3", "item_img4",
                 "item_img5")
@@ -29,10 +26,16 @@ PICTURE_KEYS = ("question_image", "hint", "result_image", "bad_image", "item_img
 class Box:
     """The answer rectangle: centre and full size, as the content gives it."""
 
-    def __init__(self, cx, cy, w, h):
+    def __init__(self, cx, cy, w, h, decoys=()):
         self.cx, self.cy, self.w, self.h = cx, cy, w, h
+        self.decoys = list(decoys)
         self.x0, self.y0 = cx - w / 2, cy - h / 2
         self.x1, self.y1 = cx + w / 2, cy + h / 2
+
+
+def section_box(section):
+    decoys = [(d["x"], d["y"]) for d in section.get("decoys") or []]
+    return Box(section["answer_x"], section["answer_y"], section["answer_w"], section["answer_h"], decoys)
 
 
 def picture_name(value):
@@ -50,24 +53,23 @@ def draw(name, box, width=W, height=H, viewbox=None):
 
 
 def spotlight(svg, box):
-    """Darken everything but an ellipse around the answer, ring it and point a magnifier at it."""
-    rx, ry = box.w * 0.6 + 16, box.h * 0.6 + 16
-    hole = (f"M{box.cx - rx:.1f},{box.cy:.1f} A{rx:.1f},{ry:.1f} 0 1 0 {box.cx + rx:.1f},{box.cy:.1f}"
-            f" A{rx:.1f},{ry:.1f} 0 1 0 {box.cx - rx:.1f},{box.cy:.1f} Z")
+    """Darken everything but the answer rectangle, ring the rectangle itself and point a magnifier at it."""
+    hole = f"M{box.x0:.1f},{box.y0:.1f} L{box.x0:.1f},{box.y1:.1f} L{box.x1:.1f},{box.y1:.1f} L{box.x1:.1f},{box.y0:.1f} Z"
     svg.add(path(f"M0,0 L{W},0 L{W},{H} L0,{H} Z " + hole, fill="#000000", fill_opacity=0.55, fill_rule="evenodd"))
-    svg.add(ellipse(box.cx, box.cy, rx, ry, fill="none", stroke=P["gold"], stroke_width=12))
-    svg.add(ellipse(box.cx, box.cy, rx, ry, fill="none", stroke=P["crimson"], stroke_width=5))
+    # The ring's strokes lie inside the rectangle, so the ring is exactly as large as the spot that counts.
+    svg.add(rect(box.x0 + 6, box.y0 + 6, box.w - 12, box.h - 12, 10, fill="none", stroke=P["gold"], stroke_width=12))
+    svg.add(rect(box.x0 + 6, box.y0 + 6, box.w - 12, box.h - 12, 10, fill="none", stroke=P["crimson"], stroke_width=5))
     # Magnifier just outside the ring, on the side with more room.
     side = 1 if box.cx < W / 2 else -1
-    mx = box.cx + side * (rx + 46)
-    my = min(max(box.cy - ry * 0.4, 60), H - 140)
+    mx = box.cx + side * (box.w / 2 + 56)
+    my = min(max(box.cy - box.h * 0.2, 60), H - 140)
     svg.add(magnifier(svg, mx, my, 30, angle_deg=45 if side > 0 else 135, lens_opacity=0.3, ring_w=8))
 
 
 def thumbnail_view(box):
-    """A 4:3 crop of the picture, halfway between its middle and the clue, so the scene still reads."""
+    """A 4:3 crop of the picture away from the clue, so the stage list does not give the first answer away."""
     vh = W * THUMB_H / THUMB_W
-    y = ((H - vh) / 2 + min(max(box.cy - vh / 2, 0), H - vh)) / 2
+    y = 0 if box.cy > H / 2 else H - vh
     return (0, round(y, 1), W, round(vh, 1))
 
 
@@ -88,7 +90,7 @@ def main(argv):
             if name not in SCENES:
                 missing.append(name)
                 continue
-            box = Box(section["answer_x"], section["answer_y"], section["answer_w"], section["answer_h"])
+            box = section_box(section)
             written.append(draw(name, box).save(f"assets/illust/stage/{name}.svg"))
             answer = picture_name(section.get("answer_image"))
             if answer:
@@ -104,8 +106,11 @@ def main(argv):
             first = sections[0]
             name = picture_name(first.get("illust"))
             if name in SCENES:
-                box = Box(first["answer_x"], first["answer_y"], first["answer_w"], first["answer_h"])
+                box = section_box(first)
                 written.append(draw(name, box, THUMB_W, THUMB_H, thumbnail_view(box)).save(f"assets/illust/stage/{thumb}.svg"))
+    ending = picture_name((content.get("epilogue") or {}).get("image"))
+    if ending:
+        written.append(draw(ending, Box(W / 2, H / 2, 0, 0)).save(f"assets/illust/answer/{ending}.svg"))
     for item in unmade:
         print(f"warning: no drawing for {item}")
     if missing:

@@ -588,7 +588,7 @@ def porthole(svg, cx, cy, r, rng, storm=True):
 # --- people ----------------------------------------------------------------------------------------------------
 
 def person(svg, cx, base_y, height, coat="#2b2f3e", trousers="#1c1f29", skin="#e8c4a0", hair="#2a1c12", shoes="#15110d",
-           dress=False, tails=False, apron=False, hat=None, face=True, collar="#f4f1ea"):
+           dress=False, tails=False, apron=False, hat=None, face=True, collar="#f4f1ea", expr="calm", **face_kw):
     """Standing figure seen from the front; about height/4 wide. Returns (elements, anchors) so callers can add details
     at the hem, the collar or the head."""
     k = height / 400.0
@@ -638,10 +638,8 @@ def person(svg, cx, base_y, height, coat="#2b2f3e", trousers="#1c1f29", skin="#e
                     f" Q{hx + head_r:.1f},{hy - head_r * 1.3:.1f} {hx + head_r:.1f},{hy + 2 * k:.1f} Q{hx + head_r * 0.6:.1f},{hy - head_r * 0.5:.1f}"
                     f" {hx:.1f},{hy - head_r * 0.55:.1f} Q{hx - head_r * 0.6:.1f},{hy - head_r * 0.5:.1f} {hx - head_r:.1f},{hy + 2 * k:.1f} Z", fill=hair))
     if face:
-        for side in (-1, 1):
-            out.append(ellipse(hx + side * 12 * k, hy + 2 * k, 3.2 * k, 4.2 * k, fill=P["ink"]))
-        out.append(path(f"M{hx - 8 * k:.1f},{hy + 18 * k:.1f} Q{hx:.1f},{hy + 21 * k:.1f} {hx + 8 * k:.1f},{hy + 18 * k:.1f}", fill="none",
-                        stroke="#7a4a3a", stroke_width=2 * k, stroke_linecap="round"))
+        from kit import face as draw_face  # kit builds on this module
+        out += draw_face(hx, hy, head_r, expr, skin, **face_kw)
     if hat == "bowler":
         out += [ellipse(hx, hy - head_r * 0.55, head_r * 1.35, head_r * 0.22, fill=P["ink"]),
                 path(f"M{hx - head_r * 0.9:.1f},{hy - head_r * 0.55:.1f} Q{hx - head_r:.1f},{hy - head_r * 1.7:.1f} {hx:.1f},{hy - head_r * 1.7:.1f}"

@@ -1,14 +1,12 @@
-"""Stage illustrations of cases 4 to 6 (750 x 1000), drawn the same way as scenes_a: the clue fills the section's
-answer box and look-alikes stay outside it.
+"""Base drawings of the snow lodge, the liner and the last invitation (750 x 1000), drawn the same way as scenes_a:
+the clue fills the section's answer box; cases.py adds the decoys and the filler.
 """
 
 import math
 
-from motifs import magnifier, sparkle
-from props import (WOOD, armchair, black_rose, bookshelf, boots_pair, cabin, camera, candle, candelabra, chair,
-                   clock_face, desk, envelope, footprint, hand_with_note, lamp, light_pool, masked_figure, person,
-                   picture_frame, pine, police_badge, porthole, rug, snow_ground, stove, vignette, wax_seal,
-                   window, wine_glass)
+from motifs import magnifier
+from props import (WOOD, armchair, bookshelf, boots_pair, candle, clock_face, envelope, hand_with_note, person,
+                   picture_frame, porthole, rug, stove, vignette, wax_seal, window, wine_glass)
 from props import room as props_room
 from svgkit import P, circle, ellipse, g, glow, line, path, polygon, rect, vertical_fill
 
@@ -31,50 +29,6 @@ def log_walls(svg, floor_y):
 
 # --- case 4: the snowbound lodge -----------------------------------------------------------------------------------
 
-def s4_1(svg, rng, box):
-    """Morning snow between the lodge porch and the annex: the prints going out sink deeper than those coming back."""
-    svg.add(rect(0, 0, W, 420, fill=vertical_fill(svg, ["#8fa3c9", "#c9d5ea"])))
-    peaks = [(0, 300), (150, 170), (260, 260), (420, 120), (600, 250), (750, 160), (750, 420), (0, 420)]
-    svg.add(polygon(peaks, fill="#7f90b8"))
-    for (xa, ya), (xp, yp), (xb, yb) in ((peaks[0], peaks[1], peaks[2]), (peaks[2], peaks[3], peaks[4]), (peaks[4], peaks[5], (750, 220))):
-        t = 0.35
-        svg.add(polygon([(xp + (xa - xp) * t, yp + (ya - yp) * t), (xp, yp), (xp + (xb - xp) * t, yp + (yb - yp) * t),
-                         (xp + (xb - xp) * t * 0.5, yp + (yb - yp) * t * 0.7), (xp, yp + (ya - yp) * t * 0.8)], fill="#eef3fb"))
-    svg.add(snow_ground(svg, W, H, 400, rng))
-    for x, h in ((80, 180), (150, 140), (640, 200), (700, 160), (590, 130)):
-        svg.add(pine(x, 470, h))
-    svg.add(cabin(svg, 375, 470, 150, 90, lit=False))
-    # Far off the two trails merge into one faint line of dents.
-    for i in range(10):
-        t = i / 9
-        y = 480 + t * 110
-        svg.add(ellipse(round(375 + (i % 2) * 8 - 4, 1), round(y, 1), 3 + t * 3, 1.5 + t * 1.5, fill="#7f8fb0", fill_opacity=0.5))
-    svg.add(path(f"M0,{box.y0 - 30} Q375,{box.y0 - 70} {W},{box.y0 - 30} L{W},{box.y0 + 10} L0,{box.y0 + 10} Z", fill="#e9eff9"))
-    # Near trails, inside the box: deep prints heading to the annex.
-    rows = 4
-    for i in range(rows):
-        t = i / (rows - 1)
-        y = box.y1 - 22 - t * (box.h - 44)
-        s = 0.62 - t * 0.2
-        x = box.cx + (-26 if i % 2 == 0 else 26) * (1 - t * 0.3)
-        svg.add(footprint(x, y + 3, s * 1.12, 0, "#3d4c72", 0.55, i % 2 == 0))
-        svg.add(footprint(x, y, s, 0, "#4f6190", 0.95, i % 2 == 0, depth=1.0))
-    # The way back, to the right of the box: shallow prints pointing at the viewer.
-    for i in range(rows):
-        t = i / (rows - 1)
-        y = box.y1 - 22 - t * (box.h - 44)
-        s = 0.6 - t * 0.2
-        x = box.x1 + 70 + (-20 if i % 2 == 0 else 20) * (1 - t * 0.3)
-        svg.add(footprint(x, y, s, 180, "#a9b7d2", 0.55, i % 2 == 1))
-    # The lodge porch in the foreground.
-    py = box.y1 + 40
-    svg.add(rect(0, py, W, H - py, fill=WOOD["mid"]))
-    for y in range(int(py), H, 22):
-        svg.add(line(0, y, W, y, stroke=WOOD["deep"], stroke_width=3))
-    svg.add(rect(0, py - 8, W, 12, fill=WOOD["light"]))
-    svg.add(rect(0, py - 10, W, 6, fill="#ffffff", fill_opacity=0.5))
-    svg.add(vignette(svg, W, H, 0.35))
-
 
 def s4_2(svg, rng, box):
     """Four pairs of boots in front of the stove; only the pair beside it is still wet."""
@@ -93,27 +47,6 @@ def s4_2(svg, rng, box):
     for i, col in enumerate(colours):
         svg.add(boots_pair(svg, box.cx - spacing * (i + 1), base, s, col, False, rng))
     svg.add(boots_pair(svg, box.cx, base, s, "#4a3020", True, rng))
-    svg.add(vignette(svg, W, H, 0.5))
-
-
-def s4_3(svg, rng, box):
-    """The photographer's room: his camera on the desk."""
-    svg.add(log_walls(svg, 760))
-    svg.add(window(svg, 430, 120, 200, 230, rng, outside="snow", curtains=True, frame=WOOD["dark"]))
-    for i, (x, y) in enumerate(((110, 150), (200, 180), (130, 260))):
-        svg.add(rect(x, y, 80, 60, 2, fill="#f4f1ea", transform=f"rotate({(-6, 5, -3)[i]} {x + 40} {y + 30})"))
-        svg.add(polygon([(x + 8, y + 50), (x + 30, y + 20), (x + 50, y + 40), (x + 62, y + 26), (x + 72, y + 50)], fill="#6f86b0",
-                        transform=f"rotate({(-6, 5, -3)[i]} {x + 40} {y + 30})"))
-    desk_top = box.y1
-    svg.add(desk(svg, box.cx - 190, desk_top, 420, 170))
-    svg.add(lamp(svg, box.cx + 170, desk_top - 12, 0.75, lit=True))
-    svg.add(rect(box.cx + 100, desk_top - 30, 50, 20, 2, fill="#2f5a55"), rect(box.cx + 96, desk_top - 46, 56, 16, 2, fill="#7a2a2e"))
-    scale = min(box.w / 150, box.h / 100)
-    svg.add(camera(svg, box.cx, box.cy + 4, scale))
-    # Bed and backpack.
-    svg.add(rect(520, 620, 230, 180, 10, fill="#3a4a6b"), rect(540, 600, 90, 50, 20, fill="#eee8da"), rect(520, 790, 230, 30, fill=WOOD["dark"]))
-    svg.add(rect(80, 780, 110, 150, 30, fill="#a0523a"), rect(100, 800, 70, 40, 10, fill="#7a3a28"))
-    svg.add(chair(svg, box.cx - 60, 930, 1.0))
     svg.add(vignette(svg, W, H, 0.5))
 
 
@@ -229,7 +162,7 @@ def s5_4(svg, rng, box):
     svg.add(rect(box.cx - 80, box.y1 - 6, 160, 16, 3, fill=WOOD["light"]))
     svg.add(rect(box.cx - 70, box.y1 + 10, 140, 210, 4, fill=WOOD["mid"]))
     svg.add(rect(box.cx - 60, box.y1 + 30, 120, 70, 3, fill=WOOD["light"]), circle(box.cx, box.y1 + 65, 5, fill=P["gold"]))
-    svg.add(glow(svg, box.cx + 100, 420, 100, "#ffd98a", 0.4), rect(box.cx + 90, 400, 24, 40, 6, fill=P["gold"]))
+    svg.add(rect(box.cx + 90, 400, 24, 40, 6, fill=P["gold"]))
     # The glass of water with the diamond.
     gw, gh = box.w * 0.6, box.h * 0.8
     gx, gy = box.cx - gw / 2, box.y1 - 8 - gh
@@ -238,8 +171,7 @@ def s5_4(svg, rng, box):
     svg.add(ellipse(box.cx, gy + gh * 0.25, gw / 2, 5, fill="#dcebff", fill_opacity=0.7))
     dx, dy, dr = box.cx, box.y1 - 8 - gh * 0.18, gw * 0.22
     svg.add(polygon([(dx - dr, dy - dr * 0.3), (dx - dr * 0.5, dy - dr * 0.7), (dx + dr * 0.5, dy - dr * 0.7), (dx + dr, dy - dr * 0.3), (dx, dy + dr * 0.8)],
-                    fill="#eef8ff", stroke="#ffffff", stroke_width=1.5))
-    svg.add(sparkle(dx + dr * 0.6, dy - dr * 0.8, dr * 0.7, "#ffffff", 0.95))
+                    fill="#cfe3f5", fill_opacity=0.3, stroke="#ffffff", stroke_opacity=0.45, stroke_width=1.2))
     svg.add(rect(gx + 4, gy + 8, 6, gh - 16, 3, fill="#ffffff", fill_opacity=0.4))
     svg.add(vignette(svg, W, H, 0.5))
 
@@ -251,7 +183,6 @@ def s6_1(svg, rng, box):
     svg.add(rect(0, 0, W, H, fill=svg.linear([(0, "#4a2e1a"), (1, "#2a180c")], 0, 0, 1, 1)))
     for y in range(0, H, 90):
         svg.add(line(0, y + 30, W, y + 10, stroke="#000000", stroke_opacity=0.15, stroke_width=3))
-    svg.add(light_pool(svg, box.cx, box.cy - 60, 420, 380, opacity=0.35))
     svg.add(candle(svg, 610, 330, 1.2))
     svg.add(ellipse(610, 332, 36, 10, fill=P["gold_dark"]))
     svg.add(magnifier(svg, 150, 260, 60, angle_deg=120, lens_opacity=0.35))
@@ -293,20 +224,3 @@ def s6_2(svg, rng, box):
     svg.add(vignette(svg, W, H, 0.55))
 
 
-def s6_3(svg, rng, box):
-    """The hidden room: the masked leader, a police badge showing at the cloak's collar."""
-    svg.add(rect(0, 0, W, H, fill=vertical_fill(svg, ["#1a1218", "#2a1a20", "#120c10"])))
-    for y in range(0, 800, 60):
-        off = 0 if (y // 60) % 2 == 0 else 50
-        for x in range(-off, W, 100):
-            svg.add(rect(x + 2, y + 2, 96, 56, 4, fill="#3a2a30", fill_opacity=0.35))
-    svg.add(rect(0, 800, W, 200, fill=vertical_fill(svg, ["#241a1e", "#0e0a0c"])))
-    svg.add(polygon([(250, 40), (500, 40), (500, 300), (375, 360), (250, 300)], fill="#4a1520"))
-    svg.add(black_rose(375, 160, 60, "#12070b"))
-    for x in (110, 640):
-        svg.add(candelabra(svg, x, 760, 1.1))
-        svg.add(rect(x - 8, 760, 16, 200, fill=P["gold_dark"]), ellipse(x, 960, 40, 10, fill=P["gold_dark"]))
-    figure, (cx, cy, k) = masked_figure(svg, 375, 990, 880, rng)
-    svg.add(figure)
-    svg.add(police_badge(svg, box.cx, box.cy, min(box.w, box.h) / 80))
-    svg.add(vignette(svg, W, H, 0.6))

@@ -30,12 +30,17 @@ struct AnswerFrame {
 [[nodiscard]] AnswerFrame DebugAnswerFrame(const Section& section, float magnification, int illustHeight);
 
 /// The illustration pixel (origin top left, y down) under a canvas point, for an illustration widget that
-/// shows a picture of `pictureSize` pixels: the point in the widget's parent space, moved by half the
-/// widget's size less its anchored position, divided by the widget's width over the picture's width, and
-/// turned upside down. Exact for a widget pivoted and anchored at the centre of its parent and sized to the
+/// shows a picture of `pictureSize` pixels: the point in the widget's parent space, moved by the pivot's offset
+/// into the widget less its anchored position, divided by the widget's width over the picture's width, and
+/// turned upside down. Exact for an unscaled widget anchored at the centre of its parent and sized to the
 /// picture's aspect (the play screens' illustrations are).
 [[nodiscard]] engine::Vec2 IllustrationPixel(const engine::Node& illustration, engine::Vec2 pictureSize,
                                              engine::Vec2 canvasPoint);
+/// The pivot (fractions of the picture, y up) about which the stage title zooms the illustration by `zoom`:
+/// the corner whose zoomed view shows the least of the answer rectangle, so the title card never shows the
+/// clue before the question has been read.
+[[nodiscard]] engine::Vec2 TitleFocus(const Section& section, engine::Vec2 pictureSize, float zoom);
+
 /// A canvas point in the local space of `parent` (where a child anchored at its centre is positioned).
 [[nodiscard]] engine::Vec2 CanvasToLocal(const engine::Node& parent, engine::Vec2 canvasPoint);
 

@@ -77,6 +77,7 @@ void PlayScreenBase::OnCreate() {
     if (engine::Node* image = node->FindDeep("StageImage")) {
         _stageImageObj = image->Ref();
         if (auto* widget = image->GetComponent<engine::Image>()) _stageImage = widget->Ref();
+        _plainImagePosition = image->Rect().anchoredPosition;
         image->Rect().localScale = TITLE_SCALE;
     } else {
         Log::Error("PlayLayer: no illustration \"StageImage\" under " + node->Path());
@@ -110,6 +111,7 @@ void PlayScreenBase::OnCreate() {
 }
 
 void PlayScreenBase::OnPreInitialize() {
+    EndTitleFocus();
     if (engine::Node* image = _stageImageObj.Get()) image->Rect().localScale = _isEffect ? TITLE_SCALE : PLAIN_SCALE;
     // The callers choose the section first and show the screen a moment later: the picture is decoded now,
     // not in the frame that shows it.
@@ -305,6 +307,7 @@ void PlayScreenBase::ShowTitle() {
     if (!game || !selected) return;
     const StageData& stage = *selected;
     if (_isEffect) {
+        FocusTitleZoom();
         if (auto* text = As<engine::Text>(_titleText)) text->SetText(stage.StageName);
         if (engine::Image* image = StageImage()) image->SetMaterialFloat("_EffectAmount", 1);
         SetShown(_touchBlock.Get(), true);
@@ -356,6 +359,25 @@ void PlayScreenBase::ShowTitleCard(const StageData& stage) {
         card->SetText(GameManager::Find(*this)->Flow().Stage() + 1, stage.StageName);
 }
 
+// The title zooms into the corner farthest from the clue; the pivot moves there with the position made up
+// for, so at rest the picture stands where it did.
+void PlayScreenBase::FocusTitleZoom() {
+    engine::Node* image = _stageImageObj.Get();
+    if (!image) return;
+    const engine::Vec2 pivot = PlayKit::TitleFocus(currentSectionData, _originalTextureSize, TITLE_SCALE.x);
+    const engine::Vec2 size = image->Size();
+    image->Rect().pivot = pivot;
+    image->Rect().anchoredPosition = {_plainImagePosition.x + (pivot.x - 0.5f) * size.x,
+                                      _plainImagePosition.y + (pivot.y - 0.5f) * size.y};
+}
+
+void PlayScreenBase::EndTitleFocus() {
+    engine::Node* image = _stageImageObj.Get();
+    if (!image) return;
+    image->Rect().pivot = {0.5f, 0.5f};
+    image->Rect().anchoredPosition = _plainImagePosition;
+}
+
 void PlayScreenBase::RunEffectTitle(bool full) {
     _titleSequence.Kill();
     engine::Node* plate = As<engine::Image>(_titlePlate) ? As<engine::Image>(_titlePlate)->GetNode() : nullptr;
@@ -366,6 +388,11 @@ void PlayScreenBase::RunEffectTitle(bool full) {
     const auto reveal = [this, step, full] {
         if (engine::Image* widget = StageImage()) {
             engine::ScaleTo(widget->GetNode(), PLAIN_SCALE, step);
+            Tweens()
+                .Sequence()
+                .AppendInterval(step + 0.05f)
+                .AppendCallback([this] { EndTitleFocus(); })
+                .SetTarget(*GetNode());
             engine::To(
                 widget->GetNode()->Ref(), [widget] { return widget->GetMaterialFloat("_EffectAmount"); },
                 [widget](float v) { widget->SetMaterialFloat("_EffectAmount", v); }, 0, step);

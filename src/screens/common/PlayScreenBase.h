@@ -150,6 +150,7 @@ private:
     bool _copyIsTitle = false;
     bool _copyIsFadeStageImage = false;
     engine::Vec2 _originalTextureSize;
+    engine::Vec2 _plainImagePosition{}; // the illustration's anchored position at rest
     engine::Vec2 _stageImageSize;
     float _spriteMagnification = 1;
     /// Questions opened since the last review request, over the whole run.
@@ -165,6 +166,8 @@ private:
     void SetProgress(int sections);
     void ShowTitle();
     void RunEffectTitle(bool full);
+    void FocusTitleZoom();
+    void EndTitleFocus();
     void ShowTitleCard(const StageData& stage);
     /// A copy of an overlay template under "OverUI", shown; null (logged) without either.
     engine::Node* AddOverlay(const engine::WeakRef<engine::Node>& source, const char* what);

@@ -66,6 +66,7 @@ void NextLayer::OnCreate() {
 }
 
 void NextLayer::OnInitialize() {
+    _epilogueShown = false;
     if (UIManager* ui = UIManager::Instance(*this)) ui->SetCallbackBtnBack([this] { OnPointerClickBtnList(); });
     GameManager* game = GameManager::Instance(*this);
     if (!game) return;
@@ -134,6 +135,7 @@ void NextLayer::OnPointerClickBtnNext() {
     game->ShowBanner();
     PlayFlow& flow = game->Flow();
     const PlayFlow::NextRoute route = flow.RouteAfterNext(_isScoreLayer, _isResultLayer, _stageCompleted);
+    if (route.gameDone && ShowEpilogue()) return;
     flow.SetEntry(PlayFlow::Entry::Next);
     if (route.gameDone) {
         // The last stage is done: the game starts over from the first one, on the list.
@@ -146,6 +148,26 @@ void NextLayer::OnPointerClickBtnNext() {
         game->SaveProgress();
     }
     ScreenKit::ChangeLayer(*this, route.role, true);
+}
+
+bool NextLayer::ShowEpilogue() {
+    const RemoteData* content = RemoteDataManager::GetRemoteData(GetWorld());
+    if (_epilogueShown || !content || !content->Epilogue || content->Epilogue->Text.empty()) return false;
+    _epilogueShown = true;
+    const Epilogue& ending = *content->Epilogue;
+    Log::Info("=== EPILOGUE ===");
+    if (auto* title = _title.Get()) title->SetText(ending.Title);
+    if (auto* text = _answerText.Get()) {
+        text->SetText(ending.Text);
+        engine::Node* node = text->GetNode();
+        node->SetSize({node->Size().x, text->PreferredHeight()});
+    }
+    if (engine::Node* moji = _mojiObj.Get()) moji->SetActive(false);
+    if (engine::Node* answer = _answerObj.Get()) answer->SetActive(!ending.Image.empty());
+    if (auto* image = _answerImage.Get(); image && !ending.Image.empty())
+        image->picture.path = ScreenKit::PicturePath("illust/answer/", ending.Image);
+    ScrollToTop();
+    return true;
 }
 
 void NextLayer::OnPointerClickBtnShare() {

@@ -18,7 +18,7 @@ class Text;
 /// has the section's once-only milestones sent, and tells the ads it is shown (a rectangle ad or the banner, and
 /// the interstitial count). The selection moves on when the screen is shown, so "list" leaves the game pointing at the
 /// following section. "next" goes on to it (or to a score or result screen, or, after the last stage, to the
-/// stage select); "share" shares the prepared message.
+/// content's epilogue and then the stage select); "share" shares the prepared message.
 class NextLayer : public LayerBase {
 public:
     // Layout fields.
@@ -54,7 +54,11 @@ private:
     engine::WeakRef<engine::Text> _title;
     std::string _shareText;
     bool _stageCompleted = false;
+    bool _epilogueShown = false; // the content's ending is on this showing of the screen
 
     void SetAnswerData(const GameManager& game, const Section& section);
     void ScrollToTop();
+    /// After the last case: the content's ending in place of the explanation, once per showing. False when
+    /// the content has none (or it is already up), and the caller goes on to the list.
+    bool ShowEpilogue();
 };
