@@ -90,11 +90,12 @@ void Memory_Loop(benchmark::State& state) {
 }
 BENCHMARK(Memory_Loop)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// Runs single frames until `done` holds, for at most `seconds` of game time; false when it never did.
+/// Runs the game until `done` holds, for at most `seconds` (of real time in a window); false when it never did.
 bool Until(bench::GameRun& run, const std::function<bool()>& done, double seconds) {
-    for (int frames = static_cast<int>(seconds * 60); frames > 0; --frames) {
+    constexpr double STEP = 0.05;
+    for (int steps = static_cast<int>(seconds / STEP); steps > 0; --steps) {
         if (done()) return true;
-        (void)run.H().RunFrames(1);
+        (void)run.H().Wait(STEP);
     }
     return done();
 }

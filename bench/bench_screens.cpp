@@ -5,8 +5,8 @@
 //   change       the worst frame of a screen change on a fresh boot (nothing decoded yet), against 16.7 ms; the
 //                play loop's changes (into a case, its question, a miss, a retry, a clear, the next case) on
 //                one player's path
-//   idle         the processor time a settled screen takes, against 0.5 % of one core: over a second of real
-//                time in a window, over a second of frames at 60 a second headless
+//   idle         the processor time a settled screen takes over a second of frames at 60 a second, against 0.5 %
+//                of one core, headless (a window's is bench_start's)
 //   composite    a drawn frame of each screen (its textures in, nothing flattened yet, drawn whole) against a
 //                memcpy of the frame's bytes, against 10x; into the window when there is one
 //   stage list   the first frame of a list of 1,000 stage rows against the same list of 100
@@ -100,8 +100,13 @@ double CpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-/// A settled screen's processor time over a second: of real time in a window, of 60 frames headless.
+/// A settled screen's processor time over 60 frames headless (a window's is bench_start's, from outside: here
+/// the benchmark's own loop runs the frames without the game's waits).
 void Screens_Idle(benchmark::State& state) {
+    if (bench::Windowed()) {
+        bench::NotHere(state, "a window's idle time is measured by bench_start");
+        return;
+    }
     double worst = 0;
     for (auto _ : state) {
         for (const Screen& screen : Screens()) {

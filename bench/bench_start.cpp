@@ -1,7 +1,12 @@
-// From exec to the first presented frame: the game (the standard edition's splash) against the floor program
-// beside it (the same window, one 750 x 1000 picture and a line of Japanese text in the game's font), each a
-// fresh process timed by the same clock, run by turns. Goal: at most 1.25x the floor. Headless by default (the
-// offscreen frame on both sides); MYSTERY_BENCH_WINDOW=1 with a display opens windows.
+// The real program from outside, each run a fresh process:
+//   Start_ExecToFirstFrame  from exec to the first presented frame: the game (the standard edition's splash)
+//                           against the floor program beside it (the same window, one 750 x 1000 picture and a
+//                           line of Japanese text in the game's font), timed by the same clock, run by turns;
+//                           at most 1.25x the floor
+//   Idle_Screens            in a window, the processor time of a settled screen (top, profile, the play screen
+//                           under its question, the network notice): a run that stays on it three seconds
+//                           longer, against 0.5 % of one core
+// Headless by default (the offscreen frame on both sides); MYSTERY_BENCH_WINDOW=1 with a display opens windows.
 
 #include <benchmark/benchmark.h>
 
@@ -100,5 +105,56 @@ void Start_ExecToFirstFrame(benchmark::State& state) {
     bench::Goal(state, "game_over_floor", game / floor, GOAL_OVER_FLOOR);
 }
 BENCHMARK(Start_ExecToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+struct IdleScreen {
+    const char* name;
+    const char* reach; // script lines that show the screen and let it settle
+    bool offline;
+};
+
+void Idle_Screens(benchmark::State& state) {
+    if (!bench::Windowed()) {
+        bench::NotHere(state, "headless frames do not wait for the display; bench_screens measures them");
+        return;
+    }
+    const IdleScreen screens[] = {
+        {"top", "until layer TopLayer 10\nwait 1.5\n", false},
+        {"profile", "until layer TopLayer 10\nwait 1\ntap btn_profile\nwait 1.5\n", false},
+        {"play_question",
+         "until layer TopLayer 10\nwait 1\ntap btn_start\nwait 0.3\ntap OpeningLayer\nuntil layer PlayLayer 2\n"
+         "until dialog QuestionDialog 6\nwait 1.5\n",
+         false},
+        {"network_dialog", "until dialog NetworkDialog 10\nwait 1.5\n", true},
+    };
+    constexpr double LONGER_SECONDS = 3;
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "mystery-bench-idle";
+    double worst = 0;
+    for (auto _ : state) {
+        for (const IdleScreen& screen : screens) {
+            double cpu[2] = {0, 0};
+            for (int longer = 0; longer < 2; ++longer) {
+                std::filesystem::remove_all(dir);
+                std::filesystem::create_directories(dir);
+                std::ofstream(dir / "script.txt")
+                    << screen.reach << (longer ? "wait " + std::to_string(LONGER_SECONDS) + "\n" : "");
+                std::vector<std::string> args{"--data-dir", (dir / "data").string(), "--script",
+                                              (dir / "script.txt").string()};
+                if (screen.offline) args.emplace_back("--offline");
+                const bench::ChildRun run = bench::Spawn(MYSTERY_GAME_BINARY, args, {"SDL_AUDIODRIVER=dummy"});
+                if (!run.ok) {
+                    state.SkipWithError((std::string(screen.name) + ": the run failed").c_str());
+                    return;
+                }
+                cpu[longer] = run.cpuSeconds;
+            }
+            const double share = std::max(0.0, cpu[1] - cpu[0]) / LONGER_SECONDS;
+            state.counters[std::string(screen.name) + "_idle_pct"] = share * 100;
+            worst = std::max(worst, share);
+        }
+    }
+    std::filesystem::remove_all(dir);
+    bench::Goal(state, "worst_idle_share", worst, 0.005);
+}
+BENCHMARK(Idle_Screens)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "content/RemoteDataManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr std::string_view FILE_SCHEME = "file:";
 
-// file:// URL of an absolute path; curl decodes the escapes back into the path.
+// file:// URL of an absolute path; the HTTP client decodes the escapes back into the path.
 std::string FileUrl(const std::filesystem::path& path) {
     static constexpr char HEX[] = "0123456789ABCDEF";
     std::string url = "file://";
@@ -112,6 +113,13 @@ void RemoteDataManager::Update() {
         it = _downloads.erase(it);
         Complete(*request);
     }
+}
+
+bool RemoteDataManager::IsParsing() const {
+    if (!_parses.empty()) return true;
+    return std::any_of(_downloads.begin(), _downloads.end(), [](const std::shared_ptr<engine::HttpRequest>& download) {
+        return download->Url().starts_with(FILE_SCHEME) && !download->IsDone();
+    });
 }
 
 void RemoteDataManager::RetryDownload() { Download(m_RemoteUrl); }

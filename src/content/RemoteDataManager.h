@@ -67,8 +67,9 @@ public:
 
     /// Completes the downloads whose requests have finished (the HTTP client is polled by the frame loop).
     void Update() override;
-    /// True while a fetched document is still being parsed off the main thread: it has arrived.
-    [[nodiscard]] bool IsParsing() const { return !_parses.empty(); }
+    /// True while a fetched document is still being parsed off the main thread, or a local one read: it has
+    /// arrived.
+    [[nodiscard]] bool IsParsing() const;
 
     /// Fetches the document again from the same address, in place of any fetch still in flight.
     void RetryDownload();

@@ -86,6 +86,9 @@ CommandLine::CommandLine(std::string program) : _program(std::move(program)) {
 void CommandLine::AddStandardOptions() {
     RunOptions& o = _options;
     AddOption({"--headless", "", "run without a window on the virtual clock (1/60 s a frame)", Flag(o.headless)});
+    AddOption({"--verbose", "",
+               "in a window, every log line on the terminal too (it always goes to mystery.log in the data directory)",
+               Flag(o.verbose)});
     AddOption({"--script", "FILE", "run the commands of FILE, then exit (non-zero when one fails)", Text(o.script)});
     AddOption({"--screenshot", "FILE", "write the last frame as PNG after the script or at the end of the run",
                Text(o.screenshot)});

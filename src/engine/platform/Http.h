@@ -40,7 +40,8 @@ public:
     virtual void Abandon() = 0;
 };
 
-/// HTTP GET for http, https and file addresses on libcurl's multi interface, polled once a frame.
+/// HTTP GET for http and https addresses on libcurl's multi interface, polled once a frame (libcurl is loaded
+/// when the first such request is made), and for file addresses read on a thread.
 class Http {
 public:
     Http();
@@ -52,6 +53,8 @@ public:
     /// Advances every transfer without blocking; called once a frame by the loop.
     void Poll();
     [[nodiscard]] std::size_t Pending() const;
+    /// True once a request has needed the network library (file: addresses are read without it).
+    [[nodiscard]] bool NetworkLoaded() const;
 
 private:
     struct Impl;

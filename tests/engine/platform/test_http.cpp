@@ -1,13 +1,16 @@
 #include "engine/LoopbackServer.h"
+#include "engine/TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Http.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -63,6 +66,14 @@ TEST(Http, OutcomesKeepTransportErrorsApartFromStatusAndBody) {
         std::string errorText; // part of that error, when the text matters
     };
     LoopbackServer server;
+    enginetest::TempDir dir;
+    dir.Write("a b%.json", "{\"x\": 1}");
+    dir.Write("big.txt", std::string(300, 'x'));
+    const std::string large(300 * 1024, 'y'); // read on a thread
+    dir.Write("large.txt", large);
+    std::filesystem::create_directories(dir / "folder");
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    const std::string root = (dir / "").string();
     const Case cases[] = {
         {"200 with a body", server.Url("/ok"), 1024, 200, "hello", ""},
         {"200 with an empty body", server.Url("/empty"), 1024, 200, "", ""},
@@ -78,6 +89,19 @@ TEST(Http, OutcomesKeepTransportErrorsApartFromStatusAndBody) {
         {"file that exists", FixtureUrl("hello.txt"), 1024, 200, "hello from a file\n", ""},
         {"file that is missing", FixtureUrl("missing.txt"), 1024, 0, "", ""},
         {"scheme not allowed", "ftp://127.0.0.1:1/x", 1024, 0, "", ""},
+        // file: addresses are read without the network library, a large one on a thread of its own
+        {"escapes decoded", "file://" + root + "a%20b%25.json", 100, 200, "{\"x\": 1}", ""},
+        {"localhost is this machine", "file://localhost" + root + "a%20b%25.json", 100, 200, "{\"x\": 1}", ""},
+        {"no authority", "file:" + root + "a%20b%25.json", 100, 200, "{\"x\": 1}", ""},
+        {"at the cap", "file://" + root + "big.txt", 300, 200, std::string(300, 'x'), ""},
+        {"over the cap", "file://" + root + "big.txt", 100, 0, "", "over 100 bytes"},
+        {"large", "file://" + root + "large.txt", large.size(), 200, large, ""},
+        {"large over the cap", "file://" + root + "large.txt", 100, 0, "", "over 100 bytes"},
+        {"another host", "file://example.org" + root + "big.txt", 100, 0, "", "another host"},
+        {"a folder", "file://" + root + "folder", 100, 0, "", "not a file"},
+        {"a pipe is not waited on", "file://" + root + "pipe", 100, 0, "", "not a file"},
+        {"broken escape", "file://" + root + "a%2", 100, 0, "", "escape"},
+        {"missing", "file://" + root + "none.json", 100, 0, "", "no such file"},
     };
     Http http;
     for (const Case& c : cases) {
@@ -217,3 +241,30 @@ TEST(Http, RequestOutlivingTheClientEndsWithAnError) {
     EXPECT_FALSE(request->Result().networkError.empty());
     request->Abandon();
 }
+
+namespace {
+
+// file: addresses are read on a thread of their own, without the network library: a run whose content is a
+// local file never loads it.
+TEST(HttpFile, ALocalFileIsReadWithoutTheNetworkLibraryAndItsBodyHandedOver) {
+    enginetest::TempDir dir;
+    dir.Write("a.json", "{\"x\": 1}");
+    Http http;
+    const std::shared_ptr<HttpRequest> taken = http.Get("file://" + (dir / "a.json").string());
+    ASSERT_TRUE(PollUntilDone(http, *taken));
+    EXPECT_FALSE(http.NetworkLoaded());
+    EXPECT_EQ(taken->TakeBody(), "{\"x\": 1}");
+    EXPECT_EQ(taken->Result().body, "");
+}
+
+TEST(HttpFile, TheNetworkLibraryIsLoadedForTheFirstNetworkAddress) {
+    LoopbackServer server;
+    Http http;
+    EXPECT_FALSE(http.NetworkLoaded());
+    const std::shared_ptr<HttpRequest> request = http.Get(server.Url("/ok"));
+    EXPECT_TRUE(http.NetworkLoaded());
+    ASSERT_TRUE(PollUntilDone(http, *request));
+    EXPECT_EQ(request->Result().body, "hello");
+}
+
+} // namespace
