@@ -19,11 +19,18 @@ COMPONENT_CLASS(LayerManager, b) {
 
 namespace {
 
-// The component named like the node, else the node's screen of another class: an edition's own screen plays
-// the part the node's name stands for ("PlayLayer" played by the quiz screen).
+/// The screen of a layer node: the component named like the node, else its one screen component (an edition's
+/// screen under a name of its own, answering to the standard one through LayerBase::_names).
 LayerBase* LayerOf(engine::Node& node) {
     if (auto* named = dynamic_cast<LayerBase*>(node.GetComponent(node.Name()))) return named;
-    return node.GetComponent<LayerBase>();
+    LayerBase* found = nullptr;
+    for (const auto& component : node.Components()) {
+        auto* layer = dynamic_cast<LayerBase*>(component.get());
+        if (!layer) continue;
+        if (found) return nullptr;
+        found = layer;
+    }
+    return found;
 }
 
 struct RoleEntry {
