@@ -34,12 +34,8 @@ protected:
         auto* text = app->Canvas()->FindComponentOrNull<engine::Text>(path);
         return text ? text->GetText() : "(no text)";
     }
-    [[nodiscard]] std::size_t InstallEvents(int turn) const {
-        std::ifstream in(data / "events.jsonl");
-        std::size_t count = 0;
-        for (std::string line; std::getline(in, line);)
-            count += line.find("\"level_start_" + std::to_string(turn) + "\"") != std::string::npos ? 1 : 0;
-        return count;
+    [[nodiscard]] static std::size_t InstallEvents(int turn) {
+        return engine::Log::CountOf("Tenjin SendEventTenjin = level_start_" + std::to_string(turn));
     }
 
     void BootDiagnosis(const std::string& content = {}) {
@@ -263,7 +259,6 @@ TEST_F(DiagnosisTest, ACappedDiagnosisEndsAfterItsLastCountedQuestion) {
     for (int q = 0; q < 5; ++q)
         score += Stages()[1].Section[static_cast<std::size_t>(q)].ChoiceFor(1)->Score;
     EXPECT_EQ(Game().ShindanScore, score) << "each question's points once";
-    Quit();
     EXPECT_EQ(InstallEvents(3), 1u);
 }
 
