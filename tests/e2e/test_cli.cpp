@@ -127,7 +127,7 @@ TEST(GameProgram, OptionsNamingWhatIsNotThereAreRefusedBeforeAnythingStarts) {
         {"an edition that is a path", "--headless --edition ../prefabs/DialogFrame",
          "--edition: '../prefabs/DialogFrame' is not an edition name"},
         {"an unknown edition", "--headless --edition nope",
-         "no layout for the edition \"nope\" (layouts/nope.json); the editions are: standard"},
+         "no layout for the edition \"nope\" (layouts/nope.json); the editions are: mixed, standard, word"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +140,7 @@ TEST(GameProgram, OptionsNamingWhatIsNotThereAreRefusedBeforeAnythingStarts) {
     // An overlay's editions are listed too.
     dir.Write("overlay/layouts/night.json", "{}");
     ProgramRun run = RunGame("--headless --assets '" + (dir / "overlay").string() + "' --edition nope" + data, dir);
-    EXPECT_NE(run.err.find("the editions are: night, standard"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("the editions are: mixed, night, standard, word"), std::string::npos) << run.err;
 }
 
 // A data directory the game cannot keep progress in stops the run with a clear error instead of playing unsaved.

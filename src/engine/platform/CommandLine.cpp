@@ -96,7 +96,9 @@ void CommandLine::AddStandardOptions() {
     AddOption({"--data-dir", "DIR", "keep saves and preferences in DIR", Text(o.dataDir)});
     AddOption({"--content", "URL", "fetch the content document from URL (http, https or file)", Text(o.content)});
     AddOption({"--offline", "", "act as if the network were unreachable", Flag(o.offline)});
-    AddOption({"--edition", "NAME", "the edition to run (default \"standard\")",
+    AddOption({"--edition", "NAME",
+               "the edition to run: standard (the default; answers are tapped on the picture), word (answers "
+               "composed from tiles, stages on pages) or mixed (tapped and composed answers in turn)",
                [&o](const std::string& v) { return EditionName(v, o.edition); }});
     AddOption({"--frame-stats", "FILE",
                "write the game thread's work per frame, per screen, and the start time as JSON to FILE at exit "
