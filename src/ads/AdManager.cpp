@@ -206,12 +206,20 @@ engine::Routine AdManager::ShowAd() {
     if (!result.Ok())
         Log::Warning("house-ad picture " + interstitialAdImageUrl + ": " +
                      (result.networkError.empty() ? "HTTP " + std::to_string(result.status) : result.networkError));
-    picture->SetPicture(engine::Assets::DecodePictureBytes(result.body, interstitialAdImageUrl));
+    picture->SetPicture(engine::Assets::DecodePictureBytes(result.body, interstitialAdImageUrl, PictureBudget()));
     picture->SetNativeSize();
     if (engine::Node* bg = adBGGO.Get()) {
         if (engine::Node* canvas = GetNode()->Find("AdCanvas")) bg->SetSize(canvas->Size());
     }
     StartRoutine("DoFadeIn", DoFadeIn());
+}
+
+std::uint64_t AdManager::PictureBudget() const {
+    // Shown at its own size in the frame: twice the frame's resolution either way is as sharp as it gets.
+    const engine::Node* canvas = GetNode()->Find("AdCanvas");
+    const engine::Vec2 frame = canvas ? canvas->Size() : engine::Vec2{};
+    const auto pixels = static_cast<std::uint64_t>(std::max(0.0f, frame.x) * std::max(0.0f, frame.y) * 4);
+    return std::clamp<std::uint64_t>(pixels, MIN_PICTURE_PIXELS, engine::MAX_PICTURE_PIXELS);
 }
 
 engine::Routine AdManager::DoFadeIn() {

@@ -29,6 +29,8 @@ public:
     static constexpr const char* CODE_MANAGER = "QZADCodeManager";
     /// Largest picture downloaded.
     static constexpr std::size_t MAX_PICTURE_BYTES = std::size_t{8} << 20;
+    /// The fewest pixels the picture may declare whatever its frame (a frame not laid out yet has no size).
+    static constexpr std::uint64_t MIN_PICTURE_PIXELS = std::uint64_t{1} << 20;
 
     // Layout settings.
     std::string baseUrl;
@@ -80,6 +82,8 @@ private:
 
     [[nodiscard]] engine::Image* adImage() const;
     engine::Routine ShowAd();
+    /// The most pixels the picture may declare: it is shown in the "AdCanvas" frame.
+    [[nodiscard]] std::uint64_t PictureBudget() const;
     engine::Routine DoFadeIn();
     engine::Routine DoFadeOut();
     void SetAdNodesActive(bool active);

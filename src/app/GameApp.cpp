@@ -20,6 +20,7 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/RunLog.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FontCache.h"
@@ -107,6 +108,8 @@ GameApp::~GameApp() {
     _device.reset();
     _assets.reset();
     _platform.reset();
+    if (_runLog) engine::Log::SetEchoLevel(engine::LogLevel::Info);
+    _runLog.reset();
 }
 
 std::string GameApp::LayoutPath(const std::string& edition) { return "layouts/" + edition + ".json"; }
@@ -206,6 +209,12 @@ bool GameApp::Boot(int& exitCode, std::unique_ptr<engine::Node> scene) {
     }
     _device->SetOffline(_options.offline);
     _device->SetLaunchBrowser(!_options.headless);
+    if (!_options.headless) {
+        // A window's terminal is the player's: the full log goes to a file, the terminal gets what went wrong.
+        // Headless runs keep the whole stream, which tests and tools read.
+        _runLog = std::make_unique<engine::RunLog>(_device->DataDirectory());
+        if (!_options.verbose) engine::Log::SetEchoLevel(engine::LogLevel::Warning);
+    }
     _prefs = std::make_unique<engine::Prefs>(_device->DataDirectory() / "prefs.json");
     // Progress goes into the store in the frame a case is cleared; flushing it to disk can take tens of
     // milliseconds, which a frame does not have.
@@ -246,6 +255,7 @@ bool GameApp::Boot(int& exitCode, std::unique_ptr<engine::Node> scene) {
     });
     _engine->SetServicesStage([this] {
         _http->Poll();
+        if (_options.headless) KeepPaceWithTransfers();
         _assets->Poll();
         _audio->Update(static_cast<float>(_engine->GetClock().DeltaTime()));
     });
@@ -281,6 +291,21 @@ bool GameApp::Boot(int& exitCode, std::unique_ptr<engine::Node> scene) {
     // Going live runs Awake across the whole layout at once; the game manager starts on the first frame.
     _canvas = _engine->Scene().AddChild(std::move(layout));
     return true;
+}
+
+void GameApp::KeepPaceWithTransfers() {
+    // A headless frame takes no real time, so ten one-second polls for the content would pass in milliseconds while
+    // its transfer runs in real time: a healthy server would look offline. While a transfer is live the virtual
+    // clock keeps to real time (the transfers' own time-outs bound how long).
+    const double step = _engine->GetClock().DeltaTime();
+    if (_http->Pending() > 0 && _lastServices != 0) {
+        const double spent = SecondsSince(_lastServices);
+        if (spent < step) {
+            SDL_Delay(static_cast<Uint32>((step - spent) * 1000));
+            _http->Poll();
+        }
+    }
+    _lastServices = SDL_GetPerformanceCounter();
 }
 
 void GameApp::RenderStage(bool draws) {

@@ -22,6 +22,7 @@ class Node;
 class Platform;
 class PointerDispatcher;
 class Prefs;
+class RunLog;
 class Text;
 class Window;
 } // namespace engine
@@ -81,6 +82,7 @@ public:
 private:
     engine::RunOptions _options;
     sdk::StandInSettings _sdkSettings;
+    std::unique_ptr<engine::RunLog> _runLog; // a window's full log; goes last
     std::unique_ptr<engine::Platform> _platform;
     std::unique_ptr<engine::Assets> _assets;
     std::unique_ptr<engine::Device> _device;
@@ -94,8 +96,9 @@ private:
     GameScriptHost _host;
     engine::Node* _canvas = nullptr;
     bool _shutDown = false;
-    std::uint64_t _lastPresent = 0; // performance counter at the last presented frame
-    std::uint64_t _frameStart = 0;  // performance counter when this frame's input stage began
+    std::uint64_t _lastPresent = 0;  // performance counter at the last presented frame
+    std::uint64_t _frameStart = 0;   // performance counter when this frame's input stage began
+    std::uint64_t _lastServices = 0; // performance counter at the last frame's services stage
     engine::FrameStats _stats;
     std::unique_ptr<engine::Node> _overlay;
     engine::Text* _overlayText = nullptr;
@@ -111,5 +114,7 @@ private:
     /// The render stage: draw (leaving out a frame in which nothing changed), keep the memory budgets,
     /// count the frame, then wait for the next one in a window.
     void RenderStage(bool draws);
+    /// Headless, while a transfer is live: the frame lasts its virtual step in real time too.
+    void KeepPaceWithTransfers();
     void UpdateOverlay();
 };

@@ -3,7 +3,7 @@
 #include <string>
 
 /// What the word-entry confirmation asks of the play screen whose tiles opened it: the word composed, the
-/// judgement, giving back the last word, and the result screens.
+/// judgement, giving back the last word, and the result that follows.
 class IWordEntryScreen {
 public:
     virtual ~IWordEntryScreen() = default;
@@ -14,6 +14,6 @@ public:
     [[nodiscard]] virtual bool MojiClearCheck() = 0;
     /// Gives back the word in the last slot.
     virtual void MojiCancel() = 0;
-    virtual void ShowClearLayer() = 0;
-    virtual void ShowMissLayer() = 0;
+    /// The result screen of the confirmed word: the clear screen when correct, else the miss screen.
+    virtual void ShowMojiResult(bool correct) = 0;
 };

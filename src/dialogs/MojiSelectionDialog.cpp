@@ -40,14 +40,9 @@ void MojiSelectionDialog::OnPointerClickBtnOk() {
     IWordEntryScreen* screen = Screen();
     if (!screen) return;
     const bool correct = screen->MojiClearCheck();
-    // The dimming fades out with the hide (OVER_FADE_SECONDS); play stays stopped, as the result screen follows.
-    Invoke(correct ? "ShowClearLayer" : "ShowMissLayer", OVER_FADE_SECONDS, [this, correct] {
-        IWordEntryScreen* shown = Screen();
-        if (!shown) return;
-        if (correct)
-            shown->ShowClearLayer();
-        else
-            shown->ShowMissLayer();
+    // The dimming fades out with the hide; play stays stopped, as the result screen follows.
+    Invoke("ShowMojiResult", OVER_FADE_SECONDS, [this, correct] {
+        if (IWordEntryScreen* shown = Screen()) shown->ShowMojiResult(correct);
     });
 }
 

@@ -167,3 +167,22 @@ TEST_F(HouseAdTest, WithoutAnAddressNothingIsAskedAndNothingShown) {
 }
 
 } // namespace
+
+// A picture claiming more pixels than its frame can show (a few kilobytes declaring 30000 x 30000 took gigabytes
+// and crashed in the decoder) is refused before decoding; the frame stays empty and the game goes on.
+TEST_F(HouseAdTest, APictureClaimingMoreThanItsFrameShowsIsRefusedBeforeDecoding) {
+    for (const std::uint32_t side : {3000u, 30000u}) {
+        SCOPED_TRACE(side);
+        engine::Log::Clear();
+        std::string png = Png(64, 48);
+        for (int i = 0; i < 8; ++i)
+            png[16 + i] = static_cast<char>(side >> (24 - 8 * (i % 4)));
+        server.Route("/big.png", {"200 OK", png});
+        ServeAd(R"({"app_url": "https://store.example/app/42", "image_url": ")" + server.Url("/big.png") + R"("})");
+        Start("/ad");
+        ASSERT_TRUE(Until([&] { return engine::Log::Contains("could not decode picture"); }));
+        const std::string size = std::to_string(side);
+        EXPECT_TRUE(engine::Log::Contains("it declares " + size + " x " + size + " pixels"));
+        EXPECT_TRUE(Find("AdCanvas/AdImage")->GetComponent<engine::Image>()->GetPicture()->Empty());
+    }
+}

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -42,6 +43,11 @@ TEST(GameProgram, AScriptThatHoldsExitsZeroAndLeavesTheSaveFiles) {
                                  Script("front_ok.txt") + "' --screenshot '" + shot.string() + "'",
                              dir);
     EXPECT_EQ(run.exitCode, 0) << run.err;
+    // The run's last line says which script passed, after how many commands and how much game time.
+    const std::string tail = run.err.substr(run.err.rfind('\n', run.err.size() - 2) + 1);
+    EXPECT_TRUE(
+        std::regex_match(tail, std::regex(".*/front_ok\\.txt: passed, 6 commands, [0-9]+\\.[0-9]{2} s of game time\n")))
+        << tail;
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "save.json"));
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "save_backup.json"));
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
@@ -121,7 +127,7 @@ TEST(GameProgram, OptionsNamingWhatIsNotThereAreRefusedBeforeAnythingStarts) {
         {"an edition that is a path", "--headless --edition ../prefabs/DialogFrame",
          "--edition: '../prefabs/DialogFrame' is not an edition name"},
         {"an unknown edition", "--headless --edition nope",
-         "no layout for the edition \"nope\" (layouts/nope.json); the editions are: standard"},
+         "no layout for the edition \"nope\" (layouts/nope.json); the editions are: mixed, standard, word"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,7 +140,7 @@ TEST(GameProgram, OptionsNamingWhatIsNotThereAreRefusedBeforeAnythingStarts) {
     // An overlay's editions are listed too.
     dir.Write("overlay/layouts/night.json", "{}");
     ProgramRun run = RunGame("--headless --assets '" + (dir / "overlay").string() + "' --edition nope" + data, dir);
-    EXPECT_NE(run.err.find("the editions are: night, standard"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("the editions are: mixed, night, standard, word"), std::string::npos) << run.err;
 }
 
 // A data directory the game cannot keep progress in stops the run with a clear error instead of playing unsaved.
@@ -156,7 +162,7 @@ TEST(GameProgram, TheHelpNamesTheProgramAsItWasCalled) {
     enginetest::TempDir dir;
     const std::filesystem::path link = dir / "my-mystery";
     std::filesystem::create_symlink(MYSTERY_GAME_BINARY, link);
-    for (const std::string program : {std::string(MYSTERY_GAME_BINARY), link.string()}) {
+    for (const std::string& program : {std::string(MYSTERY_GAME_BINARY), link.string()}) {
         SCOPED_TRACE(program);
         const std::filesystem::path out = dir / "help.txt";
         const std::string command = "'" + program + "' --help >'" + out.string() + "' 2>/dev/null";
@@ -165,5 +171,39 @@ TEST(GameProgram, TheHelpNamesTheProgramAsItWasCalled) {
         std::string first;
         std::getline(in, first);
         EXPECT_EQ(first, "usage: " + program + " [options]");
+    }
+}
+
+// In a window the terminal is the player's: warnings and errors only, unless --verbose; the full log goes to a
+// file in the data directory. Headless runs keep the whole stream on standard error, which tests and tools read.
+TEST(GameProgram, AWindowsFullLogGoesToAFileAndItsTerminalGetsWhatWentWrong) {
+    const struct {
+        const char* name;
+        const char* options;
+        bool infoOnTerminal;
+        bool logFile;
+    } cases[] = {
+        {"windowed", "", false, true},
+        {"windowed, verbose", "--verbose", true, true},
+        {"headless", "--headless", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enginetest::TempDir dir;
+        const std::filesystem::path data = dir / "data";
+        ProgramRun run = RunGame(std::string(c.options) + " --seconds 1 --data-dir '" + data.string() + "'", dir);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err.find("Save file path: ") != std::string::npos, c.infoOnTerminal) << run.err;
+        std::istringstream lines(run.err);
+        for (std::string line; !c.infoOnTerminal && std::getline(lines, line);)
+            EXPECT_TRUE(line.starts_with("[warning] ") || line.starts_with("[error] ")) << line;
+        std::ifstream file(data / "mystery.log");
+        std::stringstream text;
+        text << file.rdbuf();
+        EXPECT_EQ(file.is_open(), c.logFile);
+        if (c.logFile) {
+            EXPECT_NE(text.str().find("Save file path: "), std::string::npos);
+            EXPECT_NE(text.str().find("app quitting"), std::string::npos);
+        }
     }
 }

@@ -2,6 +2,8 @@
 #include "content/RemoteDataManager.h"
 #include "e2e/FrontFixture.h"
 #include "engine/LoopbackServer.h"
+#include "engine/assets/Assets.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Http.h"
 
 TEST_F(FrontTest, EachRetryOfAStalledServerReplacesTheTransferInsteadOfAddingOne) {
@@ -54,4 +56,19 @@ TEST_F(FrontTest, TheBackKeyOnTheConnectionNoticesDoesWhatTheirCloseButtonDoes) 
         EXPECT_EQ(engine::Log::CountOf("ネットワークに未接続だっ! 通信環境をチェック!"), checks + 1);
         STEP(H().ExpectLayer("TopLayer"));
     }
+}
+
+// Headless, ten one-second polls used to pass in milliseconds while the transfer ran in real time, so a healthy
+// server some way off looked offline. While a transfer is live the clock keeps to real time.
+TEST_F(FrontTest, AHeadlessRunLoadsTheContentOfAServerThatTakesSecondsToAnswer) {
+    enginetest::LoopbackServer server;
+    const std::optional<std::string> document =
+        engine::ReadFile(engine::Assets::BundledRoot() / "content" / "standard.json");
+    ASSERT_TRUE(document);
+    server.Route("/content.json", {"200 OK", *document, false, "Content-Type: application/json\r\n", "", 3.0});
+    engine::RunOptions options;
+    options.content = server.Url("/content.json");
+    Boot(options);
+    STEP(H().UntilLayer("TopLayer", 20));
+    EXPECT_GE(E().GetClock().Time(), 3.0) << "the game time the answer took is the time it took";
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -43,9 +44,10 @@ public:
     struct Answer {
         std::string status = "200 OK";
         std::string body;
-        bool silent = false; // keep the connection open: never answer, or nothing after `raw`
-        std::string headers; // extra header lines, each ending in "\r\n"
-        std::string raw;     // sent as it stands instead of a response built from the fields above
+        bool silent = false;     // keep the connection open: never answer, or nothing after `raw`
+        std::string headers;     // extra header lines, each ending in "\r\n"
+        std::string raw;         // sent as it stands instead of a response built from the fields above
+        double delaySeconds = 0; // real time before answering (a server some way off)
     };
 
     LoopbackServer() {
@@ -142,6 +144,7 @@ private:
             return;
         }
         const std::string response = Response(answer);
+        if (answer.delaySeconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(answer.delaySeconds));
         send(fd, response.data(), response.size(), MSG_NOSIGNAL);
         if (answer.silent) {
             _silent.push_back(fd);

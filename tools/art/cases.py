@@ -469,15 +469,14 @@ def s6_2(svg, rng, box):
     for cx, expr, kw in people:
         body, a = figure(svg, cx, 990, 600, expr, **kw)
         svg.add(body)
-    # Wrists at about the waist line: the apprentice's bandaged right finger, her bracelet, his plaster.
+    # On the hands, where the figures hold them: the apprentice's bandaged right finger, her bracelet, his plaster.
     ax, ay = dec(box, 0)
-    svg.add(circle(ax - 50, ay, 16, fill="#f4f1ea"), rect(ax - 60, ay - 6, 20, 12, 4, fill="#ffffff"))
+    svg.add(rect(ax - 8, ay - 22, 16, 24, 6, fill="#ffffff", stroke="#d8d0c0", stroke_width=2))
     bx, by = dec(box, 1)
-    svg.add(rect(bx + 40, by - 10, 28, 14, 5, fill="#c8383f"))
+    svg.add(rect(bx - 20, by - 30, 40, 12, 5, fill="#c8383f"))
     k = box.w / 110
-    svg.add(rect(box.cx - 20 * k, box.cy - 14 * k, 40 * k, 28 * k, 6, fill="#e8c8a0", stroke="#c8a070", stroke_width=2))
-    svg.add(circle(box.cx, box.cy, 5 * k, fill="#d8b890"))
-    svg.add(line(box.cx - 30 * k, box.cy + 18 * k, box.cx + 30 * k, box.cy + 22 * k, stroke="#2a2a40", stroke_width=12 * k))
+    svg.add(rect(box.cx - 18 * k, box.cy - 32 * k, 36 * k, 18 * k, 5, fill="#e8c8a0", stroke="#c8a070", stroke_width=2))
+    svg.add(circle(box.cx, box.cy - 23 * k, 4 * k, fill="#d8b890"))
     svg.add(vignette(svg, W, H, 0.3))
 
 
@@ -646,16 +645,18 @@ def s8_2(svg, rng, box):
               (600, "angry", dict(coat="#1e1e26", trousers="#1e1e26", hair="#1a1a1a"))]
     for cx, expr, kw in people:
         svg.add(figure(svg, cx, 990, 620, expr, **kw)[0])
+    # Palms turned out at the hands: chalk, clean gloves, and grey stripes of the fresh paint.
     cx, cy = dec(box, 0)
-    svg.add(circle(cx, cy, 22, fill="#f4f1ea"))
+    svg.add(circle(cx, cy, 20, fill="#f4f1ea"))
     for i in range(5):
         svg.add(circle(cx - 12 + i * 6, cy - 4 + (i % 2) * 8, 3, fill="#ffffff"))
     gx, gy = dec(box, 1)
-    svg.add(circle(gx - 40, gy + 10, 20, fill="#c8b890"), circle(gx + 40, gy + 10, 20, fill="#c8b890"))
+    for x in (gx, gx + 168):
+        svg.add(circle(x, gy, 20, fill="#c8b890"), line(x - 8, gy - 16, x - 8, gy - 4, stroke="#a8987a", stroke_width=2))
     k = box.w / 120
-    svg.add(ellipse(box.cx, box.cy, 34 * k, 30 * k, fill="#e2b590"))
+    svg.add(ellipse(box.cx, box.cy, 26 * k, 30 * k, fill="#e2b590"))
     for i in range(3):
-        svg.add(rect(box.cx - 30 * k, box.cy - 16 * k + i * 13 * k, 60 * k, 6 * k, 3, fill="#7a7e88"))
+        svg.add(rect(box.cx - 24 * k, box.cy - 14 * k + i * 12 * k, 48 * k, 6 * k, 3, fill="#7a7e88"))
     svg.add(bust(svg, 470, 160, 26, "calm", coat="#6b5e46", skin="#e2b590", hair="#6e6e76", scar=True, moustache="#5a5a62"))
     svg.add(vignette(svg, W, H, 0.4))
 

@@ -533,10 +533,9 @@ def black_rose(cx, cy, r, color):
 
 
 def cufflink(svg, cx, cy, s=1.0):
-    """A gold cufflink with an engraved initial, about 60 px across, with a glint."""
+    """A gold cufflink with an engraved initial, about 50 px across."""
     k = s
-    out = [glow(svg, cx, cy, 60 * k, P["gold_light"], 0.45),
-           ellipse(cx + 16 * k, cy + 12 * k, 10 * k, 5 * k, fill=P["gold_dark"]),
+    out = [ellipse(cx + 16 * k, cy + 12 * k, 10 * k, 5 * k, fill=P["gold_dark"]),
            rect(cx + 4 * k, cy + 4 * k, 16 * k, 6 * k, fill=P["gold_dark"]),
            circle(cx, cy, 22 * k, fill=svg.radial([(0, P["gold_light"]), (0.7, P["gold"]), (1, P["gold_dark"])], cx=0.35, cy=0.35)),
            circle(cx, cy, 16 * k, fill="none", stroke="#8a6418", stroke_width=2 * k)]
@@ -544,8 +543,6 @@ def cufflink(svg, cx, cy, s=1.0):
     out += [line(cx - 6 * k, cy - 10 * k, cx - 6 * k, cy + 10 * k, stroke="#6e4e12", stroke_width=3 * k, stroke_linecap="round"),
             polyline([(cx + 7 * k, cy - 10 * k), (cx - 5 * k, cy), (cx + 7 * k, cy + 10 * k)], fill="none", stroke="#6e4e12", stroke_width=3 * k,
                      stroke_linecap="round")]
-    from motifs import sparkle
-    out.append(sparkle(cx + 18 * k, cy - 18 * k, 14 * k, "#ffffff", 0.95))
     return out
 
 

@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include "engine/assets/BmpFile.h"
+#include "engine/assets/PictureBounds.h"
 #include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
@@ -438,8 +439,26 @@ std::size_t Assets::ResidentBytes() const {
 
 namespace {
 
+std::optional<std::pair<int, int>> HeaderSize(const std::filesystem::path& file);
+
+// Every picture's declared size is checked before its decoder allocates for it (the error says why not).
 Picture::SurfacePtr ReadPixels(const std::filesystem::path& file, bool bmp) {
-    return Picture::SurfacePtr(bmp ? LoadBmp(file) : IMG_Load(file.c_str()));
+    if (bmp) {
+        if (!HeaderSize(file)) {
+            SDL_SetError("%s", "not a raster of a size the game decodes");
+            return nullptr;
+        }
+        return Picture::SurfacePtr(LoadBmp(file));
+    }
+    const FileRead read = ReadFileChecked(file, MAX_PICTURE_FILE_BYTES);
+    if (read.outcome != FileRead::Outcome::Read) {
+        SDL_SetError("%s", read.outcome == FileRead::Outcome::Missing ? "no such file" : read.error.c_str());
+        return nullptr;
+    }
+    std::string error;
+    Picture::SurfacePtr surface(DecodeBounded(read.text, MAX_PICTURE_PIXELS, error));
+    if (!surface) SDL_SetError("%s", error.c_str());
+    return surface;
 }
 
 std::uint32_t LittleEndian32(const unsigned char* at) {
@@ -467,8 +486,7 @@ std::optional<std::pair<int, int>> HeaderSize(const std::filesystem::path& file)
         w = BigEndian32(header + 16);
         h = BigEndian32(header + 20);
     }
-    constexpr std::uint64_t LARGEST_SIDE = 1u << 15; // SDL's own limit for a surface's side is below this
-    if (w == 0 || h == 0 || w > LARGEST_SIDE || h > LARGEST_SIDE) return std::nullopt;
+    if (w == 0 || h == 0 || w * h > MAX_PICTURE_PIXELS) return std::nullopt;
     return std::pair{static_cast<int>(w), static_cast<int>(h)};
 }
 
@@ -546,15 +564,12 @@ Assets::Decoded Assets::DecodePicture(const std::string& path) const {
     return {std::move(picture), {}};
 }
 
-std::shared_ptr<const Picture> Assets::DecodePictureBytes(std::string_view bytes, const std::string& source) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
-        Log::Warning("could not decode picture " + source + ": " + (bytes.empty() ? "no bytes" : "too large"));
-        return std::make_shared<const Picture>();
-    }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Picture::SurfacePtr surface(stream ? IMG_Load_RW(stream, 1) : nullptr);
+std::shared_ptr<const Picture> Assets::DecodePictureBytes(std::string_view bytes, const std::string& source,
+                                                          std::uint64_t maxPixels) {
+    std::string error;
+    Picture::SurfacePtr surface(DecodeBounded(bytes, maxPixels, error));
     if (!surface) {
-        Log::Warning("could not decode picture " + source + ": " + IMG_GetError());
+        Log::Warning("could not decode picture " + source + ": " + error);
         return std::make_shared<const Picture>();
     }
     return std::make_shared<const Picture>(std::move(surface));

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/assets/PictureBounds.h"
+
 namespace engine {
 
 /// A decoded picture in RGBA32. Widgets hold it as std::shared_ptr<const Picture>; the id is unique per
@@ -112,9 +114,9 @@ public:
     /// for (a screen's pictures are then read one at a time as they are uploaded, not all at once).
     [[nodiscard]] std::shared_ptr<const Picture> LoadPicture(const std::string& path);
     /// A picture from encoded bytes (a download); `source` names it in the warning when they do not
-    /// decode, which gives an empty picture.
-    [[nodiscard]] static std::shared_ptr<const Picture> DecodePictureBytes(std::string_view bytes,
-                                                                           const std::string& source);
+    /// decode or declare more than maxPixels (PictureBounds.h), which gives an empty picture.
+    [[nodiscard]] static std::shared_ptr<const Picture>
+    DecodePictureBytes(std::string_view bytes, const std::string& source, std::uint64_t maxPixels = MAX_PICTURE_PIXELS);
     /// Decodes pictures ahead on a worker thread, so that showing them later only uploads them. Paths queued,
     /// and cached pictures with their pixels or a texture, are skipped; a cached one that has released both is
     /// read again. The worker decodes only while what it adds keeps the pictures in memory within the budget

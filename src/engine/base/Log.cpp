@@ -17,10 +17,13 @@ struct Sink {
     std::deque<LogLine> lines;
     std::size_t dropped = 0; // lines pushed out of the front since the last Clear
     bool echo = true;
+    LogLevel echoLevel = LogLevel::Info;
     std::string pending; // echoed text not yet written
+    std::FILE* file = nullptr;
 
     ~Sink() { WritePending(); }
     void WritePending() {
+        if (file) std::fflush(file);
         if (pending.empty()) return;
         std::fwrite(pending.data(), 1, pending.size(), stderr);
         pending.clear();
@@ -33,7 +36,9 @@ Sink& TheSink() {
     return sink;
 }
 
-const char* Prefix(LogLevel level) {
+} // namespace
+
+const char* Log::Prefix(LogLevel level) {
     switch (level) {
     case LogLevel::Warning:
         return "[warning] ";
@@ -45,8 +50,6 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
-} // namespace
-
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -54,10 +57,13 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::Write(LogLevel level, std::string_view text) {
     Sink& sink = TheSink();
     std::lock_guard lock(sink.mutex);
-    if (sink.echo) {
-        sink.pending.append(Prefix(level)).append(text).push_back('\n');
-        if (level != LogLevel::Info || sink.pending.size() >= ECHO_BATCH_BYTES) sink.WritePending();
+    if (sink.file) {
+        // Buffered by the file itself; written out with the echo, at the end of every frame and at once for what
+        // went wrong.
+        std::fprintf(sink.file, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     }
+    if (sink.echo && level >= sink.echoLevel) sink.pending.append(Prefix(level)).append(text).push_back('\n');
+    if (level != LogLevel::Info || sink.pending.size() >= ECHO_BATCH_BYTES) sink.WritePending();
     sink.lines.push_back({level, std::string(text)});
     if (sink.lines.size() > MAX_KEPT_LINES) {
         sink.lines.pop_front();
@@ -109,6 +115,19 @@ void Log::SetEcho(bool echo) {
     std::lock_guard lock(sink.mutex);
     sink.WritePending();
     sink.echo = echo;
+}
+
+void Log::SetEchoLevel(LogLevel minimum) {
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.mutex);
+    sink.echoLevel = minimum;
+}
+
+void Log::SetFile(std::FILE* file) {
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.mutex);
+    sink.WritePending();
+    sink.file = file;
 }
 
 void Log::Flush() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -15,8 +16,8 @@ struct LogLine {
     std::string text;
 };
 
-/// The platform log: every line goes to standard error and into an in-memory sink,
-/// so that tests and scripts can assert on the system's own texts.
+/// The platform log: every line goes into an in-memory sink, so that tests and scripts can assert on the system's
+/// own texts, to standard error (from SetEchoLevel's level up) and to the run's log file when one is set.
 class Log {
 public:
     static void Info(std::string_view text);
@@ -35,6 +36,14 @@ public:
     static void Clear();
     /// Standard error echo is on by default; tests with noisy fixtures may mute it.
     static void SetEcho(bool echo);
+    /// The least level echoed to standard error (Info, every line, by default): a window's terminal gets
+    /// warnings and errors only, its full log going to a file.
+    static void SetEchoLevel(LogLevel minimum);
+    /// Every line from now on is also written to `file` (null: none), which the caller keeps open until it sets
+    /// another.
+    static void SetFile(std::FILE* file);
+    /// What a line of the level starts with on the terminal and in the file ("[warning] ", "" for Info).
+    [[nodiscard]] static const char* Prefix(LogLevel level);
     /// Writes out the echoed lines held back so far (the engine does at the end of every frame).
     static void Flush();
 };

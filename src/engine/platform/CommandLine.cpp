@@ -86,6 +86,9 @@ CommandLine::CommandLine(std::string program) : _program(std::move(program)) {
 void CommandLine::AddStandardOptions() {
     RunOptions& o = _options;
     AddOption({"--headless", "", "run without a window on the virtual clock (1/60 s a frame)", Flag(o.headless)});
+    AddOption({"--verbose", "",
+               "in a window, every log line on the terminal too (it always goes to mystery.log in the data directory)",
+               Flag(o.verbose)});
     AddOption({"--script", "FILE", "run the commands of FILE, then exit (non-zero when one fails)", Text(o.script)});
     AddOption({"--screenshot", "FILE", "write the last frame as PNG after the script or at the end of the run",
                Text(o.screenshot)});
@@ -93,7 +96,9 @@ void CommandLine::AddStandardOptions() {
     AddOption({"--data-dir", "DIR", "keep saves and preferences in DIR", Text(o.dataDir)});
     AddOption({"--content", "URL", "fetch the content document from URL (http, https or file)", Text(o.content)});
     AddOption({"--offline", "", "act as if the network were unreachable", Flag(o.offline)});
-    AddOption({"--edition", "NAME", "the edition to run (default \"standard\")",
+    AddOption({"--edition", "NAME",
+               "the edition to run: standard (the default; answers are tapped on the picture), word (answers "
+               "composed from tiles, stages on pages) or mixed (tapped and composed answers in turn)",
                [&o](const std::string& v) { return EditionName(v, o.edition); }});
     AddOption({"--frame-stats", "FILE",
                "write the game thread's work per frame, per screen, and the start time as JSON to FILE at exit "

@@ -25,6 +25,7 @@ struct RunOptions {
     std::string dataDir;    // --data-dir DIR, instead of the per-user preference path
     std::string content;    // --content URL, instead of the edition's bundled document
     bool offline = false;
+    bool verbose = false; // a window's terminal gets every log line, not only warnings and errors
     std::string edition = "standard";
     std::string frameStats;            // --frame-stats FILE: frame times per screen as JSON, written at exit
     std::optional<int> frames;         // headless run length without a script

@@ -1,8 +1,10 @@
 #include "engine/script/ScriptRunner.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/platform/AppLifecycle.h"
 
 namespace engine {
@@ -28,9 +30,11 @@ StepResult ScriptRunner::Run(const Script& script) {
             return StepResult::Fail(script.Where(command.line, r.message));
         }
     }
+    _commandsRun = 0;
     for (const ScriptCommand& command : script.Commands()) {
         StepResult r = Execute(command);
         if (!r) return StepResult::Fail(script.Where(command.line, r.message));
+        ++_commandsRun;
         if (_quit || _harness.GetEngine().GetLifecycle().QuitRequested()) break;
     }
     return StepResult::Ok();
@@ -39,17 +43,27 @@ StepResult ScriptRunner::Run(const Script& script) {
 int ScriptRunner::RunFile(const std::filesystem::path& file) {
     StepResult r = Run(Script::Load(file));
     if (r) return 0;
+    Log::Flush(); // after the log lines that led to it
     std::fprintf(stderr, "%s\n", r.message.c_str());
     return 1;
+}
+
+std::string ScriptRunner::PassedLine(const std::filesystem::path& file, std::size_t commands, double seconds) {
+    char time[32];
+    std::snprintf(time, sizeof time, "%.2f", seconds);
+    return file.string() + ": passed, " + std::to_string(commands) + (commands == 1 ? " command, " : " commands, ") +
+           time + " s of game time";
 }
 
 int ScriptRunner::RunSession(const RunOptions& options, Harness& harness) {
     int code = 0;
     Engine& engine = harness.GetEngine();
     AppLifecycle& lifecycle = engine.GetLifecycle();
+    std::string passed;
     if (!options.script.empty()) {
         ScriptRunner runner(harness);
         code = runner.RunFile(options.script);
+        if (code == 0) passed = PassedLine(options.script, runner.CommandsRun(), engine.GetClock().Time());
     } else if (options.frames) {
         for (int i = 0; i < *options.frames && !lifecycle.QuitRequested(); ++i)
             engine.RunFrame();
@@ -61,11 +75,17 @@ int ScriptRunner::RunSession(const RunOptions& options, Harness& harness) {
     }
     if (!options.screenshot.empty()) {
         if (StepResult r = harness.Screenshot(options.screenshot); !r) {
+            Log::Flush();
             std::fprintf(stderr, "%s\n", r.message.c_str());
             code = 1;
         }
     }
     lifecycle.Quit(); // the shutdown handlers run once, however the run ended
+    // The run's last line, which a person or a tool can look for: the log lines above it say nothing of the outcome.
+    if (code == 0 && !passed.empty()) {
+        Log::Flush();
+        std::fprintf(stderr, "%s\n", passed.c_str());
+    }
     return code;
 }
 

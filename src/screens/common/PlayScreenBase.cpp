@@ -86,7 +86,7 @@ void PlayScreenBase::OnCreate() {
         engine::Node* before = node->FindDeep("BeforeStageImage");
         _beforeStageImage = WidgetAt<engine::Image>(before ? *before->Parent() : *node, "BeforeStageImage");
     }
-    if (_isMojiire) Log::Warning("PlayLayer: word entry is not part of this build; sections are answered by tapping");
+    if (_isMojiire) AttachWordPanel();
     _cover = WidgetAt<engine::Image>(*node, "Cover");
     if (engine::Node* image = _stageImageObj.Get()) _answerLayer = WidgetAt<engine::Image>(*image, "AnswerLayer");
     _titlePlate = WidgetAt<engine::Image>(*node, "Title");
@@ -189,6 +189,7 @@ void PlayScreenBase::OnInitialize() {
 
     if (Timer* timer = GameTimer()) timer->Initialize();
     SetShown(GetNode()->Find("IamgeBackGround"), false);
+    if (_isMojiire) CheckMojiire();
     OnPlayShown();
 }
 
@@ -528,16 +529,16 @@ void PlayScreenBase::PlaceAnswerIcon() {
     icon->SetActive(true);
 }
 
-bool PlayScreenBase::Judge(bool correct) {
+bool PlayScreenBase::Judge(bool correct, float delaySeconds) {
     if (_answerCheck) return false;
     _answerCheck = true;
     GameManager* game = GameManager::Instance(*this);
     // A wrong answer is the section's first attempt even when the player leaves before its screen shows.
     if (game && !correct) game->SetFirstCheck(game->Flow().Stage(), game->Flow().Section(), false);
     if (correct)
-        Invoke("ShowClearLayer", RESULT_DELAY_SECONDS, [this] { ShowClearLayer(); });
+        Invoke("ShowClearLayer", delaySeconds, [this] { ShowClearLayer(); });
     else
-        Invoke("ShowMissLayer", RESULT_DELAY_SECONDS, [this] { ShowMissLayer(); });
+        Invoke("ShowMissLayer", delaySeconds, [this] { ShowMissLayer(); });
     StopTimer();
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "content/Section.h"
 #include "dialogs/IPlayScreen.h"
+#include "dialogs/IWordEntryScreen.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/base/Math.h"
 #include "engine/base/WeakRef.h"
@@ -18,6 +19,7 @@ class Text;
 } // namespace engine
 struct StageData;
 class Timer;
+class WordPanel;
 
 /// What every play screen shares: one section of a stage over its illustration. Entry runs the stage
 /// title (over the illustration with _isEffect, else a title card or a frontispiece copied under "OverUI"),
@@ -30,7 +32,7 @@ class Timer;
 /// (the answer rectangle, drawn in debug mode only), "BeforeStageImage", "Cover", "Title", "Title/txt_title",
 /// "StageText", "stage_clear/clear_text", and the controls "btn_back", "btn_hint", "btn_question",
 /// "btn_setting", "ConfirmDialog/btn_yes", "ConfirmDialog/btn_no", "Scroll View/btn_close".
-class PlayScreenBase : public LayerBase, public IPlayScreen {
+class PlayScreenBase : public LayerBase, public IPlayScreen, public IWordEntryScreen {
 public:
     static constexpr float RESULT_DELAY_SECONDS = 1.2f;
     static constexpr float MARKER_SPACING = 120;
@@ -110,6 +112,18 @@ public:
     [[nodiscard]] bool AnswerChecked() const { return _answerCheck; }
     [[nodiscard]] int ReviewCount() const { return _reviewCount; }
 
+    // --- word entry (_isMojiire): a section with a `Correct` text is answered on the panel "Mojiire" ---
+    /// Readies the panel for the current section: the illustration gives way to it for a word section.
+    void CheckMojiire();
+    [[nodiscard]] bool IsMojire() const { return _isMojiire; }
+    /// The panel, or null on a screen without word entry.
+    [[nodiscard]] WordPanel* GetWordPanel() const;
+    [[nodiscard]] std::string MojiComposed() const override;
+    [[nodiscard]] bool MojiClearCheck() override;
+    void MojiCancel() override;
+    /// The confirmed word's result screen follows at once; once per showing, as every answer.
+    void ShowMojiResult(bool correct) override;
+
 protected:
     void OnCreate() final;
     void OnInitialize() final;
@@ -118,10 +132,14 @@ protected:
     virtual void OnPlayCreate() {}
     /// What a twin adds to each showing, after the base has set it up.
     virtual void OnPlayShown() {}
+    /// The picture the word panel shows for a section: its question picture.
+    [[nodiscard]] virtual std::string WordPanelPicture(const StageData& stage, const Section& section) const;
+    /// How many of a section's words (W1 ...) the panel carries.
+    [[nodiscard]] virtual int WordCount() const { return 10; }
 
     /// The answer of this showing: the clear or miss screen follows in 1.2 s. Only the first call of a
     /// showing counts; false for the later ones.
-    bool Judge(bool correct);
+    bool Judge(bool correct, float delaySeconds = RESULT_DELAY_SECONDS);
     /// The player may answer now (the play gate is open).
     [[nodiscard]] bool IsPlaying() const;
     /// The illustration pixel under the pointer now (origin top left, y down); NaN without an illustration.
@@ -142,6 +160,7 @@ private:
     engine::WeakRef<engine::Component> _stageText;
     engine::WeakRef<engine::Component> _clearText;
     engine::WeakRef<engine::Component> _gameTimer;
+    engine::WeakRef<engine::Component> _mojiObj;
     TouchManager _touchManager;
     engine::Sequence _titleSequence;
     /// The title card and frontispiece copies this showing laid under "OverUI".
@@ -156,6 +175,10 @@ private:
     /// Questions opened since the last review request, over the whole run.
     int _reviewCount = 0;
 
+    /// Finds the panel "Mojiire" and has it ask for confirmation once its last slot is filled.
+    void AttachWordPanel();
+    /// The last slot is filled: play stops and the confirmation asks.
+    void OnMojiFilled();
     [[nodiscard]] engine::Node* OverUI() const;
     /// The stage being played; a selection the content lacks moves to the first stage or section (logged);
     /// null when the content has nothing to play.

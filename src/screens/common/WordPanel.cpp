@@ -11,7 +11,11 @@
 #include "engine/widgets/Image.h"
 #include "screens/common/WordController.h"
 
-COMPONENT_CLASS(WordPanel, b) {}
+COMPONENT_CLASS(WordPanel, b) {
+    b.Field("_tilesPerRow", &WordPanel::_tilesPerRow)
+        .Field("_tilePitch", &WordPanel::_tilePitch)
+        .Field("_rowPitch", &WordPanel::_rowPitch);
+}
 
 using engine::Log;
 
@@ -115,6 +119,7 @@ bool WordPanel::Prepare(const Section& section, const std::vector<std::string>& 
         // A tile without a word would fill a slot with nothing.
         tile.GetNode()->SetActive(!tile.GetWord().empty());
     }
+    LayOutShownTiles(tiles);
     _used = static_cast<int>(characters);
     const std::vector<WordController*> slots = Tiles(_answerList);
     float x = static_cast<float>(_used - 1) * -(SLOT_PITCH / 2);
@@ -129,6 +134,21 @@ bool WordPanel::Prepare(const Section& section, const std::vector<std::string>& 
     return true;
 }
 
+void WordPanel::LayOutShownTiles(const std::vector<WordController*>& tiles) const {
+    if (_tilesPerRow <= 0) return;
+    std::vector<engine::Node*> shown;
+    for (WordController* tile : tiles) {
+        if (tile->GetNode()->ActiveSelf()) shown.push_back(tile->GetNode());
+    }
+    const auto perRow = static_cast<std::size_t>(_tilesPerRow);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const std::size_t row = i / perRow;
+        const std::size_t inRow = std::min(perRow, shown.size() - row * perRow);
+        const float x = (static_cast<float>(i % perRow) - static_cast<float>(inRow - 1) / 2) * _tilePitch;
+        shown[i]->Rect().anchoredPosition = {x, -static_cast<float>(row) * _rowPitch};
+    }
+}
+
 bool WordPanel::IsFull() const {
     const std::vector<WordController*> slots = UsedSlotTiles();
     return _used > 0 &&
@@ -139,6 +159,7 @@ void WordPanel::Select(WordController& tile) {
     const bool ours = std::any_of(_selectList.begin(), _selectList.end(),
                                   [&tile](const auto& ref) { return ref.Get() == tile.GetNode(); });
     if (!ours || tile.IsOff() || tile.GetWord().empty() || _used == 0 || IsFull()) return;
+    if (CanSelect && !CanSelect()) return;
     tile.SetUsed();
     for (WordController* slot : UsedSlotTiles()) {
         if (slot->GetSelectId() != 0) continue;

@@ -25,8 +25,16 @@ public:
     /// Canvas units between two answer slots; the slots in use are centred on x = 0.
     static constexpr float SLOT_PITCH = 90;
 
+    // Layout fields: the shown select tiles are laid out in centred rows of _tilesPerRow, _tilePitch apart and
+    // _rowPitch below one another (0 keeps the layout's own places).
+    int _tilesPerRow = 0;
+    float _tilePitch = 92;
+    float _rowPitch = 96;
+
     /// Runs when a select tap fills the last empty slot.
     std::function<void()> OnFilled;
+    /// Whether a select tap is taken now (while play is live); every tap is without it.
+    std::function<bool()> CanSelect;
 
     /// Readies the panel for a section: every select tile free, carrying word i of `words` (hidden when that
     /// is empty), and one empty slot per character of the section's answer. Returns false, with the panel
@@ -69,4 +77,5 @@ private:
     void Collect();
     [[nodiscard]] std::vector<WordController*> Tiles(const std::vector<engine::WeakRef<engine::Node>>& row) const;
     [[nodiscard]] std::vector<WordController*> UsedSlotTiles() const;
+    void LayOutShownTiles(const std::vector<WordController*>& tiles) const;
 };
