@@ -7,7 +7,8 @@
 //   Memory_Laps  a case missed and retried again and again in this process (the game's allocator settings):
 //                resident memory after the last lap against 1.02x that after the first. MYSTERY_BENCH_LAPS
 //                sets the laps (100); each lap passes through the miss, retry and play screens, with the trap
-//                every third result and the interstitial every fourth retry screen (without rectangle ads; why is told below).
+//                every third result and the interstitial every fourth retry screen (without rectangle ads; why is told
+//                below).
 // Headless by default; MYSTERY_BENCH_WINDOW=1 with a display plays in a window (SDL_RENDER_DRIVER picks its
 // renderer), in real time.
 
