@@ -164,8 +164,9 @@ TEST_F(SaveManagerTest, ReadsTheBackupWhenTheSaveCannotBeUsed) {
         }
         // Readable or missing files are never moved, and the backup never is when the save is the bad one.
         for (const auto& name : FileNames(caseDir.Path())) {
-            if (name != "save.json.broken-1" || !c.saveKeptAside)
+            if (name != "save.json.broken-1" || !c.saveKeptAside) {
                 EXPECT_EQ(name.find(".broken"), std::string::npos) << name;
+            }
         }
 
         if (!g.game->LoadSaveRecord(record)) g.game->CreateLevelSaveData();

@@ -162,7 +162,7 @@ TEST(GameProgram, TheHelpNamesTheProgramAsItWasCalled) {
     enginetest::TempDir dir;
     const std::filesystem::path link = dir / "my-mystery";
     std::filesystem::create_symlink(MYSTERY_GAME_BINARY, link);
-    for (const std::string program : {std::string(MYSTERY_GAME_BINARY), link.string()}) {
+    for (const std::string& program : {std::string(MYSTERY_GAME_BINARY), link.string()}) {
         SCOPED_TRACE(program);
         const std::filesystem::path out = dir / "help.txt";
         const std::string command = "'" + program + "' --help >'" + out.string() + "' 2>/dev/null";

@@ -65,9 +65,10 @@ TEST_F(FrameStatsTour, MemoryStaysFlatOverAHundredToursOfEveryScreen) {
     for (int i = 1; i < TOURS && !HasFatalFailure(); ++i)
         Tour();
     const double last = ResidentMb();
-    if (RESIDENT_MEMORY_TELLS)
+    if (RESIDENT_MEMORY_TELLS) {
         EXPECT_LE(last, first * 1.05) << "after the first tour " << first << " MB, after " << TOURS << ": " << last
                                       << " MB";
+    }
     const engine::FrameStats& stats = app->Stats();
     for (const char* screen : {"TopLayer", "ProfileLayer"})
         EXPECT_GT(stats.Of(screen).frames, static_cast<std::size_t>(TOURS)) << screen;

@@ -123,17 +123,24 @@ TEST_F(WholeGame, EveryCaseFromAFirstLaunchToTheEndWithOneMissAndARetry) {
                 ASSERT_NO_FATAL_FAILURE(OpenPlay());
                 missed = true;
             }
-            if (everySection)
+            if (everySection) {
                 ASSERT_NO_FATAL_FAILURE(Shot("play_" + std::to_string(s + 1) + "_" + std::to_string(k + 1)));
+            }
             STEP(TapAnswer());
-            if (s == 0 && k == 0) ASSERT_NO_FATAL_FAILURE(Shot("play"));
+            if (s == 0 && k == 0) {
+                ASSERT_NO_FATAL_FAILURE(Shot("play"));
+            }
             STEP(H().UntilLayer("ClearLayer", 2));
             STEP(H().Wait(0.5));
-            if (s == 0 && k == 0) ASSERT_NO_FATAL_FAILURE(Shot("clear"));
+            if (s == 0 && k == 0) {
+                ASSERT_NO_FATAL_FAILURE(Shot("clear"));
+            }
             ASSERT_NO_FATAL_FAILURE(PassResult(Screen<ClearLayer>("ClearLayer")));
             STEP(H().UntilLayer("NextLayer", 1));
             STEP(H().Wait(0.3));
-            if (s == 0 && k == 0) ASSERT_NO_FATAL_FAILURE(Shot("next"));
+            if (s == 0 && k == 0) {
+                ASSERT_NO_FATAL_FAILURE(Shot("next"));
+            }
             STEP(H().Tap("btn_next"));
             const bool last = s + 1 == stages.size() && k + 1 == stages[s].Section.size();
             if (last) {

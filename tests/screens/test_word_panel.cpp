@@ -80,7 +80,9 @@ TEST_F(WordPanelTest, OneSlotPerCharacterCentredNinetyApart) {
         for (int j = 1; j <= 6; ++j) {
             const bool used = j <= static_cast<int>(c.xs.size());
             EXPECT_EQ(Shown(Slot(j)), used) << c.correct << " slot " << j;
-            if (used) EXPECT_FLOAT_EQ(Slot(j).GetNode()->Rect().anchoredPosition.x, c.xs[j - 1]) << c.correct;
+            if (used) {
+                EXPECT_FLOAT_EQ(Slot(j).GetNode()->Rect().anchoredPosition.x, c.xs[j - 1]) << c.correct;
+            }
         }
     }
     EXPECT_EQ(canvas->FindComponentOrNull<engine::Image>("Mojiire/summary")->picture.path, "illust/stage/w1_1");

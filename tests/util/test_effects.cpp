@@ -81,8 +81,12 @@ TEST_F(EffectsTest, ASpriteAnimationOfFourFramesShowsEachForAQuarterSecondAndNev
     for (int frame = 0; frame < 90; ++frame) {
         Frames(1);
         if (seen.empty() || seen.back() != animation->Frame()) seen.push_back(animation->Frame());
-        if (frame == 20) EXPECT_EQ(animation->Frame(), 1); // 0.35 s
-        if (frame == 50) EXPECT_EQ(animation->Frame(), 3); // 0.85 s
+        if (frame == 20) {
+            EXPECT_EQ(animation->Frame(), 1); // 0.35 s
+        }
+        if (frame == 50) {
+            EXPECT_EQ(animation->Frame(), 3); // 0.85 s
+        }
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(image->picture, animation->_answerCircleList[3]);

@@ -26,6 +26,17 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 int MixerVolume(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
 
+// Built piece by piece: GCC 12 sees a false overrun (-Warray-bounds) in a chain of std::string + inlined with
+// literals.
+void WarnUnloaded(std::string_view what, std::string_view kind, const std::filesystem::path& file) {
+    const std::string path = file.string();
+    const char* reason = Mix_GetError();
+    std::string text;
+    text.reserve(what.size() + kind.size() + path.size() + 64);
+    text.append(what).append(kind).append(" ").append(path).append(": ").append(reason ? reason : "");
+    Log::Warning(text);
+}
+
 } // namespace
 
 void Audio::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -112,7 +123,7 @@ const Entry* Audio::FindLoaded(std::map<std::string, Entry>& cache, const std::s
             if (entry.streamed && _open) {
                 entry.stream.reset(Mix_LoadMUS(file->c_str()));
                 if (!entry.stream) {
-                    Log::Warning(std::string("could not open ") + kind + " " + file->string() + ": " + Mix_GetError());
+                    WarnUnloaded("could not open ", kind, *file);
                     entry.found = false;
                 }
                 return entry.found ? &entry : nullptr;
@@ -121,7 +132,7 @@ const Entry* Audio::FindLoaded(std::map<std::string, Entry>& cache, const std::s
         if (file && _open) {
             entry.data.reset(load(file->c_str()));
             if (!entry.data) {
-                Log::Warning(std::string("could not load ") + kind + " " + file->string() + ": " + Mix_GetError());
+                WarnUnloaded("could not load ", kind, *file);
                 entry.found = false;
             }
         }

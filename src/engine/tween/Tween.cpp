@@ -209,11 +209,21 @@ Tween MakeValue(TweenManager& tweens, const WeakRef<Node>& target, bool hasTarge
     return tweens.Adopt(std::move(core));
 }
 
+// Built piece by piece: GCC 12 sees a false overrun (-Warray-bounds) in `std::string(what) + "..."` inlined
+// with a literal.
+std::string Joined(std::string_view what, std::string_view why) {
+    std::string text;
+    text.reserve(what.size() + why.size());
+    text.append(what);
+    text.append(why);
+    return text;
+}
+
 // Node tweens capture the node itself: a core never calls its functions once its target is gone.
 template <class T, class Get, class Set>
 Tween MakeNodeTween(const char* what, Node* node, Get get, Set set, T endValue, float duration) {
     if (!node) {
-        Log::Warning(std::string(what) + ": no node; no tween made");
+        Log::Warning(Joined(what, ": no node; no tween made"));
         return {};
     }
     return MakeValue<T>(
@@ -232,7 +242,7 @@ Tween MakeFieldTween(const char* what, Node* node, Field field, T endValue, floa
 template <class T, class Get, class Set>
 Tween MakeTargeted(const char* what, const WeakRef<Node>& target, Get getter, Set setter, T endValue, float duration) {
     if (!target.Get()) {
-        Log::Warning(std::string(what) + ": the target node is gone; no tween made");
+        Log::Warning(Joined(what, ": the target node is gone; no tween made"));
         return {};
     }
     return MakeValue<T>(Tweens(*target.Get()), target, true, std::move(getter), std::move(setter), endValue, duration);

@@ -73,7 +73,7 @@ constexpr std::size_t WIDTH_AT = 18;
 // The build's rasters are SDL_SaveBMP files: read quickly they must give exactly what SDL's reader gives.
 TEST(BmpFile, ReadsWhatSdlWritesAsSdlReadsIt) {
     TempDir dir;
-    for (const auto [w, h] : {std::pair{1, 1}, {3, 2}, {7, 5}, {64, 33}}) {
+    for (const auto& [w, h] : {std::pair{1, 1}, {3, 2}, {7, 5}, {64, 33}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         const std::filesystem::path file = dir / ("p" + std::to_string(w) + "x" + std::to_string(h) + ".bmp");
         Surface source = Pattern(w, h);

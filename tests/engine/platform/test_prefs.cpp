@@ -399,7 +399,9 @@ TEST(AtomicFile, AppendingWritesOnlyToARegularFileAndNeverBlocks) {
         std::string error;
         EXPECT_EQ(engine::AppendToFile(dir / "data" / c.name, "new\n", error), c.appended);
         EXPECT_EQ(error.empty(), c.appended) << error;
-        if (c.after) EXPECT_EQ(Slurp(dir / "data" / c.name), c.after);
+        if (c.after) {
+            EXPECT_EQ(Slurp(dir / "data" / c.name), c.after);
+        }
     }
     EXPECT_EQ(Slurp(outside), "kept\n");
 }

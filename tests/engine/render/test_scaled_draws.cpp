@@ -89,7 +89,9 @@ TEST(ScaledDraws, ACopyScaledAfterATweenComesFromTheTextureNotFromTheFileAgain) 
     for (int size : {16, 20, 24, 24, 24, 24, 24}) {
         cache.BeginFrame();
         scaled = cache.GetScaled(picture, 0, 0, 8, 8, size, size);
-        if (!scaled) ASSERT_NE(cache.Get(picture), nullptr);
+        if (!scaled) {
+            ASSERT_NE(cache.Get(picture), nullptr);
+        }
     }
     ASSERT_NE(scaled, nullptr);
     EXPECT_EQ(reads, 1);
