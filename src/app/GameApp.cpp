@@ -198,9 +198,13 @@ bool GameApp::Boot(int& exitCode, std::unique_ptr<engine::Node> scene) {
     std::optional<std::filesystem::path> overlay;
     if (!_options.assets.empty()) overlay = std::filesystem::path(_options.assets);
     _assets = std::make_unique<engine::Assets>(engine::Assets::BundledRoot(), overlay);
+    // The standard edition keeps its files where they always were, so no player loses progress; every other
+    // edition has a folder of its own (its records are keyed by stage index too) and may bring its own settings.
+    const std::string ownFolder = _options.edition == "standard" ? std::string() : _options.edition;
+    _assets->SetSettingsEdition(ownFolder);
     std::optional<std::filesystem::path> dataDir;
     if (!_options.dataDir.empty()) dataDir = std::filesystem::path(_options.dataDir);
-    _device = std::make_unique<engine::Device>(dataDir);
+    _device = std::make_unique<engine::Device>(dataDir, ownFolder);
     // Playing on without saving would lose whatever the player does.
     if (std::string problem = _device->DataDirectoryProblem(); !problem.empty()) {
         engine::Log::Error("the data directory " + _device->DataDirectory().string() + " cannot be used: " + problem);

@@ -19,7 +19,19 @@ COMPONENT_CLASS(LayerManager, b) {
 
 namespace {
 
-LayerBase* LayerOf(engine::Node& node) { return dynamic_cast<LayerBase*>(node.GetComponent(node.Name())); }
+/// The screen of a layer node: the component named like the node, else its one screen component (an edition's
+/// screen under a name of its own, answering to the standard one through LayerBase::_names).
+LayerBase* LayerOf(engine::Node& node) {
+    if (auto* named = dynamic_cast<LayerBase*>(node.GetComponent(node.Name()))) return named;
+    LayerBase* found = nullptr;
+    for (const auto& component : node.Components()) {
+        auto* layer = dynamic_cast<LayerBase*>(component.get());
+        if (!layer) continue;
+        if (found) return nullptr;
+        found = layer;
+    }
+    return found;
+}
 
 struct RoleEntry {
     ScreenRole role;

@@ -306,6 +306,7 @@ TEST_F(PlayTest, BackBetweenTheTapAndItsResultDropsTheResultAndTheNextVisitTakes
     STEP(H().KeyBack());
     STEP(H().Wait(1.5));
     STEP(H().ExpectLayer("StageSelectLayer")); // the miss screen never came
+    EXPECT_EQ(Game().GetFirstCheck(0, 0), std::optional<bool>(false)) << "the wrong tap stays the first attempt";
 
     Layers().SetLayer("PlayLayer");
     ASSERT_NO_FATAL_FAILURE(CloseQuestion());
@@ -313,4 +314,5 @@ TEST_F(PlayTest, BackBetweenTheTapAndItsResultDropsTheResultAndTheNextVisitTakes
     STEP(TapAnswer());
     EXPECT_EQ(engine::Log::CountOf("$$$ answer at"), judged + 1);
     STEP(H().UntilLayer("ClearLayer", 1.3));
+    EXPECT_EQ(Game().GetFirstClearCount(0), 0) << "no first-try clear after a miss";
 }

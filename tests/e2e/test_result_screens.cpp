@@ -406,6 +406,55 @@ TEST_F(PlayLoopTest, TheBackKeyLeadsOnFromEveryResultScreenAndClosesAnOpenTrap) 
     STEP(H().UntilLayer("NextLayer", 1));
 }
 
+// The header's list button and then back show a result screen again as it was left: nothing of its result is
+// recorded, counted or paced twice (the list button's own press counts once towards the interstitial).
+TEST_F(PlayLoopTest, BackFromTheListAResultScreenRecordsAndCountsNothingTwice) {
+    struct Case {
+        const char* name;
+        bool cleared;
+        const char* screen; // reached from the result screen by "next", or the result screen itself
+    };
+    for (const Case& c : {Case{"clear", true, "ClearLayer"}, Case{"miss", false, "MissLayer"},
+                          Case{"next", true, "NextLayer"}, Case{"retry", false, "RetryLayer"}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(BootToTop());
+        RemoteStatus().TrapCount = 1000;
+        Game().levelSaveDataList[0]->status = 0;
+        ASSERT_NO_FATAL_FAILURE(ShowResult(0, 1, c.cleared));
+        if (std::string(c.screen) != (c.cleared ? "ClearLayer" : "MissLayer")) {
+            STEP(H().Tap("btn_next"));
+            STEP(H().UntilLayer(c.screen, 1));
+            STEP(H().Wait(1));
+        }
+        const auto snapshot = [this] {
+            return std::vector<int>{Game().levelSaveDataList[0]->clearLevel,
+                                    Game().LastCompletedLevel,
+                                    Game().LastCompletedSection,
+                                    Game().Flow().Stage(),
+                                    Game().Flow().Section(),
+                                    Game().TrapCount,
+                                    Game().StageMissCount,
+                                    Game().InterstitialCount};
+        };
+        const std::vector<int> before = snapshot();
+        const engine::Node* text = Node(std::string("Layers/") + c.screen + "/explane/Text");
+        const std::string explanation = text ? text->GetComponent<engine::Text>()->GetText() : std::string();
+
+        STEP(H().Tap("Header/btn_list"));
+        STEP(H().UntilLayer("ListLayer", 1));
+        STEP(H().KeyBack());
+        STEP(H().UntilLayer(c.screen, 1));
+        STEP(H().Wait(1));
+        std::vector<int> expected = before;
+        expected.back() += 1; // the list button's press
+        EXPECT_EQ(snapshot(), expected);
+        if (!explanation.empty()) {
+            STEP(H().ExpectText(std::string(c.screen) + "/explane/Text", explanation));
+        }
+        Quit();
+    }
+}
+
 TEST_F(PlayLoopTest, TheListButtonsOfTheNextAndRetryScreensLeadToTheStageList) {
     for (const char* screen : {"NextLayer", "RetryLayer"}) {
         SCOPED_TRACE(screen);

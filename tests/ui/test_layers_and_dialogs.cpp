@@ -37,15 +37,21 @@ protected:
     UIManager* ui = nullptr;
     Header* header = nullptr;
 
+    /// A probe answering to the screen's or dialog's name, as a layout's alias makes it.
+    static std::unique_ptr<engine::Component> Probe(const std::string& probeClass, const std::string& name) {
+        std::unique_ptr<engine::Component> probe = engine::ComponentRegistry::Get().Create(probeClass);
+        engine::ComponentRegistry::SetClassName(*probe, name);
+        return probe;
+    }
     ProbeLayer* AddLayer(const std::string& name) {
         engine::Node* node = canvas->CreateChild(name);
-        auto* layer = static_cast<ProbeLayer*>(node->AttachComponent(engine::ComponentRegistry::Get().Create(name)));
+        auto* layer = static_cast<ProbeLayer*>(node->AttachComponent(Probe("ProbeLayer", name)));
         layers->_layers.push_back(node->Ref());
         return layer;
     }
     engine::Node* AddDialog(const std::string& name) {
         engine::Node* node = canvas->CreateChild(name);
-        node->AttachComponent(engine::ComponentRegistry::Get().Create(name));
+        node->AttachComponent(Probe("ProbeDialog", name));
         ui->_dialogs.push_back(node->Ref());
         return node;
     }
@@ -55,10 +61,6 @@ protected:
 
     void SetUp() override {
         UiFixture::SetUp();
-        for (const char* alias : {"SplashLayer", "TopLayer", "StageSelectLayer"})
-            engine::ComponentRegistry::Get().RegisterAlias(alias, "ProbeLayer");
-        for (const char* alias : {"HintDialog", "ReviewDialog"})
-            engine::ComponentRegistry::Get().RegisterAlias(alias, "ProbeDialog");
         layers = canvas->CreateChild("LayerManager")->AddComponent<LayerManager>();
         ui = canvas->CreateChild("UIManager")->AddComponent<UIManager>();
         engine::Node* fade = canvas->CreateChild("FadeLayer");
@@ -70,11 +72,6 @@ protected:
         ui->_header = headerNode->Ref();
         ui->OverFade = AddImage("OverFade")->GetNode()->Ref();
         ui->_dialogFade = AddImage("DialogFade")->GetNode()->Ref();
-    }
-    void TearDown() override {
-        for (const char* alias : {"SplashLayer", "TopLayer", "StageSelectLayer", "HintDialog", "ReviewDialog"})
-            engine::ComponentRegistry::Get().RemoveAlias(alias);
-        UiFixture::TearDown();
     }
 };
 

@@ -607,6 +607,12 @@ std::optional<nlohmann::json> Assets::LoadJson(const std::string& path) {
     return document;
 }
 
-std::optional<nlohmann::json> Assets::LoadSettings(const std::string& name) { return LoadJson("settings/" + name); }
+std::optional<nlohmann::json> Assets::LoadSettings(const std::string& name) {
+    if (!_settingsEdition.empty()) {
+        const std::string own = "settings/" + _settingsEdition + "/" + name;
+        if (IsSafeName(own) && ResolveQuiet(own, {""})) return LoadJson(own);
+    }
+    return LoadJson("settings/" + name);
+}
 
 } // namespace engine

@@ -139,8 +139,11 @@ public:
     [[nodiscard]] std::optional<std::string> LoadText(const std::string& path);
     /// LoadText parsed as JSON (through ParseJson, so within its bounds); any failure is a warning naming the file.
     [[nodiscard]] std::optional<nlohmann::json> LoadJson(const std::string& path);
-    /// A settings record: LoadJson("settings/" + name).
+    /// A settings record: LoadJson("settings/<edition>/" + name) when the edition has its own, else
+    /// LoadJson("settings/" + name).
     [[nodiscard]] std::optional<nlohmann::json> LoadSettings(const std::string& name);
+    /// The edition whose settings folder is read before the shared one; "" (the default) for none.
+    void SetSettingsEdition(std::string edition) { _settingsEdition = std::move(edition); }
 
     /// The first existing file `path` + extension, trying the overlay before the bundled root and, in each,
     /// the extensions in order ("" is the name as given). Unsafe names are refused with a warning; so is a
@@ -232,6 +235,7 @@ private:
     std::size_t _cachedBytes = 0; // pixels of cached pictures in memory, as the main thread last counted them
     bool _stopping = false;
     std::thread _worker;
+    std::string _settingsEdition;
 };
 
 } // namespace engine

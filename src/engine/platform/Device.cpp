@@ -33,8 +33,9 @@ bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
 
 } // namespace
 
-Device::Device(std::optional<std::filesystem::path> dataDir)
+Device::Device(std::optional<std::filesystem::path> dataDir, const std::string& subfolder)
     : _dataDir(dataDir ? std::move(*dataDir) : DefaultDataDirectory()) {
+    if (!subfolder.empty()) _dataDir /= subfolder;
     std::error_code ec;
     std::filesystem::create_directories(_dataDir, ec);
     if (ec) Log::Warning("could not create the data folder " + _dataDir.string() + ": " + ec.message());

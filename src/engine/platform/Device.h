@@ -23,7 +23,9 @@ public:
     static constexpr ScreenSize DESIGN_SIZE = {750, 1334};
 
     /// `dataDir` (from --data-dir) replaces SDL's per-user preference folder. The folder is created if missing.
-    explicit Device(std::optional<std::filesystem::path> dataDir = {});
+    /// Data in `dataDir` (the player's own folder without one), or in its folder `subfolder` when one is named:
+    /// what keeps an edition's saves apart from another's.
+    explicit Device(std::optional<std::filesystem::path> dataDir = {}, const std::string& subfolder = {});
 
     [[nodiscard]] const std::filesystem::path& DataDirectory() const { return _dataDir; }
     /// Empty when the data directory is a folder the game can write in, else what is wrong with it.

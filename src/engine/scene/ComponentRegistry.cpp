@@ -80,21 +80,9 @@ void ComponentRegistry::ResolveBases() const {
     }
 }
 
-bool ComponentRegistry::RegisterAlias(const std::string& alias, const std::string& existing) {
-    const ClassInfo* info = Find(existing);
-    if (!info) return false;
-    // Point at the class itself, so that an alias of an alias still finds it.
-    _aliases[alias] = info->name;
-    return true;
-}
-
-void ComponentRegistry::RemoveAlias(const std::string& alias) { _aliases.erase(alias); }
-
 const ComponentRegistry::ClassInfo* ComponentRegistry::Find(const std::string& name) const {
     ResolveBases();
-    auto alias = _aliases.find(name);
-    const std::string& real = alias == _aliases.end() ? name : alias->second;
-    auto it = _classes.find(real);
+    auto it = _classes.find(name);
     return it == _classes.end() ? nullptr : it->second.get();
 }
 
@@ -108,8 +96,6 @@ std::unique_ptr<Component> ComponentRegistry::Create(const std::string& name) co
     const ClassInfo* info = Find(name);
     if (!info) return nullptr;
     std::unique_ptr<Component> c = info->create();
-    // Created under an alias, the component answers to the alias: that is how an edition puts its
-    // screen class where the game looks for another screen's name.
     c->_className = name;
     return c;
 }

@@ -42,6 +42,15 @@ struct FieldContext {
     std::string nodePath; // node path inside that file
     // Node references and method targets are resolved after the whole tree exists; setters queue them here.
     std::vector<std::function<void(Node* fileRoot, std::string& error)>>* deferred = nullptr;
+    // Names the layout being loaded gives to registered classes (its "aliases"); null for none.
+    const std::map<std::string, std::string>* aliases = nullptr;
+
+    /// The registered class a layout's class name stands for.
+    [[nodiscard]] const std::string& ClassOf(const std::string& name) const {
+        if (!aliases) return name;
+        auto it = aliases->find(name);
+        return it == aliases->end() ? name : it->second;
+    }
 };
 
 /// Conversion between a field type and its JSON form in layouts. Specialised for every supported type.
@@ -109,11 +118,6 @@ public:
         return Builder<T>(info);
     }
 
-    /// Makes `alias` create the class registered as `existing` (an edition's screen under another name).
-    /// Returns false when `existing` is unknown.
-    bool RegisterAlias(const std::string& alias, const std::string& existing);
-    void RemoveAlias(const std::string& alias);
-
     /// New component of that class with its registered name set, or null for an unknown name.
     [[nodiscard]] std::unique_ptr<Component> Create(const std::string& name) const;
     [[nodiscard]] const ClassInfo* Find(const std::string& name) const;
@@ -145,7 +149,6 @@ private:
 
     std::map<std::string, std::unique_ptr<ClassInfo>> _classes;
     std::vector<std::unique_ptr<ClassInfo>> _ignored; // second registrations of a taken name
-    std::map<std::string, std::string> _aliases;
     std::unordered_map<std::type_index, ClassInfo*> _byType;
     mutable bool _basesResolved = false;
 };

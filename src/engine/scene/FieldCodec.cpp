@@ -121,7 +121,7 @@ std::string FieldCodec<MethodBinding>::Decode(const nlohmann::json& j, MethodBin
     out.component = j["component"].get<std::string>();
     out.method = j["method"].get<std::string>();
 
-    const ComponentRegistry::ClassInfo* info = ComponentRegistry::Get().Find(out.component);
+    const ComponentRegistry::ClassInfo* info = ComponentRegistry::Get().Find(ctx.ClassOf(out.component));
     if (!info) return "unknown component class \"" + out.component + "\"";
     const ComponentRegistry::MethodInfo* method = info->FindMethod(out.method);
     if (!method) return "unknown method \"" + out.method + "\" of " + out.component;

@@ -122,10 +122,10 @@ std::string ApplyRect(RectTransform& rect, const json& j) {
 }
 
 // Whether c was created as, or is of the class behind, className.
-bool IsOfClass(const Component& c, const std::string& className) {
+bool IsOfClass(const Component& c, const std::string& className, const std::string& registered) {
     if (c.ClassName() == className) return true;
     const auto& registry = ComponentRegistry::Get();
-    const ComponentRegistry::ClassInfo* info = registry.Find(className);
+    const ComponentRegistry::ClassInfo* info = registry.Find(registered);
     return info && registry.Find(std::type_index(typeid(c))) == info;
 }
 
@@ -233,14 +233,17 @@ bool LayoutLoader::Build::ApplyComponents(Node& node, const json& list, const st
         const std::string className = entry["class"].get<std::string>();
         Component* component = nullptr;
         for (std::size_t k = 0; k < existing && !component; ++k) {
-            if (!matched[k] && IsOfClass(*node.Components()[k], className)) {
+            if (!matched[k] && IsOfClass(*node.Components()[k], className, _loader.ClassOf(className))) {
                 matched[k] = true;
                 component = node.Components()[k].get();
             }
         }
         if (!component) {
-            std::unique_ptr<Component> created = ComponentRegistry::Get().Create(className);
+            std::unique_ptr<Component> created = ComponentRegistry::Get().Create(_loader.ClassOf(className));
             if (!created) return Fail(path, "unknown component class " + Quoted(className));
+            // Created under an alias, the component answers to the alias: that is how an edition puts its
+            // screen class where the game looks for another screen's name.
+            ComponentRegistry::SetClassName(*created, className);
             component = node.AttachComponent(std::move(created));
         }
         if (!ApplyFields(*component, className, entry, path)) return false;
@@ -250,7 +253,7 @@ bool LayoutLoader::Build::ApplyComponents(Node& node, const json& list, const st
 
 bool LayoutLoader::Build::ApplyFields(Component& component, const std::string& className, const json& entry,
                                       const std::string& path) {
-    FieldContext context{_file, path, &_deferred};
+    FieldContext context{_file, path, &_deferred, &_loader._aliases};
     for (const auto& [key, value] : entry.items()) {
         if (key == "class") continue;
         if (key == "enabled") {
@@ -368,11 +371,15 @@ std::unique_ptr<Node> LayoutLoader::BuildFile(const nlohmann::json& document, co
                     return nullptr;
                 }
                 for (const auto& [alias, existing] : aliases.items()) {
-                    if (!existing.is_string() ||
-                        !ComponentRegistry::Get().RegisterAlias(alias, existing.get<std::string>())) {
+                    const ComponentRegistry::ClassInfo* info =
+                        existing.is_string() ? ComponentRegistry::Get().Find(ClassOf(existing.get<std::string>()))
+                                             : nullptr;
+                    if (!info) {
                         error = file + ": alias " + Quoted(alias) + ": unknown component class " + existing.dump();
                         return nullptr;
                     }
+                    // Pointing at the class itself, an alias of an alias still finds it.
+                    _aliases[alias] = info->name;
                 }
             }
             root = &document["root"];

@@ -1,8 +1,8 @@
 // Layout files and prefabs: JSON turned into node trees.
 //
 // A file is a node object, or a document {"aliases": {"PlayLayer": "QuizPlayLayer"}, "root": node}. Each alias
-// makes the first name create the class registered under the second (ComponentRegistry::RegisterAlias); aliases
-// register before the tree is built and stay registered.
+// makes the first name create the class registered under the second, answering to the first; aliases hold for
+// what this loader builds from then on (a world's layouts and prefabs), never for another loader.
 //
 // A node object; every key is optional, an unknown key is an error:
 //   "name":       "btn_start"                          (default "Node", or the prefab root's name; no '/')
@@ -78,8 +78,16 @@ public:
     /// The error of the last failed load ("" after a successful one).
     [[nodiscard]] const std::string& LastError() const { return _error; }
     [[nodiscard]] const std::vector<std::filesystem::path>& SearchRoots() const { return _roots; }
+    /// The layouts' aliases this loader has read.
+    [[nodiscard]] const std::map<std::string, std::string>& Aliases() const { return _aliases; }
     /// Forgets parsed prefabs; the next instance reads its file again.
     void ClearCache() { _prefabs.clear(); }
+
+    /// The registered class a layout's class name stands for.
+    [[nodiscard]] const std::string& ClassOf(const std::string& name) const {
+        auto it = _aliases.find(name);
+        return it == _aliases.end() ? name : it->second;
+    }
 
 private:
     class Build; // one file being turned into a tree
@@ -91,6 +99,7 @@ private:
 
     std::vector<std::filesystem::path> _roots;
     std::map<std::string, nlohmann::json> _prefabs; // resolved file -> parsed document
+    std::map<std::string, std::string> _aliases;    // a layout's name -> registered class
     std::vector<StackEntry> _stack;                 // prefabs being instantiated, outermost first
     std::string _error;
     std::size_t _nodesMade = 0; // by the load under way

@@ -82,10 +82,7 @@ protected:
     engine::LayoutLoader loader{{BUNDLED}};
 
     void SetUp() override { engine::Log::SetEcho(false); }
-    void TearDown() override {
-        engine::ComponentRegistry::Get().RemoveAlias("LayoutPlayScreen");
-        engine::Log::SetEcho(true);
-    }
+    void TearDown() override { engine::Log::SetEcho(true); }
     static LayoutWidget* Widget(Node* root, const std::string& path) {
         Node* node = root->Find(path);
         return node ? node->GetComponent<LayoutWidget>() : nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layout.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -82,35 +83,35 @@ TEST(Registry, CreatesByNameAndAnswersToTheNameItWasCreatedUnder) {
     EXPECT_EQ(registry.NameOf(RegistryStranger()), "");
 }
 
-TEST(Registry, AnAliasCreatesTheClassBehindIt) {
-    auto& registry = ComponentRegistry::Get();
-    ASSERT_TRUE(registry.RegisterAlias("RegistryScreen", "RegistryDerived"));
-    ASSERT_TRUE(registry.RegisterAlias("RegistryScreenAgain", "RegistryScreen")) << "an alias of an alias";
-    EXPECT_FALSE(registry.RegisterAlias("RegistryNowhere", "NoSuchClass"));
-
-    for (const char* name : {"RegistryScreen", "RegistryScreenAgain"}) {
-        std::unique_ptr<engine::Component> made = registry.Create(name);
-        ASSERT_NE(dynamic_cast<RegistryDerived*>(made.get()), nullptr) << name;
-        EXPECT_EQ(made->ClassName(), name) << "the game finds it under the alias";
+// Aliases belong to the loader that read them (a world's layouts), never to the registry: a second loader,
+// like a second edition booted in the same process, builds every class under its own name.
+TEST(Registry, AnAliasOfALayoutCreatesTheClassBehindItForThatLoaderOnly) {
+    const nlohmann::json document = nlohmann::json::parse(R"({
+      "aliases": {"RegistryScreen": "RegistryDerived", "RegistryScreenAgain": "RegistryScreen",
+                  "RegistryBase": "RegistryDerived"},
+      "root": {"name": "N", "components": [{"class": "RegistryScreen"}, {"class": "RegistryScreenAgain"},
+                                           {"class": "RegistryBase"}]}})");
+    engine::LayoutLoader loader;
+    const std::unique_ptr<engine::Node> node = loader.LoadFromJson(document, "aliases.json");
+    ASSERT_NE(node, nullptr) << loader.LastError();
+    for (const char* name : {"RegistryScreen", "RegistryScreenAgain", "RegistryBase"}) {
+        engine::Component* made = node->GetComponent(name);
+        ASSERT_NE(dynamic_cast<RegistryDerived*>(made), nullptr) << name << ": the game finds it under the alias";
+        EXPECT_EQ(made->ClassName(), name);
     }
-    engine::Node node("N");
-    engine::Component* screen = node.AttachComponent(registry.Create("RegistryScreen"));
-    EXPECT_EQ(node.GetComponent("RegistryScreen"), screen);
-    EXPECT_EQ(node.GetComponent("RegistryDerived"), screen) << "and under its class's own name";
+    EXPECT_NE(node->GetComponent("RegistryDerived"), nullptr) << "and under its class's own name";
+    EXPECT_EQ(ComponentRegistry::Get().Create("RegistryScreen"), nullptr) << "the registry knows no alias";
 
-    registry.RemoveAlias("RegistryScreen");
-    registry.RemoveAlias("RegistryScreenAgain");
-    EXPECT_EQ(registry.Create("RegistryScreen"), nullptr);
-}
-
-TEST(Registry, AnAliasMayTakeTheNameOfAnotherClass) {
-    auto& registry = ComponentRegistry::Get();
-    ASSERT_TRUE(registry.RegisterAlias("RegistryBase", "RegistryDerived"));
-    EXPECT_NE(dynamic_cast<RegistryDerived*>(registry.Create("RegistryBase").get()), nullptr);
-    registry.RemoveAlias("RegistryBase");
-    std::unique_ptr<engine::Component> base = registry.Create("RegistryBase");
-    EXPECT_EQ(dynamic_cast<RegistryDerived*>(base.get()), nullptr);
-    EXPECT_NE(dynamic_cast<RegistryBase*>(base.get()), nullptr);
+    engine::LayoutLoader other;
+    const std::unique_ptr<engine::Node> plain = other.LoadFromJson(
+        nlohmann::json::parse(R"({"name": "M", "components": [{"class": "RegistryBase"}]})"), "plain.json");
+    ASSERT_NE(plain, nullptr) << other.LastError();
+    engine::Component* base = plain->GetComponent("RegistryBase");
+    EXPECT_EQ(dynamic_cast<RegistryDerived*>(base), nullptr);
+    EXPECT_NE(dynamic_cast<RegistryBase*>(base), nullptr);
+    EXPECT_EQ(other.LoadFromJson(nlohmann::json::parse(R"({"name": "M", "components": [{"class": "RegistryScreen"}]})"),
+                                 "plain.json"),
+              nullptr);
 }
 
 TEST(Registry, FieldsAreCheckedAgainstTheirTypes) {
