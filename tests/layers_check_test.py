@@ -7,6 +7,8 @@ checker, root = sys.argv[1], sys.argv[2]
 run = subprocess.run([sys.executable, checker, root], capture_output=True, text=True)
 expected = {
     f"{root}/core/Upward.cpp:3",
+    f"{root}/core/OtherForms.cpp:2",
+    f"{root}/core/OtherForms.cpp:3",
     f"{root}/engine/base/Clock.cpp:2",
     f"{root}/screens/common/Base.cpp:2",
 }

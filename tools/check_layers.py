@@ -4,16 +4,19 @@
 A file in src/<layer>/ may include headers of its own layer and of the layers below it:
 app -> screens -> dialogs -> ads -> ui -> core -> content -> util -> sdk -> engine.
 Inside the engine, base/ includes only base/; inside screens, common/ includes no sibling screen folder.
+Every form counts, resolved as the compiler does with -I SRC_ROOT: "quoted" includes from the including file's
+folder first, then from the root; <angled> ones from the root; "./" and "../" paths from the file's folder.
 Prints FILE:LINE: what runs against the order, for each such include, and exits 1 when there is one.
 
     check_layers.py SRC_ROOT
 """
+import os
 import pathlib
 import re
 import sys
 
 ORDER = ["engine", "sdk", "util", "content", "core", "ui", "ads", "dialogs", "screens", "app"]
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".inl"}
 
 
@@ -38,8 +41,22 @@ def violation(file_parts, target):
     return None
 
 
+def resolve(root, path, quoted, target):
+    """The include's path relative to root as a list of parts, or None for one outside it (a system header)."""
+    here = path.parent
+    if quoted and (target.startswith("./") or target.startswith("../") or (here / target).is_file()):
+        candidate = pathlib.Path(os.path.normpath(here / target))
+    else:
+        candidate = pathlib.Path(os.path.normpath(root / target))
+    try:
+        return list(candidate.relative_to(root).parts)
+    except ValueError:
+        return None
+
+
 def check(root):
     root = pathlib.Path(root)
+    real = pathlib.Path(os.path.normpath(root.absolute()))
     problems = []
     for path in sorted(root.rglob("*")):
         if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
@@ -50,7 +67,12 @@ def check(root):
                 match = INCLUDE.match(line)
                 if not match:
                     continue
-                why = violation(parts, match.group(1))
+                quoted = match.group(1) is not None
+                target = resolve(real, real / path.relative_to(root), quoted,
+                                 match.group(1) if quoted else match.group(2))
+                if not target:
+                    continue
+                why = violation(parts, "/".join(target))
                 if why:
                     problems.append(f"{path}:{number}: {why}")
     return problems

@@ -610,7 +610,7 @@ std::optional<nlohmann::json> Assets::LoadJson(const std::string& path) {
 std::optional<nlohmann::json> Assets::LoadSettings(const std::string& name) {
     if (!_settingsEdition.empty()) {
         const std::string own = "settings/" + _settingsEdition + "/" + name;
-        if (IsSafeName(own) && ResolveQuiet(own, {""})) return LoadJson(own);
+        if (ResolveQuiet(own, TEXT_EXTENSIONS)) return LoadJson(own);
     }
     return LoadJson("settings/" + name);
 }

@@ -3,7 +3,6 @@
 #include "engine/widgets/Canvas.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace engine {
 namespace {
@@ -29,8 +28,8 @@ template <class H, class F> void Send(Node* node, PointerEventData& event, F cal
 Node* RaycastBelow(Node* node, Vec2 point) {
     if (!node->ActiveInHierarchy() || !node->IsLive()) return nullptr;
     // Children draw over their parent and later siblings over earlier ones: test in reverse draw order.
-    for (const auto& child : std::views::reverse(node->Children())) {
-        if (Node* hit = RaycastBelow(child.get(), point)) return hit;
+    for (auto child = node->Children().rbegin(); child != node->Children().rend(); ++child) {
+        if (Node* hit = RaycastBelow(child->get(), point)) return hit;
     }
     for (const auto& c : node->Components()) {
         if (!c->IsActiveAndEnabled()) continue;
@@ -53,8 +52,8 @@ Node* PointerDispatcher::Raycast(Node* root, Vec2 canvasPoint) {
     // any canvas is taken as drawn in tree order.
     std::vector<Canvas*> canvases = Canvas::InDrawOrder(*root);
     if (canvases.empty()) return RaycastBelow(root, canvasPoint);
-    for (Canvas* canvas : std::views::reverse(canvases)) {
-        if (Node* hit = RaycastBelow(canvas->GetNode(), canvasPoint)) return hit;
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (Node* hit = RaycastBelow((*canvas)->GetNode(), canvasPoint)) return hit;
     }
     return nullptr;
 }

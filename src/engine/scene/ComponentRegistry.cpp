@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ranges>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -122,8 +121,8 @@ std::unique_ptr<Component> ComponentRegistry::Copy(const Component& component) c
     std::vector<const ClassInfo*> chain; // the class, then its bases
     for (const ClassInfo* c = info; c; c = c->base)
         chain.push_back(c);
-    for (const ClassInfo* c : std::views::reverse(chain)) {
-        for (const FieldInfo& f : c->fields)
+    for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
+        for (const FieldInfo& f : (*c)->fields)
             f.copy(component, *copy);
     }
     return copy;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ranges>
 #include <system_error>
 
 #include "engine/Engine.h"
@@ -50,8 +49,8 @@ Node* FindBelow(const Node& base, std::string_view first, std::string_view rest)
     while (!stack.empty()) {
         const Node* n = stack.back();
         stack.pop_back();
-        for (const auto& child : std::views::reverse(n->Children()))
-            stack.push_back(child.get());
+        for (auto child = n->Children().rbegin(); child != n->Children().rend(); ++child)
+            stack.push_back(child->get());
         if (n == &base || n->Name() != first) continue;
         Node* found = n->Find(rest);
         if (found && found->ActiveInHierarchy()) return found;

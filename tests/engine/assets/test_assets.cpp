@@ -174,6 +174,12 @@ TEST(Assets, TextJsonAndSettings) {
     EXPECT_EQ(assets.LoadText("data/exact.csv"), "a,b");
     EXPECT_EQ(assets.LoadSettings("EditorSettingData"), nlohmann::json({{"share_text", "謎を解こう"}}));
     EXPECT_EQ(assets.LoadSettings("AdvertisementData"), nlohmann::json({{"banner", "x"}}));
+    // An edition's own record comes first; one it lacks is the shared one.
+    roots.dir.Write("bundled/settings/quiz/EditorSettingData.json", R"({"share_text": "クイズ"})");
+    assets.SetSettingsEdition("quiz");
+    EXPECT_EQ(assets.LoadSettings("EditorSettingData"), nlohmann::json({{"share_text", "クイズ"}}));
+    EXPECT_EQ(assets.LoadSettings("AdvertisementData"), nlohmann::json({{"banner", "x"}}));
+    assets.SetSettingsEdition("");
 
     std::size_t from = Log::Count();
     EXPECT_EQ(assets.LoadJson("layouts/broken"), std::nullopt);
