@@ -227,7 +227,9 @@ void GameAds::NextScreenShown(bool useRectangle, engine::Node* adFrame, bool new
 void GameAds::RetryScreenShown(engine::Component& screen, engine::Node* adFrame, bool newDraw,
                                std::function<void()> ready) {
     HideBanner();
+    // The rectangle the miss screen showed stays up until a screen hides it: over this one's buttons.
     if (CountInterstitial()) {
+        HideRectangle();
         if (ready) ready();
         return;
     }

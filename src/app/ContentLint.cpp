@@ -22,6 +22,7 @@ struct Edition {
     bool playWord = false;   // the tap screen's word panel (sections with "correct")
     bool wordScreen = false; // the word-entry play screen
     bool quiz = false;
+    bool diagnosis = false; // the diagnosis screens: no right answer, no answer picture or rectangle
     bool item = false;
     bool timeLeap = false;
     int selectTiles = 0;    // tiles of the word panel
@@ -58,9 +59,10 @@ Edition ReadEdition(const engine::Node* layout) {
     const auto has = [&](const char* name) { return classes.count(name) > 0; };
     e.wordScreen = has("MojiireLayer");
     e.quiz = has("QuizPlayLayer");
+    e.diagnosis = has("ShindanLayer") || has("ShindanSummaryPlayLayer");
     e.item = has("ItemPlayLayer") || has("ItemToolPlayLayer");
     e.timeLeap = has("TL_PlayLayer");
-    e.tap = has("PlayLayer") || e.timeLeap || !(e.wordScreen || e.quiz || e.item);
+    e.tap = has("PlayLayer") || e.timeLeap || !(e.wordScreen || e.quiz || e.item || e.diagnosis);
     const engine::Node* play = nullptr;
     for (const char* name : {"PlayLayer", "TL_PlayLayer", "MojiireLayer"}) {
         if (auto it = classes.find(name); it != classes.end()) {
@@ -182,9 +184,18 @@ private:
         const bool word = !s.Correct.empty() && (_edition.playWord || _edition.wordScreen);
         const bool onlyQuiz = _edition.quiz && !_edition.tap && !_edition.item && !_edition.wordScreen;
         const bool onlyItem = _edition.item && !_edition.tap && !_edition.quiz && !_edition.wordScreen;
-        const bool tap = !word && !onlyQuiz && !onlyItem && (_edition.tap || _edition.timeLeap);
-        std::shared_ptr<const engine::Picture> illust = Picture("illust", "illust/stage/", s.Illust);
-        if (!onlyQuiz) Picture("answer_image", "illust/answer/", s.AnswerImage);
+        const bool onlyDiagnosis = _edition.diagnosis && !_edition.tap && !_edition.quiz && !_edition.item;
+        const bool tap = !word && !onlyQuiz && !onlyItem && !onlyDiagnosis && (_edition.tap || _edition.timeLeap);
+        // The quiz and diagnosis screens show a section's picture only as a backdrop, when it has one.
+        const bool backdrop = onlyQuiz || onlyDiagnosis;
+        std::shared_ptr<const engine::Picture> illust =
+            backdrop && s.Illust.empty() ? nullptr : Picture("illust", "illust/stage/", s.Illust);
+        if (!onlyQuiz && !onlyDiagnosis) Picture("answer_image", "illust/answer/", s.AnswerImage);
+        if (onlyDiagnosis) {
+            for (const ShindanAnswer& answer : s.Answers) {
+                if (!answer.AnswerIllust.empty()) Picture("answerImage", "illust/result/", answer.AnswerIllust);
+            }
+        }
         if (s.Hint.ends_with(".png")) Picture("hint", "illust/hint/", s.Hint);
         if (word) Word(s);
         if (onlyQuiz && (s.CorrectId < 1 || s.CorrectId > 4)) {

@@ -44,9 +44,25 @@ template <> const JsonMapping<Section>& JsonMapping<Section>::Of() {
         {"item_img5", &Section::ItemImage5th},
         {"evidence", &Section::Evidence},
         {"section5_data", &Section::Section5_data},
+        {"choices", &Section::Choices},
+        {"answers", &Section::Answers},
         {"decoys", &Section::Decoys},
     };
     return mapping;
+}
+
+const SectionChoice* Section::ChoiceFor(int id) const {
+    for (const SectionChoice& choice : Choices) {
+        if (choice.ChoiceID == id) return &choice;
+    }
+    return nullptr;
+}
+
+const ShindanAnswer* Section::AnswerFor(int id) const {
+    for (const ShindanAnswer& answer : Answers) {
+        if (answer.AnswerID == id) return &answer;
+    }
+    return nullptr;
 }
 
 template <> const JsonMapping<Decoy>& JsonMapping<Decoy>::Of() {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "content/JsonMapping.h"
+#include "content/SectionChoice.h"
+#include "content/ShindanAnswer.h"
 
 /// A spot a careful player might tap that is not the answer, with why it tempts; in illustration pixels
 /// (origin top-left, y down). Only the author tools read it.
@@ -68,6 +70,14 @@ struct Section {
     std::string ItemImage5th;
     std::string Evidence;
     std::int32_t Section5_data = 0;
+    /// Optional: the quiz buttons' labels, or a multi-question diagnosis's answers with their points.
+    std::vector<SectionChoice> Choices;
+    /// Optional: the answers of a single-question diagnosis with their results.
+    std::vector<ShindanAnswer> Answers;
+
+    /// The entry of Choices (or Answers) for button `id`, 1 to 4; null when the document gives none.
+    [[nodiscard]] const SectionChoice* ChoiceFor(int id) const;
+    [[nodiscard]] const ShindanAnswer* AnswerFor(int id) const;
     /// "decoys": tempting spots outside the answer rectangle; none in most documents.
     std::vector<Decoy> Decoys;
 };

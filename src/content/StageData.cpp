@@ -3,7 +3,7 @@
 template <> const JsonMapping<StageData>& JsonMapping<StageData>::Of() {
     static const JsonMapping mapping{
         {"stageId", &StageData::StageId}, {"stageName", &StageData::StageName}, {"section", &StageData::Section},
-        {"illust", &StageData::Illust},   {"illust2", &StageData::Illust2},
+        {"illust", &StageData::Illust},   {"illust2", &StageData::Illust2},     {"results", &StageData::Results},
     };
     return mapping;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/JsonMapping.h"
+#include "content/QuizResult.h"
 #include "content/Section.h"
 
 /// One stage ("case") of the content document with its sections in play order.
@@ -17,6 +18,8 @@ struct StageData {
     std::string Illust;
     /// Second stage picture, shown by the play screen in place of the section picture in one mode.
     std::string Illust2;
+    /// Optional: the score screen's lines for a quiz stage, or the outcomes of a multi-question diagnosis.
+    std::vector<QuizResult> Results;
 };
 
 template <> const JsonMapping<StageData>& JsonMapping<StageData>::Of();

@@ -8,7 +8,9 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "app/GameApp.h"
 #include "engine/TempDir.h"
+#include "engine/assets/Assets.h"
 
 namespace {
 
@@ -110,6 +112,14 @@ TEST(GameProgram, SdkStandInsAreSetFromTheCommandLineAndFromTheScript) {
     EXPECT_NE(bad.err.find("--sdk: wants a number from 0 to 1, got 'often'"), std::string::npos) << bad.err;
 }
 
+// "a, b, c": the editions the folders hold, as the game lists them.
+std::string EditionList(const std::vector<std::filesystem::path>& roots) {
+    std::string list;
+    for (const std::string& name : GameApp::Editions(roots))
+        list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
 TEST(GameProgram, OptionsNamingWhatIsNotThereAreRefusedBeforeAnythingStarts) {
     enginetest::TempDir dir;
     const std::string data = " --data-dir '" + (dir / "data").string() + "'";
@@ -127,7 +137,8 @@ TEST(GameProgram, OptionsNamingWhatIsNotThereAreRefusedBeforeAnythingStarts) {
         {"an edition that is a path", "--headless --edition ../prefabs/DialogFrame",
          "--edition: '../prefabs/DialogFrame' is not an edition name"},
         {"an unknown edition", "--headless --edition nope",
-         "no layout for the edition \"nope\" (layouts/nope.json); the editions are: mixed, standard, word"},
+         "no layout for the edition \"nope\" (layouts/nope.json); the editions are: " +
+             EditionList({engine::Assets::BundledRoot()})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +151,9 @@ TEST(GameProgram, OptionsNamingWhatIsNotThereAreRefusedBeforeAnythingStarts) {
     // An overlay's editions are listed too.
     dir.Write("overlay/layouts/night.json", "{}");
     ProgramRun run = RunGame("--headless --assets '" + (dir / "overlay").string() + "' --edition nope" + data, dir);
-    EXPECT_NE(run.err.find("the editions are: mixed, night, standard, word"), std::string::npos) << run.err;
+    const std::string listed = EditionList({dir / "overlay", engine::Assets::BundledRoot()});
+    EXPECT_NE(listed.find("night"), std::string::npos);
+    EXPECT_NE(run.err.find("the editions are: " + listed + "\n"), std::string::npos) << run.err;
 }
 
 // A data directory the game cannot keep progress in stops the run with a clear error instead of playing unsaved.

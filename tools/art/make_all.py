@@ -8,6 +8,7 @@ import sys
 import check_svg
 import gen_dialogs
 import gen_illust
+import gen_modes
 import gen_moji
 import gen_play
 import gen_results
@@ -22,6 +23,7 @@ def main():
     gen_play.main()
     gen_results.main()
     gen_scenes.main()
+    gen_modes.main()
     status = gen_illust.main([])
     status = gen_moji.main([]) or status
     gen_sounds.main()
