@@ -321,15 +321,14 @@ def s4_1(svg, rng, box):
 
 def s4_2(svg, rng, box):
     B.s4_2(svg, rng, box)
-    # Morning light over the night window.
-    svg.add(rect(85, 195, 90, 150, fill="#cfe0ee", fill_opacity=0.75))
     bx, by = dec(box, 0)
     svg.add(boots_pair(svg, bx, by + 60, 1.0, "#3a2414", wet=True, rng=rng))
     mx, my = dec(box, 1)
     svg.add(line(mx - 70, my - 40, mx + 70, my - 40, stroke="#5a5a62", stroke_width=3))
     for x in (mx - 36, mx + 30):
         svg.add(rect(x - 18, my - 40, 36, 54, 14, fill="#c8383f"), ellipse(x, my + 20, 12, 5, fill="#9fb8e6", fill_opacity=0.6))
-    svg.add(bust(svg, 380, 560, 26, "worried", coat="#3a4a6a", hair="#5a5a5a"))
+    # The manager, back from the annex, beside the window.
+    svg.add(figure(svg, 200, 800, 330, "worried", coat="#3a4a6a", trousers="#2a2a34", hair="#5a5a5a")[0])
 
 
 def s4_3(svg, rng, box):

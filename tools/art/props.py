@@ -71,8 +71,10 @@ def rain(rng, x0, y0, x1, y1, n, color="#b9c7ea", opacity=0.35, slant=0.25, leng
 
 
 def window(svg, x, y, w, h, rng, outside="rain", curtains=True, frame=WOOD["mid"], moon_at=None):
-    """Tall sash window: outside view (rain, snow, sea, clear night), frame, panes, sill and drapes."""
-    out = [rect(x, y, w, h, fill=vertical_fill(svg, ["#0b1228", "#1c2a52", "#2e3d6b"]))]
+    """Tall sash window: outside view (rain, snow, snow in the morning light, sea, clear night), frame, panes, sill
+    and drapes."""
+    sky = ["#8fb0d8", "#c4d6ea", "#e8eef4"] if outside == "snow_morning" else ["#0b1228", "#1c2a52", "#2e3d6b"]
+    out = [rect(x, y, w, h, fill=vertical_fill(svg, sky))]
     if moon_at:
         mx, my, mr = moon_at
         out += [glow(svg, mx, my, mr * 2.6, P["moon"], 0.3), circle(mx, my, mr, fill=P["moon"])]
@@ -84,6 +86,12 @@ def window(svg, x, y, w, h, rng, outside="rain", curtains=True, frame=WOOD["mid"
                               round(rng.uniform(1.2, 3.2), 1), fill="#ffffff", fill_opacity=round(rng.uniform(0.5, 0.95), 2)))
         out.append(path(poly_d([(x, y + h), (x, y + h * 0.8), (x + w * 0.3, y + h * 0.72), (x + w * 0.6, y + h * 0.8),
                                 (x + w, y + h * 0.7), (x + w, y + h)]), fill="#dfe7f5"))
+    elif outside == "snow_morning":
+        for px, ph in ((0.2, 0.35), (0.45, 0.28), (0.8, 0.4)):
+            out.append(polygon([(x + w * px, y + h * (0.75 - ph)), (x + w * (px - 0.09), y + h * 0.78), (x + w * (px + 0.09), y + h * 0.78)],
+                               fill="#3a5a4a"))
+        out.append(path(poly_d([(x, y + h), (x, y + h * 0.78), (x + w * 0.3, y + h * 0.72), (x + w * 0.6, y + h * 0.8),
+                                (x + w, y + h * 0.7), (x + w, y + h)]), fill="#f4f7fb"))
     elif outside == "sea":
         out.append(rect(x, y + h * 0.62, w, h * 0.38, fill=vertical_fill(svg, ["#1a2b50", "#0b1328"])))
         for i in range(5):

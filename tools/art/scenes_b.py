@@ -33,7 +33,7 @@ def log_walls(svg, floor_y):
 def s4_2(svg, rng, box):
     """Four pairs of boots in front of the stove; only the pair beside it is still wet."""
     svg.add(log_walls(svg, 700))
-    svg.add(window(svg, 90, 150, 200, 240, rng, outside="snow", curtains=False, frame=WOOD["dark"]))
+    svg.add(window(svg, 90, 150, 200, 240, rng, outside="snow_morning", curtains=False, frame=WOOD["dark"]))
     # Stove behind and above the wet pair.
     svg.add(stove(svg, box.cx - 90, 420, 180, 280))
     svg.add(line(box.cx - 200, 380, box.cx + 140, 380, stroke="#d8c8a8", stroke_width=2))
