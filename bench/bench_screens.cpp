@@ -94,6 +94,122 @@ std::unique_ptr<GameRun> Booted(const std::string& tag, bool offline = false) {
     return run;
 }
 
+void Screens_Start(benchmark::State& state) {
+    double start = 0, top = 0;
+    for (auto _ : state) {
+        auto run = Booted("start");
+        if (!run) {
+            state.SkipWithError("the standard edition did not boot");
+            return;
+        }
+        start += run->firstFrameMs;
+        run->Mark();
+        (void)run->H().UntilLayer("TopLayer", 10);
+        run->Wait(0.1);
+        top += run->Worst();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["start_ms"] = start / n;
+    bench::Goal(state, "start_in_process_ms", start / n, START_BUDGET_MS);
+    state.counters["splash_to_top_worst_ms"] = top / n;
+}
+BENCHMARK(Screens_Start)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// One step of a player's path, as a script writes it.
+using Step = std::function<engine::StepResult(engine::Harness&)>;
+
+Step Tap(const std::string& path) {
+    return [path](engine::Harness& h) { return h.Tap(path); };
+}
+Step TapIllust(float x, float y) {
+    return [x, y](engine::Harness& h) { return h.TapIllust({x, y}); };
+}
+Step UntilLayer(const std::string& name, double seconds) {
+    return [name, seconds](engine::Harness& h) { return h.UntilLayer(name, seconds); };
+}
+Step UntilDialog(const std::string& name, double seconds) {
+    return [name, seconds](engine::Harness& h) { return h.UntilDialog(name, seconds); };
+}
+Step Wait(double seconds) {
+    return [seconds](engine::Harness& h) { return h.Wait(seconds); };
+}
+
+/// A screen change: the steps from the one that starts it until the new screen has settled. One that is only
+/// on the way to the next is walked, not measured.
+struct Change {
+    std::string name;
+    std::vector<Step> steps;
+    bool measured = true;
+};
+
+/// Into a case after `tap`: the play screen, then its question dialog come up and settle.
+Change IntoPlay(const std::string& name, Step tap) {
+    return {name, {std::move(tap), UntilLayer("PlayLayer", 2), UntilDialog("QuestionDialog", 6), Wait(0.6)}};
+}
+
+/// Walks `path`, keeping each measured change's worst frame in `worst`; false, with the benchmark skipped
+/// naming the change and its step, when a step fails (a screen that never came would time garbage).
+bool Walk(benchmark::State& state, GameRun& run, const std::vector<Change>& path,
+          std::map<std::string, double>& worst) {
+    for (const Change& change : path) {
+        run.Mark();
+        for (const Step& step : change.steps) {
+            if (engine::StepResult r = step(run.H()); !r) {
+                state.SkipWithError((change.name + ": " + r.message).c_str());
+                return false;
+            }
+        }
+        if (change.measured) worst[change.name] = std::max(worst[change.name], run.Worst());
+    }
+    return true;
+}
+
+/// The worst frame of each screen change, on a fresh boot (nothing decoded yet) and on the path a player
+/// takes: into the profile and back, the opening, then the first case missed, retried, cleared and on into
+/// the second. Short of the third result, whose trap would cover the clear screen, and of the fourth next or
+/// retry screen, which brings an interstitial. question_close is the worst of the three closes on the way.
+void Screens_Change(benchmark::State& state) {
+    const Change closeQuestion{"question_close", {Tap("btn_close"), Wait(0.6)}};
+    const std::vector<Change> online = {
+        {"splash_to_top", {UntilLayer("TopLayer", 10), Wait(1)}},
+        {"top_to_profile", {Tap("btn_profile"), Wait(0.5)}},
+        {"profile_to_top", {Tap("btn_back"), Wait(0.5)}, false},
+        {"top_to_opening", {Tap("btn_start"), Wait(1)}},
+        IntoPlay("opening_to_play", Tap("OpeningLayer")),
+        closeQuestion,
+        {"play_to_miss", {TapIllust(700, 100), UntilLayer("MissLayer", 3), Wait(0.5)}},
+        {"miss_to_retry", {Tap("btn_next"), UntilLayer("RetryLayer", 2), Wait(0.7)}},
+        IntoPlay("retry_to_play", Tap("btn_retry")),
+        closeQuestion,
+        {"play_to_clear", {TapIllust(150, 700), UntilLayer("ClearLayer", 3), Wait(0.5)}},
+        {"clear_to_next", {Tap("btn_next"), UntilLayer("NextLayer", 2), Wait(0.5)}},
+        IntoPlay("next_to_play", Tap("btn_next")),
+        closeQuestion,
+    };
+    const std::vector<Change> offline = {
+        {"offline_to_top", {UntilLayer("TopLayer", 10)}, false},
+        {"dialog", {UntilDialog("NetworkDialog", 10), Wait(0.6)}},
+    };
+    std::map<std::string, double> worst;
+    for (auto _ : state) {
+        for (const bool isOffline : {false, true}) {
+            auto run = Booted(isOffline ? "change-offline" : "change", isOffline);
+            if (!run) {
+                state.SkipWithError("the standard edition did not boot");
+                return;
+            }
+            if (!Walk(state, *run, isOffline ? offline : online, worst)) return;
+        }
+    }
+    double overall = 0;
+    for (const auto& [name, ms] : worst) {
+        state.counters[name + "_worst_ms"] = ms;
+        overall = std::max(overall, ms);
+    }
+    bench::Goal(state, "worst_change_ms", overall, CHANGE_BUDGET_MS);
+}
+BENCHMARK(Screens_Change)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 double CpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
