@@ -278,10 +278,12 @@ TEST_F(PagedSelect, PagesRoundUpAndTheButtonsReachEveryOne) {
         SCOPED_TRACE(std::to_string(c.stages) + " stages");
         ASSERT_NO_FATAL_FAILURE(BootToSelect(c.stages));
         EXPECT_EQ(Select().PagesMade(), c.pages);
-        // The last stage of a full page sits at its bottom right.
+        // The last stage of a full page sits at its bottom right, the grid centred on the page.
+        const float px = Select().offsetX + StageSelectPageLayer::TILE_PITCH;
+        const float py = Select().offsetY + StageSelectPageLayer::TILE_PITCH;
         const engine::Node* thirtieth = H().Find(TilePath(0, 29))->Parent();
-        EXPECT_FLOAT_EQ(thirtieth->Rect().anchoredPosition.x, 325);
-        EXPECT_FLOAT_EQ(thirtieth->Rect().anchoredPosition.y, -210);
+        EXPECT_FLOAT_EQ(thirtieth->Rect().anchoredPosition.x, px * 2.5f);
+        EXPECT_FLOAT_EQ(thirtieth->Rect().anchoredPosition.y, 50 - py * 2);
         EXPECT_EQ(H().Find("btn_next_page")->ActiveSelf(), c.pages > 1);
         STEP(H().ExpectHidden("btn_back_page"));
         for (int page = 1; page < c.pages; ++page) {
@@ -294,8 +296,8 @@ TEST_F(PagedSelect, PagesRoundUpAndTheButtonsReachEveryOne) {
         if (c.pages > 1) {
             // The first stage of the next page is that page's top-left tile.
             const engine::Node* next = H().Find(TilePath(1, 30))->Parent();
-            EXPECT_FLOAT_EQ(next->Rect().anchoredPosition.x, -325);
-            EXPECT_FLOAT_EQ(next->Rect().anchoredPosition.y, 310);
+            EXPECT_FLOAT_EQ(next->Rect().anchoredPosition.x, -px * 2.5f);
+            EXPECT_FLOAT_EQ(next->Rect().anchoredPosition.y, 50 + py * 2);
             STEP(H().Tap("btn_back_page"));
             STEP(H().Wait(0.7));
             EXPECT_FLOAT_EQ(StripX(), -750.0f * static_cast<float>(c.pages - 2));

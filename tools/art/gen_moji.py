@@ -203,8 +203,10 @@ def page_pictures():
     svg.add(circle(55, 55, 36, fill="none", stroke=P["crimson"], stroke_width=2, stroke_opacity=0.6))
     svg.save("assets/image/page/icon_clear.svg")
 
+    # An open case: a gold ribbon across the tile's top corner, clear of its number.
     svg = Svg(110, 110)
-    svg.add(circle(55, 55, 6, fill=P["gold_dark"], fill_opacity=0.7))
+    svg.add(polygon([(70, 5), (90, 5), (105, 20), (105, 40)], fill=P["crimson"], fill_opacity=0.9))
+    svg.add(polygon([(80, 5), (90, 5), (105, 20), (105, 30)], fill=P["gold"], fill_opacity=0.9))
     svg.save("assets/image/page/open.svg")
 
     for name, flip in (("btn_next_page", True), ("btn_back_page", False)):
