@@ -19,6 +19,7 @@
 #include "engine/widgets/Text.h"
 #include "screens/common/FrontispieceLayer.h"
 #include "screens/common/PlayKit.h"
+#include "screens/common/PlayScreenAddOn.h"
 #include "screens/common/PlayTitleLayer.h"
 #include "ui/DialogBase.h"
 #include "ui/LayerManager.h"
@@ -231,7 +232,11 @@ void PlayScreenBase::SetStageImage(const StageData& stage) {
     } else {
         image->picture = StagePicture(section.Illust);
     }
-    if (_comparisonMode) image->picture = StagePicture(stage.Illust2);
+    for (const auto& component : GetNode()->Components()) {
+        const auto* addOn = dynamic_cast<const PlayScreenAddOn*>(component.get());
+        if (std::string name = addOn ? addOn->IllustrationName(stage, k) : std::string(); !name.empty())
+            image->picture = StagePicture(name);
+    }
     MeasureStageImage();
 }
 

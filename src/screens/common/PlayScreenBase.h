@@ -48,7 +48,6 @@ public:
     std::vector<int> _frontispieceNum;
     bool _isMojiire = false;
     bool _isFadeStageImage = false;
-    bool _comparisonMode = false;
     engine::WeakRef<engine::Node> _tutorialDialog;
     engine::WeakRef<engine::Node> _confirmDialog;
     engine::WeakRef<engine::Node> _answerIcon;
