@@ -5,6 +5,9 @@
 #include "engine/Engine.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/Window.h"
+#include "engine/script/Harness.h"
+#include "engine/script/ScriptRunner.h"
 #include "sdk/StandInSettings.h"
 
 #include <SDL.h>
@@ -36,7 +39,40 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* da
     return EM_FALSE;
 }
 
+// The canvas fills the page, as the window fills its frame natively; the layout letterboxes inside it.
+void FitCanvas(GameApp& app) {
+    double width = 0;
+    double height = 0;
+    emscripten_get_element_css_size("body", &width, &height);
+    if (width < 1 || height < 1) return;
+    SDL_SetWindowSize(app.GetWindow().SdlWindow(), static_cast<int>(width), static_cast<int>(height));
+}
+
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* data) {
+    FitCanvas(*static_cast<GameApp*>(data));
+    return EM_FALSE;
+}
+
 } // namespace
+
+// What the page's tests ask the running game (tests/web), with the game the page was handed at start-up.
+extern "C" {
+/// 1 when the named layer (kind "layer"), dialog ("dialog") or log text ("log") is there now, else 0.
+EMSCRIPTEN_KEEPALIVE int mystery_web_expect(void* app, const char* kind, const char* what) {
+    engine::Harness& harness = static_cast<GameApp*>(app)->GetHarness();
+    const std::string k = kind;
+    const engine::StepResult r = k == "layer"    ? harness.ExpectLayer(what)
+                                 : k == "dialog" ? harness.ExpectDialog(what)
+                                                 : harness.ExpectLog(what);
+    return r ? 1 : 0;
+}
+/// Runs a script file of the page's file system as a headless run would (its frames back to back); 0 when it
+/// passed.
+EMSCRIPTEN_KEEPALIVE int mystery_web_script(void* app, const char* file) {
+    engine::ScriptRunner runner(static_cast<GameApp*>(app)->GetHarness());
+    return runner.RunFile(file);
+}
+}
 
 int main(int argc, char** argv) {
     TuneAllocator();
@@ -56,6 +92,9 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (!app->Boot(exitCode)) return exitCode;
     emscripten_set_visibilitychange_callback(app, EM_FALSE, &OnVisibility);
+    FitCanvas(*app);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, app, EM_FALSE, &OnResize);
+    EM_ASM({ Module.mysteryApp = $0; }, app);
     emscripten_set_main_loop_arg(&Frame, app, 0, EM_TRUE);
     return 0;
 }
