@@ -8,6 +8,7 @@ import sys
 import check_svg
 import gen_dialogs
 import gen_illust
+import gen_items
 import gen_modes
 import gen_moji
 import gen_play
@@ -24,6 +25,7 @@ def main():
     gen_results.main()
     gen_scenes.main()
     gen_modes.main()
+    gen_items.main()
     status = gen_illust.main([])
     status = gen_moji.main([]) or status
     gen_sounds.main()
