@@ -173,10 +173,8 @@ def item_tool_prefab():
     stage["children"].append({
         "name": "AnswerButton", "active": False,
         "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0.5, 0.5], "size": [100, 100]},
-        "components": [
-            {"class": "Image", "color": [0.2, 0.9, 0.4, 0.35]},
-            {"class": "Button", "pressedColor": "#ffffff",
-             "onClick": [{"target": "", "component": "ItemToolPlayLayer", "method": "OnClickAnswer"}]}]})
+        "components": [{"class": "Image", "color": [0.2, 0.9, 0.4, 0.35]},
+                       {"class": "Button", "pressedColor": "#ffffff"}]})
     tools = []
     for letter, x in (("A", -172), ("B", 172)):
         tools.append(node(f"frame_{letter}", [x, -22], [300, 224],

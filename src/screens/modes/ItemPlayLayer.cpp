@@ -3,11 +3,10 @@
 #include "content/StageData.h"
 #include "core/GameManager.h"
 #include "core/PlayFlow.h"
-#include "engine/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/common/PlayKit.h"
@@ -24,7 +23,6 @@ COMPONENT_CLASS(ItemPlayLayer, b) {
         .Field("_itemImage", &ItemPlayLayer::_itemImage)
         .Field("_zoomOnScale", &ItemPlayLayer::_zoomOnScale)
         .Field("_zoomOffScale", &ItemPlayLayer::_zoomOffScale)
-        .Method("OnClickStageImage", &ItemPlayLayer::OnClickStageImage)
         .Method("OnPointerClickBtnYes", &ItemPlayLayer::OnPointerClickBtnYes)
         .Method("OnPointerClickBtnNo", &ItemPlayLayer::OnPointerClickBtnNo);
 }
@@ -40,6 +38,11 @@ void ItemPlayLayer::OnPlayCreate() {
         const int itemNum = static_cast<int>(i) + 1;
         if (engine::Node* item = _items[i].Get())
             SetPointerClick(item->Path().substr(node->Path().size() + 1), [this, itemNum] { SetConfirm(itemNum); });
+    }
+    // A tap places the item where the click was: the pointer may have moved on by the time anything asks.
+    if (engine::Node* image = StageImageNode()) {
+        if (auto* button = image->GetComponent<engine::Button>())
+            button->ClickedAt().Add(*this, [this](engine::Vec2 at) { OnClickStageImage(at); });
     }
     SetPointerClick("btn_yes", [this] { OnPointerClickBtnYes(); });
     SetPointerClick("btn_no", [this] { OnPointerClickBtnNo(); });
@@ -99,11 +102,11 @@ void ItemPlayLayer::SetItemPanelShown(bool shown) {
 }
 
 void ItemPlayLayer::ShowQuestion() {
+    Log::Info("=== show Question === ");
     if (_isQuestion) {
         PlayScreenBase::ShowQuestion();
         return;
     }
-    Log::Info("=== show Question === ");
     if (auto* text = _questionText.Get()) text->SetText(currentSectionData.Question);
     if (GameManager* game = GameManager::Instance(*this)) game->Flow().SetPlaying(true);
 }
@@ -114,8 +117,8 @@ void ItemPlayLayer::SetConfirm(int itemNum) {
     const auto slot = static_cast<std::size_t>(itemNum - 1);
     const std::array<std::string, ItemKit::SLOTS> names = ItemKit::SlotItems(currentSectionData);
     // One pick at a time, while the player may answer, of an item the section has.
-    if (!game || !IsPlaying() || AnswerChecked() || _selectedItemNum != -1 || itemNum < 1 ||
-        slot >= names.size() || names[slot].empty())
+    if (!game || !IsPlaying() || AnswerChecked() || _selectedItemNum != -1 || itemNum < 1 || slot >= names.size() ||
+        names[slot].empty())
         return;
     _selectedItemNum = itemNum;
     game->SelectedItemNumber = itemNum;
@@ -131,13 +134,12 @@ void ItemPlayLayer::SetConfirm(int itemNum) {
     SetConfirmShown(true);
 }
 
-void ItemPlayLayer::OnClickStageImage() {
+void ItemPlayLayer::OnClickStageImage(engine::Vec2 canvasPoint) {
     if (!_useAnswerLocation || _selectedItemNum == -1 || AnswerChecked() || !IsPlaying()) return;
     engine::Node* answer = _answerImageObj.Get();
     if (!answer || !answer->Parent()) return;
     ScreenKit::PlaySound(*this, "play_tap");
-    answer->Rect().anchoredPosition =
-        PlayKit::CanvasToLocal(*answer->Parent(), GetWorld()->GetInput().MouseCanvasPosition());
+    answer->Rect().anchoredPosition = PlayKit::CanvasToLocal(*answer->Parent(), canvasPoint);
 }
 
 engine::Vec2 ItemPlayLayer::GetStageImagePosition() const {

@@ -18,8 +18,8 @@ class Text;
 /// the picture's centre lies in the answer rectangle. The result screen follows 1.1 s after "yes", once per
 /// showing. Slots without an item are hidden; a section with one item shows it in the fifth slot.
 ///
-/// Beyond the base's children: "Illustration/AnswerImage" (a sibling of "StageImage", whose button is bound
-/// to OnClickStageImage), "question_text", "ConfirmPanel" (shown with "btn_yes" and "btn_no"), and in it
+/// Beyond the base's children: "Illustration/AnswerImage" (a sibling of "StageImage", whose button's clicks
+/// reach OnClickStageImage), "question_text", "ConfirmPanel" (shown with "btn_yes" and "btn_no"), and in it
 /// "place_hint", shown with _useAnswerLocation.
 class ItemPlayLayer : public PlayScreenBase {
 public:
@@ -40,8 +40,8 @@ public:
     void SetConfirm(int itemNum);
     void OnPointerClickBtnYes();
     void OnPointerClickBtnNo();
-    /// Bound to the illustration: places the picked item where the pointer is (with _useAnswerLocation).
-    void OnClickStageImage();
+    /// A click on the illustration at a canvas point: places the picked item there (with _useAnswerLocation).
+    void OnClickStageImage(engine::Vec2 canvasPoint);
     /// With _isQuestion off the question stands in "question_text" and play is live at once.
     void ShowQuestion() override;
 

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/common/PlayKit.h"
@@ -13,11 +14,7 @@
 #include "screens/common/ScreenKit.h"
 #include "screens/modes/ItemKit.h"
 
-COMPONENT_CLASS(ItemToolPlayLayer, b) {
-    RegisterPlayScreenFields(b);
-    b.Method("OnClickStageImage", &ItemToolPlayLayer::OnClickStageImage)
-        .Method("OnClickAnswer", &ItemToolPlayLayer::OnClickAnswer);
-}
+COMPONENT_CLASS(ItemToolPlayLayer, b) { RegisterPlayScreenFields(b); }
 
 using engine::Log;
 
@@ -29,8 +26,15 @@ void ItemToolPlayLayer::OnPlayCreate() {
     _btnAImage = engine::WeakRef(node->FindComponentOrNull<engine::Image>("ItemSelect/btn_A"));
     _btnBImage = engine::WeakRef(node->FindComponentOrNull<engine::Image>("ItemSelect/btn_B"));
     _sectionText = engine::WeakRef(node->FindComponentOrNull<engine::Text>("stage_clear/clear_text"));
+    // Taps are judged where the click was: the pointer may have moved on by the time anything asks.
     if (engine::Node* image = StageImageNode()) {
-        if (engine::Node* button = image->Find("AnswerButton")) _answerButton = button->Ref();
+        if (auto* button = image->GetComponent<engine::Button>())
+            button->ClickedAt().Add(*this, [this](engine::Vec2 at) { OnClickStageImage(at); });
+        if (engine::Node* answer = image->Find("AnswerButton")) {
+            _answerButton = answer->Ref();
+            if (auto* button = answer->GetComponent<engine::Button>())
+                button->ClickedAt().Add(*this, [this](engine::Vec2 at) { OnClickAnswer(at); });
+        }
     }
     SetPointerClick("ItemSelect/btn_A", [this] { OnPointerBtnA(); });
     SetPointerClick("ItemSelect/btn_B", [this] { OnPointerBtnB(); });
@@ -119,23 +123,23 @@ void ItemToolPlayLayer::OnPointerBtnNo() {
     Invoke("ShowItemSelect", PANEL_BACK_SECONDS, [this] { ShowItemSelect(true); });
 }
 
-void ItemToolPlayLayer::JudgeTap() {
+void ItemToolPlayLayer::JudgeTap(engine::Vec2 canvasPoint) {
     if (AnswerChecked() || !IsPlaying() || _selectedItemNum != -1) return;
     if (GameManager* game = GameManager::Instance(*this)) game->Flow().SetPlaying(false);
-    PlaceAnswerIcon();
-    const engine::Vec2 pixel = PointerIllustrationPixel();
+    PlaceAnswerIcon(canvasPoint);
+    const engine::Vec2 pixel = IllustrationPixelAt(canvasPoint);
     const bool right = PlayKit::AnswerContains(currentSectionData, pixel);
     Log::Info("$$$ answer at (" + std::to_string(pixel.x) + ", " + std::to_string(pixel.y) +
               "): " + (right ? "correct" : "wrong"));
     Judge(right);
 }
 
-void ItemToolPlayLayer::OnClickStageImage() {
+void ItemToolPlayLayer::OnClickStageImage(engine::Vec2 canvasPoint) {
     ScreenKit::PlaySound(*this, "play_tap");
-    JudgeTap();
+    JudgeTap(canvasPoint);
 }
 
-void ItemToolPlayLayer::OnClickAnswer() {
+void ItemToolPlayLayer::OnClickAnswer(engine::Vec2 canvasPoint) {
     ScreenKit::PlaySound(*this, "btn_click");
-    JudgeTap();
+    JudgeTap(canvasPoint);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/base/WeakRef.h"
 #include "screens/common/PlayScreenBase.h"
 
@@ -27,9 +28,9 @@ public:
     void OnPointerBtnB() { PickTool(2); }
     void OnPointerBtnYes();
     void OnPointerBtnNo();
-    /// Bound to the illustration and to the answer button.
-    void OnClickStageImage();
-    void OnClickAnswer();
+    /// A click on the illustration or on the answer button, at a canvas point.
+    void OnClickStageImage(engine::Vec2 canvasPoint);
+    void OnClickAnswer(engine::Vec2 canvasPoint);
 
     /// The tool waiting for its confirmation: 1, 2, or -1 for none.
     [[nodiscard]] int SelectedItemNum() const { return _selectedItemNum; }
@@ -56,6 +57,6 @@ private:
     void ShowItemSelect(bool shown);
     void ShowItemConfirm(bool shown);
     void PlaceAnswerButton();
-    /// Judges a press of the illustration or the answer button at the pointer.
-    void JudgeTap();
+    /// Judges a press of the illustration or the answer button at a canvas point.
+    void JudgeTap(engine::Vec2 canvasPoint);
 };
