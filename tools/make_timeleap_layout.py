@@ -14,6 +14,7 @@ import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 TITLE = "時のはざまの推理ファイル"
+HEADER_TITLE = "時のはざまの推理"
 TAGLINE = "― 前と後、変わったものが真相を語る ―"
 ROUTES = {"Top": "TL_TopLayer", "StageSelect": "TL_StageSelectLayer", "Play": "TL_PlayLayer", "Clear": "TL_ClearLayer",
           "Miss": "TL_MissLayer", "Next": "TL_NextLayer", "Retry": "TL_RetryLayer"}
@@ -175,8 +176,11 @@ def layout():
             for call in c.get("onClick", []):
                 if call.get("target") == "Layers/TopLayer":
                     call.update({"target": "Layers/TL_TopLayer", "component": "TL_TopLayer"})
+    debug = next((c for c in top["components"] if c.get("class") == "DebugMode"), None)
+    if debug and "_answerLayer" in debug:
+        debug["_answerLayer"] = debug["_answerLayer"].replace("Layers/TopLayer/", "Layers/TL_TopLayer/")
     component(find(top, "bg"), "Image")["picture"] = "image/timeleap/top_bg"
-    for node, value in ((find(top, "title"), TITLE), (find(top, "tagline"), TAGLINE), (find(out, "header_title"), TITLE)):
+    for node, value in ((find(top, "title"), TITLE), (find(top, "tagline"), TAGLINE), (find(out, "header_title"), HEADER_TITLE)):
         component(node, "Text")["text"] = value
     component(find(top, "title"), "Text")["fontSize"] = 46
     screens = {"PlayLayer": "TL_PlayLayer", "StageSelectLayer": "TL_StageSelectLayer", "ClearLayer": "TL_ClearLayer",

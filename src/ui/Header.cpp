@@ -42,7 +42,7 @@ void Header::OnPointerClickBtnList() {
     if (ScreenAdServices* ads = world ? world->Part<ScreenAdServices>() : nullptr) ads->CountInterstitial();
     // Until the layout has a case list, the list button opens the stage list.
     if (LayerManager* layers = LayerManager::Instance(*this))
-        layers->ChangeLayer(layers->GetLayer("ListLayer") ? "ListLayer" : "StageSelectLayer", true);
+        layers->ChangeLayer(layers->GetLayer("ListLayer") ? "ListLayer" : layers->Route(ScreenRole::StageSelect), true);
 }
 
 void Header::OnPointerClickBtnBack() {

@@ -1,5 +1,7 @@
 #include "screens/timeleap/TL_NextLayer.h"
 
+#include <utility>
+
 #include "core/GameManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -26,8 +28,10 @@ engine::Node* NodeOf(const engine::WeakRef<engine::Image>& ref) {
 void TL_NextLayer::OnCreate() {
     NextLayerBase::OnCreate();
     engine::Node* node = GetNode();
-    _warpBg = engine::WeakRef(node->FindComponentOrNull<engine::Image>("warp"));
-    _warpText = engine::WeakRef(node->FindComponentOrNull<engine::Image>("warpText"));
+    for (auto [name, ref] : {std::pair{"warp", &_warpBg}, std::pair{"warpText", &_warpText}}) {
+        engine::Node* found = node->FindDeep(name);
+        *ref = engine::WeakRef(found ? found->GetComponent<engine::Image>() : nullptr);
+    }
     EndWarp();
 }
 
@@ -90,15 +94,15 @@ void TL_NextLayer::showWarp() {
                 })
                 .AppendInterval(0.3f)
                 .AppendCallback([bg, text] {
-                    engine::ScaleTo(bg, {2, 2, 0}, 3);
+                    engine::ScaleTo(bg, {2, 2, 1}, 3);
                     if (text) text->Rect().localScale.y = 0;
                     engine::ScaleYTo(text, 1, 0.5f);
                 })
                 .AppendInterval(0.5f)
                 .AppendCallback([text] {
                     if (text) text->SetActive(true);
-                    engine::ScaleTo(text, {2, 2, 0}, 0.5f);
-                    engine::ScaleTo(text, {1, 1, 0}, 0.5f);
+                    engine::ScaleTo(text, {2, 2, 1}, 0.5f);
+                    engine::ScaleTo(text, {1, 1, 1}, 0.5f);
                 })
                 .AppendInterval(3)
                 .AppendCallback([this, bg] {
