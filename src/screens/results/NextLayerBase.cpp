@@ -11,6 +11,7 @@
 #include "engine/widgets/Text.h"
 #include "screens/common/ResultKit.h"
 #include "screens/common/ScreenKit.h"
+#include "screens/common/ScreenShot.h"
 #include "screens/common/ServiceCalls.h"
 #include "ui/UIManager.h"
 
@@ -135,6 +136,8 @@ bool NextLayerBase::ShowEpilogue() {
 
 void NextLayerBase::OnPointerClickBtnShare() {
     ScreenKit::PlaySound(*this, "btn_click");
+    // The answer the player shares is the picture they keep.
+    ScreenShot::Start(*this);
     ServiceCalls::Share(*this, _shareText);
 }
 
