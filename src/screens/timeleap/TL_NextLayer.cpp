@@ -94,15 +94,15 @@ void TL_NextLayer::showWarp() {
                 })
                 .AppendInterval(0.3f)
                 .AppendCallback([bg, text] {
-                    engine::ScaleTo(bg, {2, 2, 1}, 3);
+                    engine::ScaleTo(bg, {2, 2, 0}, 3);
                     if (text) text->Rect().localScale.y = 0;
                     engine::ScaleYTo(text, 1, 0.5f);
                 })
                 .AppendInterval(0.5f)
                 .AppendCallback([text] {
                     if (text) text->SetActive(true);
-                    engine::ScaleTo(text, {2, 2, 1}, 0.5f);
-                    engine::ScaleTo(text, {1, 1, 1}, 0.5f);
+                    engine::ScaleTo(text, {2, 2, 0}, 0.5f);
+                    engine::ScaleTo(text, {1, 1, 0}, 0.5f);
                 })
                 .AppendInterval(3)
                 .AppendCallback([this, bg] {
