@@ -23,7 +23,6 @@ item-tool   the two-tool screen (prefabs/ItemToolPlayLayer.json) plays "PlayLaye
 time-leap   tools/timeleap_layout.py: the time-leap twins of the play loop's screens (prefabs/TL_*.json)
 """
 
-import copy
 import sys
 
 import timeleap_layout
