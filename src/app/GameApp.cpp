@@ -250,6 +250,8 @@ bool GameApp::Boot(int& exitCode, std::unique_ptr<engine::Node> scene) {
     if (!_options.headless && !_window->SetIcon(*_assets->LoadPicture(WINDOW_ICON))) {
         engine::Log::Warning("the window has no icon (" + std::string(WINDOW_ICON) + ")");
     }
+    // From here on no frame waits for a decode: a picture still on the worker is drawn when it arrives.
+    _assets->SetPicturesArrive(true);
     _window->SetScene(&_engine->Scene());
     _window->ConnectInput(_engine->GetInput());
     _dispatcher = std::make_unique<engine::PointerDispatcher>();
@@ -287,6 +289,12 @@ bool GameApp::Boot(int& exitCode, std::unique_ptr<engine::Node> scene) {
     _host.SetWorld(_engine.get());
     _harness = std::make_unique<engine::Harness>(*_engine, &_host);
     _harness->SetScreenshotWriter([this](const std::filesystem::path& file) -> std::string {
+        // A screenshot shows the whole screen, pictures still arriving included (a frame would draw them later);
+        // a headless run that draws no frames asks for the screen's pictures first.
+        if (_options.headless) (void)_window->RenderToSurface();
+        if (!_assets->AwaitArrivals(std::chrono::seconds(10))) {
+            engine::Log::Warning("screenshot " + file.string() + ": some pictures had not arrived after 10 s");
+        }
         return _window->Screenshot(file) ? std::string() : "could not write " + file.string();
     });
 
