@@ -173,9 +173,8 @@ std::string Write(SDL_Surface& sheet, const std::filesystem::path& file) {
     return {};
 }
 
-std::string Caption(const Entry& e) {
-    return "stage " + std::to_string(e.stage) + " section " + std::to_string(e.section);
-}
+// Short enough that a two-digit stage and the miss map's counts fit a tile's width.
+std::string Caption(const Entry& e) { return "stage " + std::to_string(e.stage) + "-" + std::to_string(e.section); }
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
@@ -193,23 +192,32 @@ SurfacePtr Sheet(const Grid& grid, std::size_t n, std::string& problem) {
     return sheet;
 }
 
+/// Every section of the edition drawn as a tile of `grid`, `draw` adding its marks and caption, written to `file`.
+template <class Draw>
+std::string DrawSheet(const AuthorTools::Edition& edition, const Grid& grid, const std::filesystem::path& file,
+                      Draw draw) {
+    std::optional<RemoteData> doc;
+    std::string problem;
+    const std::vector<Entry> entries = Entries(edition, doc, problem);
+    if (entries.empty()) return problem;
+    SurfacePtr sheet = Sheet(grid, entries.size(), problem);
+    if (!sheet) return problem;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const SDL_Point at = grid.Origin(i);
+        float scale = 0;
+        DrawPicture(*sheet, entries[i], at, grid, scale);
+        draw(*sheet, entries[i], at, scale);
+    }
+    return Write(*sheet, file);
+}
+
 } // namespace
 
 namespace AuthorSheets {
 
 std::string MissMap(const AuthorTools::Edition& edition, const std::filesystem::path& file) {
-    std::optional<RemoteData> doc;
-    std::string problem;
-    const std::vector<Entry> entries = Entries(edition, doc, problem);
-    if (entries.empty()) return problem;
     const Grid grid{4, 375, 500, 34};
-    SurfacePtr sheet = Sheet(grid, entries.size(), problem);
-    if (!sheet) return problem;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Entry& e = entries[i];
-        const SDL_Point at = grid.Origin(i);
-        float scale = 0;
-        DrawPicture(*sheet, e, at, grid, scale);
+    return DrawSheet(edition, grid, file, [&](SDL_Surface& sheet, const Entry& e, SDL_Point at, float scale) {
         int hits = 0, taps = 0;
         if (scale > 0) {
             for (int py = MISS_MAP_STEP / 2; py < e.picture->Height(); py += MISS_MAP_STEP) {
@@ -219,35 +227,23 @@ std::string MissMap(const AuthorTools::Edition& edition, const std::filesystem::
                     ++taps;
                     const int x = at.x + static_cast<int>(static_cast<float>(px) * scale);
                     const int y = at.y + static_cast<int>(static_cast<float>(py) * scale);
-                    Fill(*sheet, x - 1, y - 1, 3, 3, hit ? HIT : MISS);
+                    Fill(sheet, x - 1, y - 1, 3, 3, hit ? HIT : MISS);
                 }
             }
-            DrawAnswer(*sheet, *e.data, at, scale);
+            DrawAnswer(sheet, *e.data, at, scale);
         }
-        Label(*sheet, at.x, at.y - grid.captionH + 6, grid.tileW, 20,
+        Label(sheet, at.x, at.y - grid.captionH + 6, grid.tileW, 20,
               Caption(e) + "   right " + std::to_string(hits) + " of " + std::to_string(taps), INK);
-    }
-    return Write(*sheet, file);
+    });
 }
 
 std::string ContactSheet(const AuthorTools::Edition& edition, const std::filesystem::path& file) {
-    std::optional<RemoteData> doc;
-    std::string problem;
-    const std::vector<Entry> entries = Entries(edition, doc, problem);
-    if (entries.empty()) return problem;
     const Grid grid{6, 240, 320, 52};
-    SurfacePtr sheet = Sheet(grid, entries.size(), problem);
-    if (!sheet) return problem;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Entry& e = entries[i];
-        const SDL_Point at = grid.Origin(i);
-        float scale = 0;
-        DrawPicture(*sheet, e, at, grid, scale);
-        if (scale > 0) DrawAnswer(*sheet, *e.data, at, scale);
-        Label(*sheet, at.x, at.y - grid.captionH + 2, grid.tileW, 18, Caption(e), INK);
-        Label(*sheet, at.x, at.y - grid.captionH + 26, grid.tileW, 16, FirstLine(e.data->Question), INK);
-    }
-    return Write(*sheet, file);
+    return DrawSheet(edition, grid, file, [&](SDL_Surface& sheet, const Entry& e, SDL_Point at, float scale) {
+        if (scale > 0) DrawAnswer(sheet, *e.data, at, scale);
+        Label(sheet, at.x, at.y - grid.captionH + 2, grid.tileW, 18, Caption(e), INK);
+        Label(sheet, at.x, at.y - grid.captionH + 26, grid.tileW, 16, FirstLine(e.data->Question), INK);
+    });
 }
 
 } // namespace AuthorSheets

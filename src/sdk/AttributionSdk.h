@@ -56,6 +56,8 @@ class AttributionSdk : public StandIn<AttributionSdk> {
 public:
     static constexpr float REPORT_SECONDS = 0.2f;
 
+    // The component's own start stays callable beside the SDK's.
+    using StandIn<AttributionSdk>::Start;
     void Start(AttributionConfig config);
     void TrackEvent(const std::string& eventToken);
 

@@ -40,9 +40,9 @@ void Header::OnPointerClickBtnList() {
     // The interstitial cadence is the ads' own; the header only counts its press.
     engine::Engine* world = GetWorld();
     if (ScreenAdServices* ads = world ? world->Part<ScreenAdServices>() : nullptr) ads->CountInterstitial();
-    // Until the layout has a case list, the list button opens the stage list.
+    // Until the layout has a case list, the list button opens the edition's own stage list.
     if (LayerManager* layers = LayerManager::Instance(*this))
-        layers->ChangeLayer(layers->GetLayer("ListLayer") ? "ListLayer" : "StageSelectLayer", true);
+        layers->ChangeLayer(layers->GetLayer("ListLayer") ? "ListLayer" : layers->Route(ScreenRole::StageSelect), true);
 }
 
 void Header::OnPointerClickBtnBack() {

@@ -6,10 +6,7 @@
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"
 
-COMPONENT_CLASS(PlayStandIn, b) {
-    b.Base("LayerBase");
-    b.Field("_isMojiire", &PlayStandIn::_isMojiire);
-}
+COMPONENT_CLASS(PlayStandIn, b) { b.Base("LayerBase"); }
 
 double PlayStandIn::Now() const { return GetWorld() ? GetWorld()->GetClock().Time() : 0; }
 

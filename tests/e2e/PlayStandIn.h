@@ -17,8 +17,6 @@ public:
         double at = 0; // game time of the showing
     };
 
-    /// The play screen's word-entry switch, read by the next screen through the layout fields.
-    bool _isMojiire = false;
     std::vector<Entry> entries;
     std::vector<double> preInitializedAt;
 

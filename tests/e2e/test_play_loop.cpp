@@ -8,40 +8,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ads/GameAds.h"
 #include "core/GameServices.h"
 #include "core/SaveManager.h"
+#include "e2e/CountingAds.h"
 #include "e2e/PlayFixture.h"
 #include "engine/base/Log.h"
 #include "screens/common/ResultLayerBase.h"
 #include "screens/results/ClearLayer.h"
 #include "screens/results/MissLayer.h"
+#include "support/Files.h"
 
-namespace {
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-/// The world's ads with their own cadences, counting the interstitials and rectangles the loop asks for in
-/// place of showing them.
-class CountingAds : public GameAds {
-public:
-    int interstitials = 0;
-    int rectangles = 0;
-    int traps = 0;
-    explicit CountingAds(engine::Engine& world) : GameAds(world, 1) {}
-    void ShowInterstitial() override { ++interstitials; }
-    int CheckRectangleAdPercent(bool) override { return 0; }
-    void ShowRectangle(int, RectanglePosition, engine::Node*) override { ++rectangles; }
-    void ShowTrapRectangle(int) override { ++traps; }
-};
-
-/// The game manager's own ad calls do nothing here.
-class QuietAds : public AdServices {};
-
-} // namespace
+using testsupport::ReadAll;
 
 class WholeGame : public PlayTest {
 protected:

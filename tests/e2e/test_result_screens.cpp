@@ -230,7 +230,6 @@ TEST_F(PlayLoopTest, TheNextScreenPreparesTheShareTextAndOwesAMilestoneItCouldNo
 
 TEST_F(PlayLoopTest, AfterAWordEntryAnswerTheNextScreenShowsTheWordInsteadOfThePicture) {
     ASSERT_NO_FATAL_FAILURE(BootToTop());
-    Play()._isMojiire = true;
     engine::Node* word = Node("Layers/NextLayer")->CreateChild("mojiire_text");
     word->AddComponent<engine::Text>();
     Stages()[0].Section[1].Correct = "あしあと";

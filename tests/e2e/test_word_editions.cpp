@@ -6,36 +6,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ads/GameAds.h"
 #include "core/GameServices.h"
 #include "dialogs/MojiSelectionDialog.h"
+#include "e2e/CountingAds.h"
 #include "e2e/PlayFixture.h"
 #include "engine/base/Utf8.h"
 #include "screens/common/ResultLayerBase.h"
 #include "screens/common/WordController.h"
 #include "screens/play/MojiireLayer.h"
 #include "screens/play/StageSelectPageLayer.h"
+#include "support/Files.h"
 #include "ui/DialogBase.h"
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-/// The world's ads with their own cadences; interstitials and rectangles are counted, not shown.
-class CountingAds : public GameAds {
-public:
-    int interstitials = 0;
-    explicit CountingAds(engine::Engine& world) : GameAds(world, 1) {}
-    void ShowInterstitial() override { ++interstitials; }
-    int CheckRectangleAdPercent(bool) override { return 0; }
-    void ShowRectangle(int, RectanglePosition, engine::Node*) override {}
-    void ShowTrapRectangle(int) override {}
-};
-
-class QuietAds : public AdServices {};
+using testsupport::ReadAll;
 
 class WordEditions : public PlayTest {
 protected:

@@ -63,7 +63,13 @@ void Button::OnPointerUp(PointerEventData&) {
     ApplyTint();
 }
 
-void Button::OnPointerClick(PointerEventData&) { Click(); }
+void Button::OnPointerClick(PointerEventData& event) {
+    if (!IsInteractable()) return;
+    const WeakRef<Component> self = Ref();
+    const Vec2 at = event.position;
+    Click();
+    if (self.Alive()) _clickedAt.Notify(at);
+}
 
 void Button::OnPointerEnter(PointerEventData&) {
     _hovered = true;

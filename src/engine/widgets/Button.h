@@ -37,6 +37,8 @@ public:
 
     /// Callbacks run on every click, after the layout's bindings.
     [[nodiscard]] Listeners<>& Clicked() { return _clicked; }
+    /// Callbacks run on every click a pointer made, with its canvas position, after the other click actions.
+    [[nodiscard]] Listeners<Vec2>& ClickedAt() { return _clickedAt; }
     /// Runs the click actions as a tap would (nothing when not interactable).
     void Click();
     [[nodiscard]] bool IsInteractable() const;
@@ -57,6 +59,7 @@ private:
     bool _pressed = false;
     bool _hovered = false;
     Listeners<> _clicked;
+    Listeners<Vec2> _clickedAt;
 
     [[nodiscard]] Graphic* Target() const;
     void ApplyTint();

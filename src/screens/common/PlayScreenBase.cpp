@@ -11,7 +11,6 @@
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/widgets/Image.h"
@@ -39,18 +38,10 @@ void PlaySound(const engine::Component& from, const std::string& id) {
     if (SoundManager* sound = SoundManager::Instance(from)) sound->Play(id);
 }
 
-/// A picture of the content, from the stage folder; none for an empty name.
-engine::PictureRef StagePicture(const std::string& name) {
-    return {name.empty() ? std::string() : "illust/stage/" + dialogs::WithoutPng(name)};
-}
-
-template <class T> engine::WeakRef<engine::Component> WidgetAt(engine::Node& owner, const char* path) {
+template <class T> engine::WeakRef<T> WidgetAt(engine::Node& owner, const char* path) {
     engine::Node* node = owner.Find(path);
-    T* widget = node ? node->GetComponent<T>() : nullptr;
-    return widget ? widget->Ref() : engine::WeakRef<engine::Component>();
+    return engine::WeakRef<T>(node ? node->GetComponent<T>() : nullptr);
 }
-
-template <class T> T* As(const engine::WeakRef<engine::Component>& ref) { return static_cast<T*>(ref.Get()); }
 
 void SetShown(engine::Node* node, bool shown) {
     if (node) node->SetActive(shown);
@@ -66,9 +57,7 @@ void SetShown(engine::Component* widget, bool shown) {
 
 void PlayScreenBase::OnCreate() {
     _copyIsTitle = _isTitle;
-    _copyIsFadeStageImage = _isFadeStageImage;
     if (GameManager* game = GameManager::Instance(*this)) game->Flow().SetEntry(PlayFlow::Entry::Plain);
-    _touchManager = TouchManager();
     SetShown(_answerIcon.Get(), false);
     SetShown(_touchBlock.Get(), false);
 
@@ -76,17 +65,12 @@ void PlayScreenBase::OnCreate() {
     // The illustration may sit in a clipping frame (the title zooms it to twice its size).
     if (engine::Node* image = node->FindDeep("StageImage")) {
         _stageImageObj = image->Ref();
-        if (auto* widget = image->GetComponent<engine::Image>()) _stageImage = widget->Ref();
+        _stageImage = engine::WeakRef(image->GetComponent<engine::Image>());
         _plainImagePosition = image->Rect().anchoredPosition;
         image->Rect().localScale = TITLE_SCALE;
     } else {
         Log::Error("PlayLayer: no illustration \"StageImage\" under " + node->Path());
     }
-    if (_isFadeStageImage) {
-        engine::Node* before = node->FindDeep("BeforeStageImage");
-        _beforeStageImage = WidgetAt<engine::Image>(before ? *before->Parent() : *node, "BeforeStageImage");
-    }
-    if (_isMojiire) AttachWordPanel();
     _cover = WidgetAt<engine::Image>(*node, "Cover");
     if (engine::Node* image = _stageImageObj.Get()) _answerLayer = WidgetAt<engine::Image>(*image, "AnswerLayer");
     _titlePlate = WidgetAt<engine::Image>(*node, "Title");
@@ -103,7 +87,7 @@ void PlayScreenBase::OnCreate() {
     SetPointerClick("btn_setting", [this] { OnPointerBtnConfig(); });
 
     if (auto* timer = node->GetComponent<Timer>()) {
-        _gameTimer = timer->Ref();
+        _gameTimer = engine::WeakRef(timer);
         timer->Create();
         timer->TimeUpCallback = [this] { ShowMissLayer(); };
     }
@@ -139,30 +123,30 @@ void PlayScreenBase::OnInitialize() {
     _answerCheck = false;
     // Read on every showing: the debug unlock may have switched it since the screen was built.
     isDebugMode = game->isDebugMode;
-    SetShown(As<engine::Image>(_answerLayer), isDebugMode);
+    SetShown(_answerLayer.Get(), isDebugMode);
 
     currentSectionData = flow.Current();
     SetStageImage(stage);
 
-    if (auto* cover = As<engine::Image>(_cover)) {
+    if (engine::Image* cover = _cover.Get()) {
         cover->GetNode()->SetActive(true);
         cover->SetColor({0, 0, 0, 0});
         cover->SetEnabled(false);
     }
-    SetShown(As<engine::Image>(_titlePlate), false);
-    SetShown(As<engine::Text>(_titleText), false);
-    SetShown(As<engine::Text>(_stageText), false);
+    SetShown(_titlePlate.Get(), false);
+    SetShown(_titleText.Get(), false);
+    SetShown(_stageText.Get(), false);
     if (engine::Node* image = _stageImageObj.Get()) {
         image->SetActive(false);
         image->SetActive(true);
     }
-    if (auto* text = As<engine::Text>(_stageText)) {
+    if (engine::Text* text = _stageText.Get()) {
         text->GetNode()->Rect().localScale = PLAIN_SCALE;
         text->SetText("CASE " + std::to_string(std::int64_t{game->Flow().Stage()} + 1));
     }
 
     SetProgress(static_cast<int>(stage.Section.size()));
-    if (auto* text = As<engine::Text>(_clearText))
+    if (engine::Text* text = _clearText.Get())
         text->SetText(std::to_string(game->GetAllClearCount()) + "/" + std::to_string(game->GetAllStageCount()));
 
     const LayerManager* layers = LayerManager::Find(*this);
@@ -189,7 +173,6 @@ void PlayScreenBase::OnInitialize() {
 
     if (Timer* timer = GameTimer()) timer->Initialize();
     SetShown(GetNode()->Find("IamgeBackGround"), false);
-    if (_isMojiire) CheckMojiire();
     OnPlayShown();
 }
 
@@ -215,7 +198,7 @@ const StageData* PlayScreenBase::SelectedStage() {
 
 // --- the illustration ---
 
-engine::Image* PlayScreenBase::StageImage() const { return As<engine::Image>(_stageImage); }
+engine::Image* PlayScreenBase::StageImage() const { return _stageImage.Get(); }
 
 void PlayScreenBase::SetStageImage(const StageData& stage) {
     engine::Image* image = StageImage();
@@ -226,21 +209,19 @@ void PlayScreenBase::SetStageImage(const StageData& stage) {
     // document that gives both, the stage picture is the one of the stage lists.
     if (section.Illust.empty() && !stage.Illust.empty()) {
         image->picture = StagePicture(stage.Illust);
-    } else if (_isFadeStageImage && k != 0) {
-        SetFadeStageImage(stage, k);
     } else {
-        image->picture = StagePicture(section.Illust);
+        SetSectionPicture(*image, stage, k);
     }
     if (_comparisonMode) image->picture = StagePicture(stage.Illust2);
     MeasureStageImage();
 }
 
-void PlayScreenBase::SetFadeStageImage(const StageData& stage, int section) {
-    engine::Image* image = StageImage();
-    image->SetColor({1, 1, 1, 0});
-    if (auto* before = As<engine::Image>(_beforeStageImage))
-        before->picture = StagePicture(stage.Section[section - 1].Illust);
-    image->picture = StagePicture(stage.Section[section].Illust);
+engine::PictureRef PlayScreenBase::StagePicture(const std::string& name) {
+    return {name.empty() ? std::string() : "illust/stage/" + dialogs::WithoutPng(name)};
+}
+
+void PlayScreenBase::SetSectionPicture(engine::Image& image, const StageData& stage, int section) {
+    image.picture = StagePicture(stage.Section[section].Illust);
 }
 
 void PlayScreenBase::MeasureStageImage() {
@@ -258,18 +239,12 @@ void PlayScreenBase::MeasureStageImage() {
         Log::Warning("PlayLayer: no picture for the illustration; taps are measured on its frame");
         _originalTextureSize = size;
     }
-    if (auto* before = As<engine::Image>(_beforeStageImage)) before->GetNode()->SetSize(size);
+    OnIllustrationSized(size);
     // A clipping frame around the illustration keeps the title's zoom inside the picture's own place.
     if (engine::Node* frame = node->Parent(); frame && frame != GetNode() && frame->GetComponent<engine::RectMask>())
         frame->SetSize(size);
     _stageImageSize = size;
     _spriteMagnification = _originalTextureSize.x > 0 ? _stageImageSize.x / _originalTextureSize.x : 1;
-}
-
-void PlayScreenBase::FadeStageImage() {
-    const GameManager* game = GameManager::Find(*this);
-    if (!_isFadeStageImage || !game || game->Flow().Section() == 0) return;
-    engine::FadeTo(StageImage(), 1, FADE_STAGE_IMAGE_SECONDS);
 }
 
 void PlayScreenBase::SetProgress(int sections) {
@@ -309,7 +284,7 @@ void PlayScreenBase::ShowTitle() {
     const StageData& stage = *selected;
     if (_isEffect) {
         FocusTitleZoom();
-        if (auto* text = As<engine::Text>(_titleText)) text->SetText(stage.StageName);
+        if (engine::Text* text = _titleText.Get()) text->SetText(stage.StageName);
         if (engine::Image* image = StageImage()) image->SetMaterialFloat("_EffectAmount", 1);
         SetShown(_touchBlock.Get(), true);
         const LayerManager* layers = LayerManager::Find(*this);
@@ -317,7 +292,7 @@ void PlayScreenBase::ShowTitle() {
         RunEffectTitle(fromTop || currentSectionData.SectionID == 1);
         return;
     }
-    SetShown(As<engine::Text>(_stageText), false);
+    SetShown(_stageText.Get(), false);
     if (engine::Node* image = _stageImageObj.Get()) image->Rect().localScale = PLAIN_SCALE;
     if (_isFrontispiece) {
         for (std::size_t j = 0; j < _frontispieceNum.size(); ++j) {
@@ -381,9 +356,9 @@ void PlayScreenBase::EndTitleFocus() {
 
 void PlayScreenBase::RunEffectTitle(bool full) {
     _titleSequence.Kill();
-    engine::Node* plate = As<engine::Image>(_titlePlate) ? As<engine::Image>(_titlePlate)->GetNode() : nullptr;
-    engine::Node* stageText = As<engine::Text>(_stageText) ? As<engine::Text>(_stageText)->GetNode() : nullptr;
-    engine::Node* titleText = As<engine::Text>(_titleText) ? As<engine::Text>(_titleText)->GetNode() : nullptr;
+    engine::Node* plate = _titlePlate ? _titlePlate->GetNode() : nullptr;
+    engine::Node* stageText = _stageText ? _stageText->GetNode() : nullptr;
+    engine::Node* titleText = _titleText ? _titleText->GetNode() : nullptr;
     const float step = full ? 0.5f : 0.01f;
     // The illustration comes back to its size and colour, the header returns and the question opens.
     const auto reveal = [this, step, full] {
@@ -480,7 +455,7 @@ void PlayScreenBase::ShowReviewRequest() {
 }
 
 void PlayScreenBase::SetDebugMode(int stageId, int sectionId) {
-    auto* layer = As<engine::Image>(_answerLayer);
+    engine::Image* layer = _answerLayer.Get();
     // The unlock may come long after this screen was built: every question looks again.
     if (const GameManager* game = GameManager::Find(*this)) isDebugMode = game->isDebugMode;
     SetShown(layer, isDebugMode);
@@ -497,15 +472,10 @@ void PlayScreenBase::SetDebugMode(int stageId, int sectionId) {
 
 // --- taps ---
 
-void PlayScreenBase::Update() {
-    const GameManager* game = GameManager::Find(*this);
-    if (game && game->Flow().IsPlaying()) _touchManager.update(GetWorld()->GetInput());
-}
-
-engine::Vec2 PlayScreenBase::GetAnswerImagePosition() const {
+engine::Vec2 PlayScreenBase::GetAnswerImagePosition(engine::Vec2 canvasPoint) const {
     const engine::Node* icon = _answerIcon.Get();
     const engine::Node* parent = icon && icon->Parent() ? icon->Parent() : GetNode();
-    return PlayKit::CanvasToLocal(*parent, GetWorld()->GetInput().MouseCanvasPosition());
+    return PlayKit::CanvasToLocal(*parent, canvasPoint);
 }
 
 bool PlayScreenBase::IsPlaying() const {
@@ -513,17 +483,16 @@ bool PlayScreenBase::IsPlaying() const {
     return game && game->Flow().IsPlaying();
 }
 
-engine::Vec2 PlayScreenBase::PointerIllustrationPixel() const {
+engine::Vec2 PlayScreenBase::IllustrationPixelAt(engine::Vec2 canvasPoint) const {
     const engine::Node* image = _stageImageObj.Get();
     if (!image) return {NAN, NAN};
-    return PlayKit::IllustrationPixel(*image, _originalTextureSize, GetWorld()->GetInput().MouseCanvasPosition());
+    return PlayKit::IllustrationPixel(*image, _originalTextureSize, canvasPoint);
 }
 
-void PlayScreenBase::PlaceAnswerIcon() {
-    if (!_touchManager.getTouch()._touch_flag) return;
+void PlayScreenBase::PlaceAnswerIcon(engine::Vec2 canvasPoint) {
     engine::Node* icon = _answerIcon.Get();
     if (!icon) return;
-    icon->Rect().anchoredPosition = GetAnswerImagePosition();
+    icon->Rect().anchoredPosition = GetAnswerImagePosition(canvasPoint);
     icon->Rect().localZ = 0;
     icon->SetActive(false); // shown again, its drawing animation starts over
     icon->SetActive(true);
@@ -555,7 +524,7 @@ void PlayScreenBase::ShowMissLayer() {
 
 // --- controls ---
 
-Timer* PlayScreenBase::GameTimer() const { return As<Timer>(_gameTimer); }
+Timer* PlayScreenBase::GameTimer() const { return _gameTimer.Get(); }
 
 void PlayScreenBase::SetGameTimerCount(bool isCount) {
     if (Timer* timer = GameTimer()) timer->IsCount = isCount;

@@ -11,7 +11,6 @@
 #include "engine/base/WeakRef.h"
 #include "engine/tween/Tween.h"
 #include "ui/LayerBase.h"
-#include "ui/TouchManager.h"
 
 namespace engine {
 class Image;
@@ -29,14 +28,13 @@ class WordPanel;
 /// leaving the screen first drops that result, but a wrong answer stays the section's first attempt.
 ///
 /// Children it works with, by path under its node: "StageImage" (the illustration), "StageImage/AnswerLayer"
-/// (the answer rectangle, drawn in debug mode only), "BeforeStageImage", "Cover", "Title", "Title/txt_title",
+/// (the answer rectangle, drawn in debug mode only), "Cover", "Title", "Title/txt_title",
 /// "StageText", "stage_clear/clear_text", and the controls "btn_back", "btn_hint", "btn_question",
 /// "btn_setting", "ConfirmDialog/btn_yes", "ConfirmDialog/btn_no", "Scroll View/btn_close".
 class PlayScreenBase : public LayerBase, public IPlayScreen, public IWordEntryScreen {
 public:
     static constexpr float RESULT_DELAY_SECONDS = 1.2f;
     static constexpr float MARKER_SPACING = 120;
-    static constexpr float FADE_STAGE_IMAGE_SECONDS = 2.5f;
     /// The debug drawing of the answer rectangle takes every illustration to be this high.
     static constexpr int DEBUG_ILLUST_HEIGHT = 800;
 
@@ -46,8 +44,6 @@ public:
     bool _isFrontispiece = false;
     /// Stage numbers (from 1) that open with a frontispiece; the index selects its picture.
     std::vector<int> _frontispieceNum;
-    bool _isMojiire = false;
-    bool _isFadeStageImage = false;
     bool _comparisonMode = false;
     engine::WeakRef<engine::Node> _tutorialDialog;
     engine::WeakRef<engine::Node> _confirmDialog;
@@ -71,8 +67,9 @@ public:
 
     // --- IPlayScreen ---
     void ShowQuestion() override;
-    [[nodiscard]] bool IsFadeStageImage() const override { return _copyIsFadeStageImage; }
-    void FadeStageImage() override;
+    /// A play screen whose illustration fades from one section's picture to the next says so.
+    [[nodiscard]] bool IsFadeStageImage() const override { return false; }
+    void FadeStageImage() override {}
     [[nodiscard]] engine::Node* IllustrationNode() const override { return _stageImageObj.Get(); }
     [[nodiscard]] engine::Vec2 IllustrationPixelSize() const override { return _originalTextureSize; }
 
@@ -99,8 +96,6 @@ public:
     void FlickRightCallback();
     void FlickLeftCallback();
 
-    /// Samples the first touch while play is live.
-    void Update() override;
     /// Leaving the screen drops what it still had under way (the title, its cards, a judged answer's result).
     void OnDisable() override;
 
@@ -112,10 +107,10 @@ public:
     [[nodiscard]] bool AnswerChecked() const { return _answerCheck; }
     [[nodiscard]] int ReviewCount() const { return _reviewCount; }
 
-    // --- word entry (_isMojiire): a section with a `Correct` text is answered on the panel "Mojiire" ---
+    // --- word entry, for a twin that attaches the panel: a section with a `Correct` text is answered on
+    // the panel "Mojiire" ---
     /// Readies the panel for the current section: the illustration gives way to it for a word section.
     void CheckMojiire();
-    [[nodiscard]] bool IsMojire() const { return _isMojiire; }
     /// The panel, or null on a screen without word entry.
     [[nodiscard]] WordPanel* GetWordPanel() const;
     [[nodiscard]] std::string MojiComposed() const override;
@@ -136,38 +131,45 @@ protected:
     [[nodiscard]] virtual std::string WordPanelPicture(const StageData& stage, const Section& section) const;
     /// How many of a section's words (W1 ...) the panel carries.
     [[nodiscard]] virtual int WordCount() const { return 10; }
+    /// A picture of the content, from the stage folder; none for an empty name.
+    [[nodiscard]] static engine::PictureRef StagePicture(const std::string& name);
+    /// Shows the section's own picture on the illustration; a twin may show another (the content gives the
+    /// stage's picture instead when its sections have none, without asking).
+    virtual void SetSectionPicture(engine::Image& image, const StageData& stage, int section);
+    /// The illustration has taken its size for this section's picture.
+    virtual void OnIllustrationSized(engine::Vec2 /*size*/) {}
+    /// Finds the panel "Mojiire" and has it ask for confirmation once its last slot is filled.
+    void AttachWordPanel();
 
     /// The answer of this showing: the clear or miss screen follows in 1.2 s. Only the first call of a
     /// showing counts; false for the later ones.
     bool Judge(bool correct, float delaySeconds = RESULT_DELAY_SECONDS);
     /// The player may answer now (the play gate is open).
     [[nodiscard]] bool IsPlaying() const;
-    /// The illustration pixel under the pointer now (origin top left, y down); NaN without an illustration.
-    [[nodiscard]] engine::Vec2 PointerIllustrationPixel() const;
-    /// Shows the tap mark where the pointer is, its drawing started over.
-    void PlaceAnswerIcon();
+    /// The illustration pixel (origin top left, y down) under a canvas point, such as a tap's; NaN without an
+    /// illustration.
+    [[nodiscard]] engine::Vec2 IllustrationPixelAt(engine::Vec2 canvasPoint) const;
+    /// Shows the tap mark at a canvas point, its drawing started over.
+    void PlaceAnswerIcon(engine::Vec2 canvasPoint);
     void StopTimer();
     [[nodiscard]] engine::Image* StageImage() const;
 
 private:
     engine::WeakRef<engine::Node> _stageImageObj;
-    engine::WeakRef<engine::Component> _stageImage;
-    engine::WeakRef<engine::Component> _beforeStageImage;
-    engine::WeakRef<engine::Component> _cover;
-    engine::WeakRef<engine::Component> _answerLayer;
-    engine::WeakRef<engine::Component> _titlePlate;
-    engine::WeakRef<engine::Component> _titleText;
-    engine::WeakRef<engine::Component> _stageText;
-    engine::WeakRef<engine::Component> _clearText;
-    engine::WeakRef<engine::Component> _gameTimer;
-    engine::WeakRef<engine::Component> _mojiObj;
-    TouchManager _touchManager;
+    engine::WeakRef<engine::Image> _stageImage;
+    engine::WeakRef<engine::Image> _cover;
+    engine::WeakRef<engine::Image> _answerLayer;
+    engine::WeakRef<engine::Image> _titlePlate;
+    engine::WeakRef<engine::Text> _titleText;
+    engine::WeakRef<engine::Text> _stageText;
+    engine::WeakRef<engine::Text> _clearText;
+    engine::WeakRef<Timer> _gameTimer;
+    engine::WeakRef<WordPanel> _mojiObj;
     engine::Sequence _titleSequence;
     /// The title card and frontispiece copies this showing laid under "OverUI".
     std::vector<engine::WeakRef<engine::Node>> _overlays;
     bool _answerCheck = false;
     bool _copyIsTitle = false;
-    bool _copyIsFadeStageImage = false;
     engine::Vec2 _originalTextureSize;
     engine::Vec2 _plainImagePosition{}; // the illustration's anchored position at rest
     engine::Vec2 _stageImageSize;
@@ -175,8 +177,6 @@ private:
     /// Questions opened since the last review request, over the whole run.
     int _reviewCount = 0;
 
-    /// Finds the panel "Mojiire" and has it ask for confirmation once its last slot is filled.
-    void AttachWordPanel();
     /// The last slot is filled: play stops and the confirmation asks.
     void OnMojiFilled();
     [[nodiscard]] engine::Node* OverUI() const;
@@ -184,7 +184,6 @@ private:
     /// null when the content has nothing to play.
     [[nodiscard]] const StageData* SelectedStage();
     void SetStageImage(const StageData& stage);
-    void SetFadeStageImage(const StageData& stage, int section);
     void MeasureStageImage();
     void SetProgress(int sections);
     void ShowTitle();
@@ -196,7 +195,7 @@ private:
     engine::Node* AddOverlay(const engine::WeakRef<engine::Node>& source, const char* what);
     void ShowReviewRequest();
     void SetDebugMode(int stageId, int sectionId);
-    [[nodiscard]] engine::Vec2 GetAnswerImagePosition() const;
+    [[nodiscard]] engine::Vec2 GetAnswerImagePosition(engine::Vec2 canvasPoint) const;
     /// Shows a dialog over live play, pausing it; a dialog this layout lacks is a warning and play goes on.
     void PauseForDialog(const std::string& name, float dispTime, bool setDispTime);
 };

@@ -24,13 +24,13 @@ void PlayScreenBase::AttachWordPanel() {
         Log::Error(GetNode()->Path() + ": word entry needs the panel \"Mojiire\" with a WordPanel");
         return;
     }
-    _mojiObj = panel->Ref();
+    _mojiObj = engine::WeakRef(panel);
     panel->OnFilled = [this] { OnMojiFilled(); };
     panel->CanSelect = [this] { return IsPlaying() && !AnswerChecked(); };
     panel->Hide();
 }
 
-WordPanel* PlayScreenBase::GetWordPanel() const { return static_cast<WordPanel*>(_mojiObj.Get()); }
+WordPanel* PlayScreenBase::GetWordPanel() const { return _mojiObj.Get(); }
 
 std::string PlayScreenBase::WordPanelPicture(const StageData& /*stage*/, const Section& section) const {
     return ScreenKit::PicturePath("illust/question_image/", section.QuestionImage);

@@ -1,7 +1,5 @@
 #include "screens/results/NextLayer.h"
 
-#include <typeindex>
-
 #include "content/RemoteDataManager.h"
 #include "core/GameManager.h"
 #include "core/ScreenAdServices.h"
@@ -32,24 +30,6 @@ COMPONENT_CLASS(NextLayer, b) {
 }
 
 using engine::Log;
-
-namespace {
-
-/// The word-entry switch of the screen that plays, read through its layout fields: the play
-/// screens live in another folder of this layer.
-bool PlayLayerIsMojiire(const engine::Component& from) {
-    const LayerManager* layers = LayerManager::Find(from);
-    const LayerBase* play = layers ? layers->GetLayer(layers->Route(ScreenRole::Play)) : nullptr;
-    if (!play) return false;
-    const engine::ComponentRegistry::ClassInfo* info =
-        engine::ComponentRegistry::Get().Find(std::type_index(typeid(*play)));
-    const engine::ComponentRegistry::FieldInfo* field = info ? info->FindField("_isMojiire") : nullptr;
-    if (!field || !field->get) return false;
-    const nlohmann::json value = field->get(*play);
-    return value.is_boolean() && value.get<bool>();
-}
-
-} // namespace
 
 void NextLayer::OnCreate() {
     engine::Node* node = GetNode();
@@ -84,9 +64,8 @@ void NextLayer::OnInitialize() {
                    std::to_string(flow.Stage()));
         return;
     }
-    // Looked up on showing: every screen exists by now, whatever the order the layout lists them in.
-    _mojiObj =
-        PlayLayerIsMojiire(*this) ? engine::WeakRef(GetNode()->Find("mojiire_text")) : engine::WeakRef<engine::Node>();
+    // An edition that answers in words gives its next screen the panel for the word.
+    _mojiObj = engine::WeakRef(GetNode()->Find("mojiire_text"));
     SetAnswerData(*game, *section);
     _shareText = ResultKit::ShareText(*game);
     _stageCompleted = ResultKit::RecordClear(*this, *game);

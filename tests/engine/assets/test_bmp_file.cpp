@@ -1,5 +1,6 @@
 #include "engine/TempDir.h"
 #include "engine/assets/BmpFile.h"
+#include "support/Files.h"
 
 #include <SDL.h>
 #include <cstring>
@@ -55,10 +56,7 @@ void ExpectSamePixels(const SDL_Surface& a, const SDL_Surface& b, bool flip = fa
     }
 }
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::ReadAll;
 
 void PutLe32(std::string& bytes, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i)

@@ -58,14 +58,21 @@ protected:
         binding.arg = 7;
         button->onClick.emplace_back(std::move(binding));
         button->Clicked().Add([this] { calls.emplace_back("listener"); });
+        button->ClickedAt().Add([this](Vec2 at) {
+            calls.push_back("at " + std::to_string(static_cast<int>(at.x)) + " " +
+                            std::to_string(static_cast<int>(at.y)));
+        });
     }
 };
 
-TEST_F(ButtonTest, ClickRunsTheBoundMethodsThenTheListeners) {
-    auto e = At({0, 0});
+TEST_F(ButtonTest, ClickRunsTheBoundMethodsThenTheListenersThenThoseOfThePointersPosition) {
+    auto e = At({30, -20});
     button->OnPointerDown(e);
     button->OnPointerUp(e);
     button->OnPointerClick(e);
+    EXPECT_EQ(calls, (std::vector<std::string>{"bound 7", "listener", "at 30 -20"}));
+    calls.clear();
+    button->Click(); // a click without a pointer has no position to hand on
     EXPECT_EQ(calls, (std::vector<std::string>{"bound 7", "listener"}));
 }
 
@@ -85,6 +92,8 @@ TEST_F(ButtonTest, NotInteractableButtonsDoNothing) {
         c.disable();
         calls.clear();
         button->Click();
+        auto e = At({0, 0});
+        button->OnPointerClick(e);
         EXPECT_TRUE(calls.empty()) << c.what;
         button->Update();
         EXPECT_EQ(image->GetTint(), button->disabledColor) << c.what;
