@@ -7,6 +7,10 @@ from it only where they mean to:
 - layouts/word.json          the standard layout with the word-entry play screen, the paged stage select
                              (answering to "StageSelectLayer") and the word confirmation
 - layouts/mixed.json         the standard layout whose play screen has word entry on and a panel of ten tiles
+- prefabs/ComparisonPlayLayer.json  the standard play screen with the before/after comparison beside it: the
+                             before picture, its tap areas, the banner, the tap text and the flip-back button,
+                             and a title card that opens the before picture
+- layouts/comparison.json    the standard layout with that play screen
 
     make_edition_layouts.py [--check] [ASSET_ROOT]
 
@@ -160,6 +164,71 @@ def mixed_layout(standard):
     return layout
 
 
+def comparison_nodes():
+    """What the comparison adds over the illustration, above the tool bar and under the dialogs."""
+    picture_frame = {"anchor": "center", "pos": [0, -37], "size": [750, 1000]}
+    tap_area = {"class": "Image", "color": [0, 0, 0, 0]}
+    return [
+        {"name": "TouchBefore", "active": False, "rect": picture_frame, "components": [dict(tap_area)]},
+        {"name": "TouchPlayBefore", "active": False, "rect": picture_frame, "components": [dict(tap_area)]},
+        {"name": "TapText_Bg", "active": False, "rect": {"anchor": "center", "pos": [0, -470], "size": [600, 80]},
+         "components": [{"class": "Image", "picture": "image/comparison/tap_bg", "raycastTarget": False}]},
+        {"name": "TapText", "active": False, "rect": {"anchor": "center", "pos": [0, -470], "size": [600, 80]},
+         "components": [{"class": "Text", "text": "", "fontSize": 34, "fontStyle": "Bold", "alignment": "MiddleCenter",
+                         "horizontalOverflow": "Overflow", "color": "#fff6e0", "raycastTarget": False},
+                        {"class": "TextEffect"}]},
+        {"name": "btn_before", "prefab": "prefabs/RoundButton", "active": False,
+         "rect": {"pos": [288, 372], "size": [120, 120]},
+         "components": [{"class": "Image", "picture": "image/comparison/btn_before"},
+                        {"class": "BeforeButtonAnimation", "_loopType": "Restart"}],
+         "children": [{"name": "caption", "components": [{"class": "Text", "text": "前を見る", "fontSize": 22}]}]},
+        {"name": "Effect", "rect": {"anchor": "center", "pos": [0, 60], "size": [750, 200]},
+         "components": [{"class": "Image", "picture": "image/comparison/banner", "raycastTarget": False}],
+         "children": [{"name": "Text", "rect": {"anchor": "stretch", "pos": [0, 4]},
+                       "components": [{"class": "Text", "text": "BEFORE", "fontSize": 104, "fontStyle": "Bold",
+                                       "alignment": "MiddleCenter", "horizontalOverflow": "Overflow",
+                                       "color": "#f6d98a", "raycastTarget": False}]}]},
+    ]
+
+
+def comparison_prefab(play):
+    """The standard play screen with the comparison: the title card leads into the before picture."""
+    screen = copy.deepcopy(play)
+    settings = screen["components"][0]
+    # The title card, not the zoom, ends in the before picture.
+    settings["_isEffect"] = False
+    settings["_isTitle"] = True
+    screen["components"].append({"class": "ComparisonPlayLayer"})
+    frame = find(screen, "Illustration")
+    frame["children"].append({"name": "BeforeImage", "active": False,
+                              "rect": {"anchor": "center", "pos": [0, 0], "size": [750, 1000]},
+                              "components": [{"class": "Image", "raycastTarget": False}]})
+    at = [c["name"] for c in screen["children"]].index("Title")
+    screen["children"][at:at] = comparison_nodes()
+    card = component(find(find(screen, "Templates"), "TitleCard"), "PlayTitleLayer")
+    card["class"] = "ComparisonPlayTitleLayer"
+    card["_isStartImage"] = False
+    return screen
+
+
+def comparison_layout(standard):
+    layout = copy.deepcopy(standard)
+    layers = find(layout, "Layers")["children"]
+    for i, node in enumerate(layers):
+        if node.get("name") == "PlayLayer":
+            layers[i] = {"name": "PlayLayer", "prefab": "prefabs/ComparisonPlayLayer"}
+    def deep(node, name):
+        if node.get("name") == name:
+            return node
+        return next((n for n in (deep(c, name) for c in node.get("children", [])) if n), None)
+
+    top = deep(layout, "TopLayer")
+    for where, name, value in ((top, "title", "真夜中の見比べ推理"), (top, "tagline", "― 事件の前と後、何が変わった？ ―"),
+                               (deep(layout, "Header"), "header_title", "真夜中の見比べ推理")):
+        component(deep(where, name), "Text")["text"] = value
+    return layout
+
+
 def text(document):
     return json.dumps(document, ensure_ascii=False, indent=1) + "\n"
 
@@ -176,6 +245,8 @@ def main(argv):
         "prefabs/MojiireLayer.json": text(mojiire_prefab(play)),
         "layouts/word.json": text(word_layout(standard)),
         "layouts/mixed.json": text(mixed_layout(standard)),
+        "prefabs/ComparisonPlayLayer.json": text(comparison_prefab(play)),
+        "layouts/comparison.json": text(comparison_layout(standard)),
     }
     stale = []
     for relative, content in outputs.items():

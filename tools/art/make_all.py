@@ -6,6 +6,7 @@ The output is deterministic, so a clean `git status` afterwards means the commit
 import sys
 
 import check_svg
+import gen_comparison
 import gen_dialogs
 import gen_illust
 import gen_modes
@@ -26,6 +27,7 @@ def main():
     gen_modes.main()
     status = gen_illust.main([])
     status = gen_moji.main([]) or status
+    status = gen_comparison.main([]) or status
     gen_sounds.main()
     return status or check_svg.main([])
 

@@ -18,6 +18,7 @@
 #include "engine/widgets/Text.h"
 #include "screens/common/FrontispieceLayer.h"
 #include "screens/common/PlayKit.h"
+#include "screens/common/PlayScreenAddOn.h"
 #include "screens/common/PlayTitleLayer.h"
 #include "ui/DialogBase.h"
 #include "ui/LayerManager.h"
@@ -212,7 +213,11 @@ void PlayScreenBase::SetStageImage(const StageData& stage) {
     } else {
         SetSectionPicture(*image, stage, k);
     }
-    if (_comparisonMode) image->picture = StagePicture(stage.Illust2);
+    for (const auto& component : GetNode()->Components()) {
+        const auto* addOn = dynamic_cast<const PlayScreenAddOn*>(component.get());
+        if (std::string name = addOn ? addOn->IllustrationName(stage, k) : std::string(); !name.empty())
+            image->picture = StagePicture(name);
+    }
     MeasureStageImage();
 }
 

@@ -44,7 +44,6 @@ public:
     bool _isFrontispiece = false;
     /// Stage numbers (from 1) that open with a frontispiece; the index selects its picture.
     std::vector<int> _frontispieceNum;
-    bool _comparisonMode = false;
     engine::WeakRef<engine::Node> _tutorialDialog;
     engine::WeakRef<engine::Node> _confirmDialog;
     engine::WeakRef<engine::Node> _answerIcon;

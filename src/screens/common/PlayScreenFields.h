@@ -12,7 +12,6 @@ template <class T> void RegisterPlayScreenFields(engine::ComponentRegistry::Buil
         .Field("_isTitle", static_cast<bool T::*>(&Base::_isTitle))
         .Field("_isFrontispiece", static_cast<bool T::*>(&Base::_isFrontispiece))
         .Field("_frontispieceNum", static_cast<std::vector<int> T::*>(&Base::_frontispieceNum))
-        .Field("_comparisonMode", static_cast<bool T::*>(&Base::_comparisonMode))
         .Field("_tutorialDialog", static_cast<engine::WeakRef<engine::Node> T::*>(&Base::_tutorialDialog))
         .Field("_confirmDialog", static_cast<engine::WeakRef<engine::Node> T::*>(&Base::_confirmDialog))
         .Field("_answerIcon", static_cast<engine::WeakRef<engine::Node> T::*>(&Base::_answerIcon))

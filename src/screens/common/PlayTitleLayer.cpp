@@ -52,25 +52,31 @@ void PlayTitleLayer::SetText(int stageId, const std::string& text) {
     if (auto* widget = name ? name->GetComponent<engine::Text>() : nullptr) widget->SetText(text);
 }
 
-void PlayTitleLayer::Close() {
-    if (_closed) return;
+bool PlayTitleLayer::BeginClose() {
+    if (_closed) return false;
     _closed = true;
     _presentation.Kill();
-    engine::Node* node = GetNode();
-    node->SetActive(false);
-    if (_isStartImage) {
-        ShowStartDialog();
-        return;
-    }
-    engine::Node* parent = node->Parent();
+    GetNode()->SetActive(false);
+    if (!_isStartImage) return true;
+    ShowStartDialog();
+    return false;
+}
+
+engine::Node* PlayTitleLayer::PlayScreenNode() const {
+    engine::Node* parent = GetNode()->Parent();
     engine::Node* grand = parent ? parent->Parent() : nullptr;
-    engine::Node* playNode = grand ? grand->Find("Layers/PlayLayer") : nullptr;
+    return grand ? grand->Find("Layers/PlayLayer") : nullptr;
+}
+
+void PlayTitleLayer::Close() {
+    if (!BeginClose()) return;
+    engine::Node* playNode = PlayScreenNode();
     auto* play = playNode ? dynamic_cast<IPlayScreen*>(playNode->GetComponent<LayerBase>()) : nullptr;
     if (play)
         play->ShowQuestion();
     else
-        engine::Log::Warning("PlayTitleLayer: no play screen at Layers/PlayLayer beside " + node->Path());
-    node->Destroy();
+        engine::Log::Warning("PlayTitleLayer: no play screen at Layers/PlayLayer beside " + GetNode()->Path());
+    GetNode()->Destroy();
 }
 
 void PlayTitleLayer::ShowStartDialog() {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+struct StageData;
+
+/// A component beside a play screen on its node that changes how the screen plays a stage (the before/after
+/// comparison); an edition brings one in through its layout, the screen finds it on its node.
+class PlayScreenAddOn : public engine::Component {
+public:
+    /// The picture the illustration shows for `section` of `stage` in place of the screen's own choice, as a
+    /// content file name; empty keeps the screen's choice.
+    [[nodiscard]] virtual std::string IllustrationName(const StageData& stage, int section) const = 0;
+};
