@@ -25,10 +25,11 @@ struct Edition {
     bool diagnosis = false; // the diagnosis screens: no right answer, no answer picture or rectangle
     bool item = false;
     bool timeLeap = false;
-    int selectTiles = 0;    // tiles of the word panel
-    int answerSlots = 0;    // answer slots of the word panel
-    int wordKeys = 10;      // "w1" ... of a section the panel offers
-    float canvasScale = -1; // canvas units per illustration pixel; < 0: from the picture's width
+    bool comparison = false; // the before/after add-on: every section is played on its stage's "illust2"
+    int selectTiles = 0;     // tiles of the word panel
+    int answerSlots = 0;     // answer slots of the word panel
+    int wordKeys = 10;       // "w1" ... of a section the panel offers
+    float canvasScale = -1;  // canvas units per illustration pixel; < 0: from the picture's width
     const engine::Node* stageImage = nullptr;
     engine::Text* question = nullptr;
     engine::Text* hint = nullptr;
@@ -62,6 +63,7 @@ Edition ReadEdition(const engine::Node* layout) {
     e.diagnosis = has("ShindanLayer") || has("ShindanSummaryPlayLayer");
     e.item = has("ItemPlayLayer") || has("ItemToolPlayLayer");
     e.timeLeap = has("TL_PlayLayer");
+    e.comparison = has("ComparisonPlayLayer");
     e.tap = has("PlayLayer") || e.timeLeap || !(e.wordScreen || e.quiz || e.item || e.diagnosis);
     const engine::Node* play = nullptr;
     for (const char* name : {"PlayLayer", "TL_PlayLayer", "MojiireLayer"}) {
@@ -134,6 +136,8 @@ private:
     Edition _edition;
     int _stage = 0;
     int _section = 0;
+    /// The picture the stage's sections are played on in place of their own (the comparison's after picture).
+    std::shared_ptr<const engine::Picture> _stagePicture;
 
     void Add(const std::string& key, const std::string& what) {
         std::string line = _in.label + ": ";
@@ -167,6 +171,9 @@ private:
     void Stage(const StageData& stage) {
         _section = 0;
         if (!stage.Illust.empty()) Picture("illust", "illust/stage/", stage.Illust);
+        _stagePicture = _edition.comparison && !stage.Illust2.empty()
+                            ? Picture("illust2", "illust/stage/", stage.Illust2)
+                            : nullptr;
         if (stage.Section.empty()) Add(Quoted("section"), "no sections");
         if (_edition.timeLeap && !stage.Section.empty() && stage.Section.front().SectionID != 1) {
             _section = 1;
@@ -188,8 +195,8 @@ private:
         const bool tap = !word && !onlyQuiz && !onlyItem && !onlyDiagnosis && (_edition.tap || _edition.timeLeap);
         // The quiz and diagnosis screens show a section's picture only as a backdrop, when it has one.
         const bool backdrop = onlyQuiz || onlyDiagnosis;
-        std::shared_ptr<const engine::Picture> illust =
-            backdrop && s.Illust.empty() ? nullptr : Picture("illust", "illust/stage/", s.Illust);
+        std::shared_ptr<const engine::Picture> illust = _stagePicture;
+        if (!illust && !(backdrop && s.Illust.empty())) illust = Picture("illust", "illust/stage/", s.Illust);
         if (!onlyQuiz && !onlyDiagnosis) Picture("answer_image", "illust/answer/", s.AnswerImage);
         if (onlyDiagnosis) {
             for (const ShindanAnswer& answer : s.Answers) {

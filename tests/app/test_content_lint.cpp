@@ -223,6 +223,21 @@ TEST(ContentLint, EachPlayModeChecksHowItsSectionsAreAnswered) {
     EXPECT_EQ(f.Lint(doc, timeLeap.get()),
               std::vector<std::string>{"doc.json: stage 1 section 1: \"sectionId\": the first section of a time-leap "
                                        "stage is the \"before\" one (sectionId 1), found 2"});
+
+    // The comparison plays every section on the stage's after picture: its rectangles are measured there.
+    std::unique_ptr<engine::Node> comparison = EditionOf("PlayLayer");
+    engine::Node* play = comparison->Find("PlayLayer");
+    engine::ComponentRegistry::SetClassName(*play->AddComponent<engine::Image>(), "ComparisonPlayLayer");
+    doc = CleanDocument();
+    doc["data"][0]["illust2"] = "after.png";
+    EXPECT_EQ(f.Lint(doc, comparison.get()),
+              std::vector<std::string>{"doc.json: stage 1: \"illust2\": no picture illust/stage/after (.png or .svg)"});
+    doc["data"][0]["illust2"] = "room.png";
+    for (json& s : doc["data"][0]["section"])
+        s["illust"] = "";
+    EXPECT_EQ(f.Lint(doc, comparison.get()), std::vector<std::string>{});
+    FirstSection(doc)["answer_y"] = 950;
+    EXPECT_EQ(f.Lint(doc, comparison.get()).size(), 1u) << "measured on the after picture";
 }
 
 TEST(ContentLint, LoneKanaIsOneKanaWithWhatMayFollowIt) {
