@@ -13,6 +13,7 @@
 #include "engine/widgets/Text.h"
 #include "screens/common/PlayKit.h"
 #include "screens/common/ScreenKit.h"
+#include "screens/modes/ItemKit.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ struct Edition {
     bool quiz = false;
     bool diagnosis = false; // the diagnosis screens: no right answer, no answer picture or rectangle
     bool item = false;
+    bool itemTool = false; // the two-tool screen: tools from illust/result/, a tap on the picture too
     bool timeLeap = false;
     bool comparison = false; // the before/after add-on: every section is played on its stage's "illust2"
     int selectTiles = 0;     // tiles of the word panel
@@ -61,12 +63,13 @@ Edition ReadEdition(const engine::Node* layout) {
     e.wordScreen = has("MojiireLayer");
     e.quiz = has("QuizPlayLayer");
     e.diagnosis = has("ShindanLayer") || has("ShindanSummaryPlayLayer");
-    e.item = has("ItemPlayLayer") || has("ItemToolPlayLayer");
+    e.itemTool = has("ItemToolPlayLayer");
+    e.item = has("ItemPlayLayer") || e.itemTool;
     e.timeLeap = has("TL_PlayLayer");
     e.comparison = has("ComparisonPlayLayer");
     e.tap = has("PlayLayer") || e.timeLeap || !(e.wordScreen || e.quiz || e.item || e.diagnosis);
     const engine::Node* play = nullptr;
-    for (const char* name : {"PlayLayer", "TL_PlayLayer", "MojiireLayer"}) {
+    for (const char* name : {"PlayLayer", "TL_PlayLayer", "MojiireLayer", "ItemPlayLayer", "ItemToolPlayLayer"}) {
         if (auto it = classes.find(name); it != classes.end()) {
             play = it->second;
             break;
@@ -210,6 +213,8 @@ private:
                                           "; exactly one of the four choices (1 to 4) must be right");
         }
         if (onlyItem) Item(s);
+        // The item screen places the item on the rectangle; the tool screen takes a tap there.
+        if (onlyItem) Rectangle(s, illust.get());
         if (tap) Rectangle(s, illust.get());
         Texts(s);
     }
@@ -302,15 +307,21 @@ private:
     }
 
     void Item(const ::Section& s) {
-        const std::vector<std::string> items{s.ItemImage1st, s.ItemImage2nd, s.ItemImage3rd, s.ItemImage4th,
-                                             s.ItemImage5th};
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (!items[i].empty()) Picture("item_img" + std::to_string(i + 1), "illust/item/", items[i]);
+        if (_edition.itemTool) {
+            Picture("item_img1", "illust/result/", s.ItemImage1st);
+            Picture("item_img2", "illust/result/", s.ItemImage2nd);
+            if (std::string problem = ItemKit::ToolNumberProblem(s); !problem.empty())
+                Add(Quoted("correct_img_num"), problem);
+            return;
         }
-        const int n = s.CorrectNumber;
-        if (n < 1 || n > 5 || items[static_cast<std::size_t>(n - 1)].empty()) {
-            Add(Quoted("correct_img_num"), "names item " + std::to_string(n) + ", which the section does not have");
+        // The pictures of the slots the screen shows: one item alone shows in the fifth.
+        const std::array<std::string, ItemKit::SLOTS> slots = ItemKit::SlotItems(s);
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const std::size_t key = ItemKit::IsSingleItem(s) ? 0 : i;
+            if (!slots[i].empty()) Picture("item_img" + std::to_string(key + 1), "illust/item/", slots[i]);
         }
+        if (std::string problem = ItemKit::CorrectNumberProblem(s); !problem.empty())
+            Add(Quoted("correct_img_num"), problem);
     }
 
     void Texts(const ::Section& s) {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "content/RemoteDataManager.h"
+#include "core/CaptureServices.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
@@ -47,6 +48,22 @@ constexpr const char* WINDOW_Y = "WINDOW_Y";
 constexpr const char* WINDOW_WIDTH = "WINDOW_WIDTH";
 constexpr const char* WINDOW_HEIGHT = "WINDOW_HEIGHT";
 constexpr const char* WINDOW_ICON = "image/common/app_icon";
+
+/// The screen the player sees, from the window (the offscreen frame when headless).
+class WindowCapture final : public CaptureServices {
+public:
+    explicit WindowCapture(engine::Window& window) : _window(window) {}
+    std::shared_ptr<const engine::Picture> CaptureScreen() override { return _window.Capture(); }
+    [[nodiscard]] std::pair<int, int> ScreenSize() const override { return _window.OutputSize(); }
+    [[nodiscard]] std::pair<int, int> DisplaySize() const override {
+        SDL_DisplayMode mode{};
+        if (_window.IsOpen() && SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.w > 0) return {mode.w, mode.h};
+        return ScreenSize();
+    }
+
+private:
+    engine::Window& _window;
+};
 
 std::optional<engine::WindowFrame> RememberedFrame(const engine::Prefs& prefs) {
     for (const char* key : {WINDOW_X, WINDOW_Y, WINDOW_WIDTH, WINDOW_HEIGHT}) {
@@ -99,6 +116,7 @@ GameApp::~GameApp() {
     _harness.reset();
     if (_window) _window->SetOverlay(nullptr);
     _overlay.reset();
+    if (_engine) _engine->Provide<CaptureServices>(nullptr);
     _window.reset();
     _engine.reset();
     _dispatcher.reset();
@@ -254,6 +272,7 @@ bool GameApp::Boot(int& exitCode, std::unique_ptr<engine::Node> scene) {
     _assets->SetPicturesArrive(true);
     _window->SetScene(&_engine->Scene());
     _window->ConnectInput(_engine->GetInput());
+    _engine->Provide<CaptureServices>(&_engine->Own<WindowCapture>(*_window));
     _dispatcher = std::make_unique<engine::PointerDispatcher>();
     _engine->SetInputStage([this, stage = _platform->InputStage(*_engine, *_dispatcher)] {
         _frameStart = SDL_GetPerformanceCounter();

@@ -9,6 +9,7 @@ import check_svg
 import gen_comparison
 import gen_dialogs
 import gen_illust
+import gen_items
 import gen_modes
 import gen_moji
 import gen_play
@@ -25,6 +26,7 @@ def main():
     gen_results.main()
     gen_scenes.main()
     gen_modes.main()
+    gen_items.main()
     status = gen_illust.main([])
     status = gen_moji.main([]) or status
     status = gen_comparison.main([]) or status

@@ -99,8 +99,9 @@ void CommandLine::AddStandardOptions() {
     AddOption({"--edition", "NAME",
                "the edition to run: standard (the default; answers are tapped on the picture), word (answers "
                "composed from tiles, stages on pages), mixed (tapped and composed answers in turn), quiz (four "
-               "choices and a score), diagnosis (questions without a wrong answer, ending on what the answers say) "
-               "or comparison (each case's picture from before and after it; tap what changed)",
+               "choices and a score), diagnosis (questions without a wrong answer, ending on what the answers say), "
+               "comparison (each case's picture from before and after it; tap what changed), item (the item that "
+               "answers, picked and placed on the picture) or item-tool (one of two tools)",
                [&o](const std::string& v) { return EditionName(v, o.edition); }});
     AddOption({"--frame-stats", "FILE",
                "write the game thread's work per frame, per screen, and the start time as JSON to FILE at exit "

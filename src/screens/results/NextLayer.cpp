@@ -12,6 +12,7 @@
 #include "engine/widgets/Text.h"
 #include "screens/common/ResultKit.h"
 #include "screens/common/ScreenKit.h"
+#include "screens/common/ScreenShot.h"
 #include "screens/common/ServiceCalls.h"
 #include "ui/LayerManager.h"
 #include "ui/UIManager.h"
@@ -151,6 +152,8 @@ bool NextLayer::ShowEpilogue() {
 
 void NextLayer::OnPointerClickBtnShare() {
     ScreenKit::PlaySound(*this, "btn_click");
+    // The answer the player shares is the picture they keep.
+    ScreenShot::Start(*this);
     ServiceCalls::Share(*this, _shareText);
 }
 
