@@ -74,7 +74,8 @@ const char* LayerManager::RoleName(ScreenRole role) {
 
 void LayerManager::CheckRoutes() const {
     for (const auto& [role, screen] : _routes) {
-        if (std::none_of(std::begin(ROLES), std::end(ROLES), [&role](const RoleEntry& e) { return role == e.name; }))
+        if (std::none_of(std::begin(ROLES), std::end(ROLES),
+                         [&name = role](const RoleEntry& e) { return name == e.name; }))
             engine::Log::Error("LayerManager: the route table names an unknown role \"" + role + "\"");
     }
 }

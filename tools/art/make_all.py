@@ -16,6 +16,7 @@ import gen_play
 import gen_results
 import gen_scenes
 import gen_sounds
+import gen_timeleap
 import gen_ui
 
 
@@ -29,6 +30,7 @@ def main():
     gen_items.main()
     status = gen_illust.main([])
     status = gen_moji.main([]) or status
+    status = gen_timeleap.main([]) or status
     status = gen_comparison.main([]) or status
     gen_sounds.main()
     return status or check_svg.main([])

@@ -7,7 +7,6 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
-#include <dlfcn.h>
 #include <type_traits>
 
 namespace engine {
@@ -18,10 +17,6 @@ constexpr int FIRST_CHANNELS = 16;
 constexpr std::uintmax_t STREAM_FROM_BYTES = 256 * 1024;
 constexpr std::size_t MAX_HISTORY = 10000;
 const std::vector<std::string> SOUND_EXTENSIONS = {".ogg", ".wav"};
-
-// ALSA's error handler: file, line, function, error number, printf format.
-using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 int MixerVolume(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
@@ -45,15 +40,6 @@ void Audio::MusicDeleter::operator()(Mix_Music* music) const { Mix_FreeMusic(mus
 Audio::Audio(Assets& assets) : _assets(assets) {}
 
 Audio::~Audio() { Close(); }
-
-void Audio::QuietenDriverMessages() {
-    // The library SDL itself loads; where there is none, there is nothing to quieten.
-    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
-    if (alsa == nullptr) return;
-    using SetHandler = int (*)(AlsaErrorHandler);
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaError);
-    // Kept loaded: the handler must outlive every use SDL makes of the library.
-}
 
 bool Audio::Open() {
     if (_open) return true;

@@ -101,7 +101,8 @@ void CommandLine::AddStandardOptions() {
                "composed from tiles, stages on pages), mixed (tapped and composed answers in turn), quiz (four "
                "choices and a score), diagnosis (questions without a wrong answer, ending on what the answers say), "
                "comparison (each case's picture from before and after it; tap what changed), item (the item that "
-               "answers, picked and placed on the picture) or item-tool (one of two tools)",
+               "answers, picked and placed on the picture), item-tool (one of two tools) or time-leap (each case seen "
+               "before and after the crime, with a time warp between them)",
                [&o](const std::string& v) { return EditionName(v, o.edition); }});
     AddOption({"--frame-stats", "FILE",
                "write the game thread's work per frame, per screen, and the start time as JSON to FILE at exit "

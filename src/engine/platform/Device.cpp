@@ -5,9 +5,6 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cctype>
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace engine {
@@ -48,23 +45,6 @@ std::string Device::DataDirectoryProblem() const {
     if (!std::filesystem::is_directory(status)) return "it is not a folder";
     if (::access(_dataDir.c_str(), W_OK | X_OK) != 0) return "it cannot be written to";
     return "";
-}
-
-bool Device::IsNetworkReachable() const {
-    if (_offline) return false;
-    if (_assumeOnline) return true;
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return false;
-    bool reachable = false;
-    for (ifaddrs* entry = list; entry != nullptr && !reachable; entry = entry->ifa_next) {
-        if (entry->ifa_addr == nullptr) continue;
-        int family = entry->ifa_addr->sa_family;
-        bool up = (entry->ifa_flags & IFF_UP) != 0;
-        bool loopback = (entry->ifa_flags & IFF_LOOPBACK) != 0;
-        reachable = up && !loopback && (family == AF_INET || family == AF_INET6);
-    }
-    freeifaddrs(list);
-    return reachable;
 }
 
 bool Device::IsBrowsableURL(const std::string& url) {

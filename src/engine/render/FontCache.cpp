@@ -1,7 +1,6 @@
 #include "engine/render/FontCache.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -255,24 +254,6 @@ void FontCache::Clear() {
         if (font->font) TTF_CloseFont(font->font);
     }
     _fonts.clear();
-}
-
-std::string FontCache::MatchFile(const std::string& pattern) {
-    if (!FcInit()) return {};
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-    if (!pat) return {};
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pat, &result);
-    std::string file;
-    FcChar8* path = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
-        file = reinterpret_cast<const char*>(path);
-    }
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pat);
-    return file;
 }
 
 const std::vector<std::string>& FontCache::FilesFor(const std::string& family) {

@@ -65,15 +65,10 @@ void PlayScreenBase::OnCreate() {
     engine::Node* node = GetNode();
     // The illustration may sit in a clipping frame (the title zooms it to twice its size).
     if (engine::Node* image = node->FindDeep("StageImage")) {
-        _stageImageObj = image->Ref();
-        _stageImage = engine::WeakRef(image->GetComponent<engine::Image>());
-        _plainImagePosition = image->Rect().anchoredPosition;
+        UseIllustration(*image);
         image->Rect().localScale = TITLE_SCALE;
-    } else {
-        Log::Error("PlayLayer: no illustration \"StageImage\" under " + node->Path());
     }
     _cover = WidgetAt<engine::Image>(*node, "Cover");
-    if (engine::Node* image = _stageImageObj.Get()) _answerLayer = WidgetAt<engine::Image>(*image, "AnswerLayer");
     _titlePlate = WidgetAt<engine::Image>(*node, "Title");
     _titleText = WidgetAt<engine::Text>(*node, "Title/txt_title");
     _stageText = WidgetAt<engine::Text>(*node, "StageText");
@@ -93,6 +88,15 @@ void PlayScreenBase::OnCreate() {
         timer->TimeUpCallback = [this] { ShowMissLayer(); };
     }
     OnPlayCreate();
+    if (!_stageImageObj.Get()) Log::Error("PlayLayer: no illustration \"StageImage\" under " + node->Path());
+}
+
+void PlayScreenBase::UseIllustration(engine::Node& image) {
+    _stageImageObj = image.Ref();
+    _stageImage = engine::WeakRef(image.GetComponent<engine::Image>());
+    _plainImagePosition = image.Rect().anchoredPosition;
+    _answerLayer = WidgetAt<engine::Image>(image, "AnswerLayer");
+    SetShown(_answerLayer.Get(), isDebugMode);
 }
 
 void PlayScreenBase::OnPreInitialize() {
@@ -150,31 +154,33 @@ void PlayScreenBase::OnInitialize() {
     if (engine::Text* text = _clearText.Get())
         text->SetText(std::to_string(game->GetAllClearCount()) + "/" + std::to_string(game->GetAllStageCount()));
 
-    const LayerManager* layers = LayerManager::Find(*this);
-    const std::string previous = layers ? layers->PrevLayerName() : std::string();
-    const std::string stageSelect = layers ? layers->Route(ScreenRole::StageSelect) : std::string();
-    const std::string top = layers ? layers->Route(ScreenRole::Top) : std::string();
-    if (previous == stageSelect || previous == top) ShowTitle();
-
     if (UIManager* ui = UIManager::Instance(*this)) ui->SetCallbackBtnBack([this] { OnPointerClickBtnBack(); });
     if (ModelManager* model = ModelManager::Find(*this)) {
         model->AddGestureCallback(ModelManager::FlickDirection::Right, [this] { FlickRightCallback(); });
         model->AddGestureCallback(ModelManager::FlickDirection::Left, [this] { FlickLeftCallback(); });
     }
-
-    if (flow.IsRetry() || flow.IsNext()) {
-        if (flow.IsRetry() || flow.Section() != 0) {
-            ShowQuestion();
-        } else {
-            if (engine::Node* image = _stageImageObj.Get()) image->Rect().localScale = TITLE_SCALE;
-            ShowTitle();
-        }
-        flow.SetEntry(PlayFlow::Entry::Plain);
-    }
+    OpenShowing();
 
     if (Timer* timer = GameTimer()) timer->Initialize();
     SetShown(GetNode()->Find("IamgeBackGround"), false);
     OnPlayShown();
+}
+
+void PlayScreenBase::OpenShowing() {
+    PlayFlow& flow = GameManager::Find(*this)->Flow();
+    const LayerManager* layers = LayerManager::Find(*this);
+    const std::string previous = layers ? layers->PrevLayerName() : std::string();
+    const std::string stageSelect = layers ? layers->Route(ScreenRole::StageSelect) : std::string();
+    const std::string top = layers ? layers->Route(ScreenRole::Top) : std::string();
+    if (previous == stageSelect || previous == top) ShowTitle();
+    if (!flow.IsRetry() && !flow.IsNext()) return;
+    if (flow.IsRetry() || flow.Section() != 0) {
+        ShowQuestion();
+    } else {
+        if (engine::Node* image = _stageImageObj.Get()) image->Rect().localScale = TITLE_SCALE;
+        ShowTitle();
+    }
+    flow.SetEntry(PlayFlow::Entry::Plain);
 }
 
 void PlayScreenBase::OnDisable() {
@@ -202,10 +208,11 @@ const StageData* PlayScreenBase::SelectedStage() {
 engine::Image* PlayScreenBase::StageImage() const { return _stageImage.Get(); }
 
 void PlayScreenBase::SetStageImage(const StageData& stage) {
-    engine::Image* image = StageImage();
-    if (!image) return;
     const int k = GameManager::Find(*this)->Flow().Section();
     const Section& section = stage.Section[k];
+    ChooseIllustration(section);
+    engine::Image* image = StageImage();
+    if (!image) return;
     // The stage's own picture is the one for every section only when the sections have none: in a
     // document that gives both, the stage picture is the one of the stage lists.
     if (section.Illust.empty() && !stage.Illust.empty()) {
@@ -254,7 +261,8 @@ void PlayScreenBase::MeasureStageImage() {
 
 void PlayScreenBase::SetProgress(int sections) {
     const GameManager* game = GameManager::Find(*this);
-    float x = static_cast<float>(sections - 1) * -(MARKER_SPACING / 2);
+    const float spacing = MarkerSpacing();
+    float x = static_cast<float>(sections - 1) * -(spacing / 2);
     for (std::size_t i = 0; i < _progressList.size(); ++i) {
         engine::Node* marker = _progressList[i].Get();
         if (!marker) continue;
@@ -264,7 +272,7 @@ void PlayScreenBase::SetProgress(int sections) {
         }
         marker->SetActive(true);
         marker->Rect().anchoredPosition.x = x;
-        x += MARKER_SPACING;
+        x += spacing;
         const bool current = game && static_cast<int>(i) == game->Flow().Section();
         if (auto* image = marker->GetComponent<engine::Image>())
             image->picture = current ? _progresOnImage : _progresOffImage;

@@ -86,7 +86,7 @@ public:
     void SetHeader(bool status);
 
     void OnPointerClickBtnBack();
-    void OnPointerClickHint();
+    virtual void OnPointerClickHint();
     void OnPointerClickQuestion();
     void OnPointerBtnConfig();
     void OnPointerBtnYes();
@@ -137,6 +137,19 @@ protected:
     virtual void SetSectionPicture(engine::Image& image, const StageData& stage, int section);
     /// The illustration has taken its size for this section's picture.
     virtual void OnIllustrationSized(engine::Vec2 /*size*/) {}
+    /// A twin with an illustration of its own for some sections (UseIllustration) picks it here, before the
+    /// section's picture is set.
+    virtual void ChooseIllustration(const Section& /*section*/) {}
+    /// Makes `image` (an image widget with its "AnswerLayer") the illustration that is shown, tapped and
+    /// measured.
+    void UseIllustration(engine::Node& image);
+    /// How a showing opens: the stage title when reached from the list or the top screen, after "next" at a
+    /// stage's first section, else the question when the entry asks for it.
+    virtual void OpenShowing();
+    /// Canvas units between two progress markers.
+    [[nodiscard]] virtual float MarkerSpacing() const { return MARKER_SPACING; }
+    /// Shows a dialog over live play, pausing it; a dialog this layout lacks is a warning and play goes on.
+    void PauseForDialog(const std::string& name, float dispTime, bool setDispTime);
     /// Finds the panel "Mojiire" and has it ask for confirmation once its last slot is filled.
     void AttachWordPanel();
 
@@ -195,6 +208,4 @@ private:
     void ShowReviewRequest();
     void SetDebugMode(int stageId, int sectionId);
     [[nodiscard]] engine::Vec2 GetAnswerImagePosition(engine::Vec2 canvasPoint) const;
-    /// Shows a dialog over live play, pausing it; a dialog this layout lacks is a warning and play goes on.
-    void PauseForDialog(const std::string& name, float dispTime, bool setDispTime);
 };

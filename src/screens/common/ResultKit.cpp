@@ -29,7 +29,7 @@ void GoToList(const engine::Component& from) {
     }
 }
 
-bool RecordClear(const engine::Component& from, GameManager& game) {
+bool RecordClear(const engine::Component& from, GameManager& game, bool advanceCompletedStage) {
     PlayFlow& flow = game.Flow();
     const int turn = flow.Current().TurnID;
     if (game.LastCompletedLevel == flow.Stage() && game.LastCompletedSection == flow.Section())
@@ -40,7 +40,7 @@ bool RecordClear(const engine::Component& from, GameManager& game) {
     if (MilestoneServices* milestones = world ? world->Part<MilestoneServices>() : nullptr)
         milestones->SendClearMilestones(turn);
     const int stage = flow.Stage();
-    const bool completed = flow.Advance();
+    const bool completed = advanceCompletedStage || !flow.IsLastSection() ? flow.Advance() : true;
     if (completed) game.LevelCompleted(stage);
     game.SaveLastStage();
     game.SaveLastSection();

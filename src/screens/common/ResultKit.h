@@ -17,7 +17,8 @@ namespace ResultKit {
 void GoToList(const engine::Component& from);
 /// What a clear records, once per result, on the screen that follows it: the resume point, the clear
 /// count, the section's once-only milestones, the selection moved on (the stage completed when it was its
-/// last section) and the preferences and save record. True when the stage was completed.
-bool RecordClear(const engine::Component& from, GameManager& game);
+/// last section) and the preferences and save record. True when the stage was completed. Without
+/// `advanceCompletedStage` a completed stage is recorded as such while the selection stays on it.
+bool RecordClear(const engine::Component& from, GameManager& game, bool advanceCompletedStage = true);
 
 } // namespace ResultKit

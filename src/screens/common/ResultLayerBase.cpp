@@ -41,8 +41,8 @@ void ResultLayerBase::OnInitialize() {
     OnResultShown(*game);
     ScreenKit::PlaySound(*this, Cleared() ? "stage_clear" : "stage_failure");
     const auto index = static_cast<std::size_t>(flow.Stage());
-    if (flow.Stage() >= 0 && index < game->levelSaveDataList.size() && game->levelSaveDataList[index] &&
-        game->levelSaveDataList[index]->status == LevelSaveData::STATUS_OPEN) {
+    if (SavesWhileOpen() && flow.Stage() >= 0 && index < game->levelSaveDataList.size() &&
+        game->levelSaveDataList[index] && game->levelSaveDataList[index]->status == LevelSaveData::STATUS_OPEN) {
         [[maybe_unused]] const Utilities::JsonValue record = game->Save();
     }
 }

@@ -44,7 +44,7 @@ void CushionLayer::OnCreate() {
         {"btn_list", &CushionLayer::OnPointerClickBtnList},
     };
     for (const auto& [path, handler] : buttons) {
-        if (node->Find(path)) SetPointerClick(path, [this, handler] { (this->*handler)(); });
+        if (node->Find(path)) SetPointerClick(path, [this, handler = handler] { (this->*handler)(); });
     }
     _questionText = engine::WeakRef(node->FindComponentOrNull<engine::Text>("questionText"));
     _choiceText = engine::WeakRef(node->FindComponentOrNull<engine::Text>("choiceText"));

@@ -164,6 +164,7 @@ void StageSelectLayer::RefreshRow(int index, GameManager& game) {
                     open      ? _openTitleColor
                     : cleared ? _clearTitleColor
                               : _closeTitleColor);
+    OnRowRefreshed(*row.node.Get(), status, game);
 }
 
 void StageSelectLayer::LoadPendingThumbnails() {

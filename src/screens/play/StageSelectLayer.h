@@ -69,6 +69,8 @@ protected:
     [[nodiscard]] bool IsLocked(int stage) const override;
     /// From the continue point with _startContinue; the over-fade, then the zoom and the play event.
     void GoToPlay(const std::string& itemName, GameManager& game) override;
+    /// What a twin adds to a row it has just refreshed for a stage of that status.
+    virtual void OnRowRefreshed(engine::Node& /*row*/, StageStatus /*status*/, const GameManager& /*game*/) {}
 
 private:
     /// The widgets of one row, found once when it is made.
