@@ -184,9 +184,10 @@ bool SaveManager::Write(bool wait) {
     // Parts no participant holds (one that has not registered yet, or one this build does not know) stay.
     Json kept = Json::object();
     if (_loadedSave) {
-        for (const auto& [key, value] : _loadedSave->items()) {
+        for (const auto& item : _loadedSave->items()) {
+            const std::string& key = item.key();
             if (std::none_of(parts.begin(), parts.end(), [&](const auto& part) { return part.first == key; }))
-                kept[key] = value;
+                kept[key] = item.value();
         }
     }
     auto make = [parts = std::move(parts), kept = std::move(kept)] {
