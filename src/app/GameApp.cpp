@@ -247,6 +247,8 @@ bool GameApp::Boot(int& exitCode, std::unique_ptr<engine::Node> scene) {
 
     _engine =
         std::make_unique<engine::Engine>(_options.headless ? engine::ClockMode::Virtual : engine::ClockMode::Real);
+    // What the boot logs belongs to this world too (a script may wait for it).
+    const engine::LogLines::Capture bootLog(_engine->GetLog());
     if (_options.seed) _engine->GetRandom().Seed(*_options.seed);
     WireWorld();
     engine::WindowOptions windowOptions;

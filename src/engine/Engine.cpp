@@ -45,6 +45,7 @@ void Engine::Frame(double seconds, bool fixed) {
         Log::Error("Engine: RunFrame called from inside a frame; ignored");
         return;
     }
+    const LogLines::Capture capture(_log);
     if (fixed) {
         _clock.BeginFrame(seconds);
     } else {

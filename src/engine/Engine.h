@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/WeakRef.h"
 #include "engine/input/Input.h"
@@ -64,6 +65,8 @@ public:
     [[nodiscard]] Services& GetServices() { return _services; }
     /// The shared random generator: fixed-seeded on the virtual clock, seeded from the device on the real one.
     [[nodiscard]] Random& GetRandom() { return _random; }
+    /// The log lines written during this world's frames (and under a LogLines::Capture of it), not another's.
+    [[nodiscard]] LogLines& GetLog() { return _log; }
 
     // --- parts of the world that upper layers attach, one per type ---
     /// Makes a part of type T that the world owns (destroyed after the scene); an existing one is replaced.
@@ -112,6 +115,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> _owned;
     std::unordered_map<std::type_index, void*> _parts;
     std::unordered_map<std::type_index, WeakRef<Component>> _singletons;
+    LogLines _log;
     Services _services;
     Clock _clock;
     Scheduler _scheduler;

@@ -316,3 +316,30 @@ TEST_F(PlayTest, BackBetweenTheTapAndItsResultDropsTheResultAndTheNextVisitTakes
     STEP(H().UntilLayer("ClearLayer", 1.3));
     EXPECT_EQ(Game().GetFirstClearCount(0), 0) << "no first-try clear after a miss";
 }
+
+TEST_F(PlayTest, WithTheFadeEachLaterSectionFadesInOverThePreviousPictureOnceItsQuestionCloses) {
+    Boot();
+    AddStandInLayer("ClearLayer");
+    PlayLayer& play = *Node("Layers/PlayLayer")->GetComponent<PlayLayer>();
+    play._isFadeStageImage = true;
+    engine::Node* before = Node("Layers/PlayLayer/Illustration")->CreateChild("BeforeStageImage");
+    auto* beforeImage = before->AddComponent<engine::Image>();
+    beforeImage->raycastTarget = false; // under the illustration, as a layout puts it
+    STEP(H().UntilLayer("TopLayer", 10));
+    ASSERT_NO_FATAL_FAILURE(EnterPlay());
+    auto* image = Play().StageImageNode()->GetComponent<engine::Image>();
+    EXPECT_EQ(image->GetColor().a, 1) << "the first section has nothing to fade from";
+    ASSERT_NO_FATAL_FAILURE(CloseQuestion());
+    STEP(TapAnswer());
+    STEP(H().UntilLayer("ClearLayer", 1.3));
+
+    ASSERT_NO_FATAL_FAILURE(NextAsTheNextScreenDoes());
+    EXPECT_TRUE(Play().IsFadeStageImage());
+    EXPECT_EQ(image->picture.path, "illust/stage/s1_2");
+    EXPECT_EQ(beforeImage->picture.path, "illust/stage/s1_1");
+    EXPECT_EQ(image->GetColor().a, 0);
+    EXPECT_EQ(before->Size().y, Play().StageImageNode()->Size().y);
+    ASSERT_NO_FATAL_FAILURE(CloseQuestion());
+    STEP(H().Wait(PlayLayer::FADE_STAGE_IMAGE_SECONDS));
+    EXPECT_FLOAT_EQ(image->GetColor().a, 1);
+}

@@ -1,21 +1,18 @@
 #include "engine/base/Log.h"
 
 #include <cstdio>
-#include <deque>
 #include <string>
 
 namespace engine {
 namespace {
 
-constexpr std::size_t MAX_KEPT_LINES = 20000;
 // Echoed lines are written out in batches: one write per line cost more than the game's frame when content
 // of thousands of stages logs a line each. Warnings and errors go out at once, with what came before them.
 constexpr std::size_t ECHO_BATCH_BYTES = 16 * 1024;
 
 struct Sink {
-    std::mutex mutex;
-    std::deque<LogLine> lines;
-    std::size_t dropped = 0; // lines pushed out of the front since the last Clear
+    std::mutex mutex; // over the echo and the file; the kept lines have their own
+    LogLines lines;
     bool echo = true;
     LogLevel echoLevel = LogLevel::Info;
     std::string pending; // echoed text not yet written
@@ -36,7 +33,57 @@ Sink& TheSink() {
     return sink;
 }
 
+// The world whose frame this thread runs, if any (LogLines::Capture).
+thread_local LogLines* capturing = nullptr;
+
 } // namespace
+
+void LogLines::Push(LogLevel level, std::string_view text) {
+    std::lock_guard lock(_mutex);
+    _lines.push_back({level, std::string(text)});
+    if (_lines.size() > MAX_KEPT_LINES) {
+        _lines.pop_front();
+        ++_dropped;
+    }
+}
+
+std::vector<LogLine> LogLines::Lines() const {
+    std::lock_guard lock(_mutex);
+    return {_lines.begin(), _lines.end()};
+}
+
+std::size_t LogLines::Count() const {
+    std::lock_guard lock(_mutex);
+    return _lines.size() + _dropped;
+}
+
+bool LogLines::Contains(std::string_view text, std::size_t from) const {
+    std::lock_guard lock(_mutex);
+    std::size_t start = from > _dropped ? from - _dropped : 0;
+    for (std::size_t i = start; i < _lines.size(); ++i) {
+        if (_lines[i].text.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::size_t LogLines::CountOf(std::string_view text) const {
+    std::lock_guard lock(_mutex);
+    std::size_t n = 0;
+    for (const LogLine& line : _lines) {
+        if (line.text.find(text) != std::string::npos) ++n;
+    }
+    return n;
+}
+
+void LogLines::Clear() {
+    std::lock_guard lock(_mutex);
+    _lines.clear();
+    _dropped = 0;
+}
+
+LogLines::Capture::Capture(LogLines& lines) : _previous(capturing) { capturing = &lines; }
+
+LogLines::Capture::~Capture() { capturing = _previous; }
 
 const char* Log::Prefix(LogLevel level) {
     switch (level) {
@@ -56,6 +103,8 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
     Sink& sink = TheSink();
+    sink.lines.Push(level, text);
+    if (capturing) capturing->Push(level, text);
     std::lock_guard lock(sink.mutex);
     if (sink.file) {
         // Buffered by the file itself; written out with the echo, at the end of every frame and at once for what
@@ -64,51 +113,17 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
     if (sink.echo && level >= sink.echoLevel) sink.pending.append(Prefix(level)).append(text).push_back('\n');
     if (level != LogLevel::Info || sink.pending.size() >= ECHO_BATCH_BYTES) sink.WritePending();
-    sink.lines.push_back({level, std::string(text)});
-    if (sink.lines.size() > MAX_KEPT_LINES) {
-        sink.lines.pop_front();
-        ++sink.dropped;
-    }
 }
 
-std::vector<LogLine> Log::Lines() {
-    Sink& sink = TheSink();
-    std::lock_guard lock(sink.mutex);
-    return {sink.lines.begin(), sink.lines.end()};
-}
+std::vector<LogLine> Log::Lines() { return TheSink().lines.Lines(); }
 
-std::size_t Log::Count() {
-    Sink& sink = TheSink();
-    std::lock_guard lock(sink.mutex);
-    return sink.lines.size() + sink.dropped;
-}
+std::size_t Log::Count() { return TheSink().lines.Count(); }
 
-bool Log::Contains(std::string_view text, std::size_t from) {
-    Sink& sink = TheSink();
-    std::lock_guard lock(sink.mutex);
-    std::size_t start = from > sink.dropped ? from - sink.dropped : 0;
-    for (std::size_t i = start; i < sink.lines.size(); ++i) {
-        if (sink.lines[i].text.find(text) != std::string::npos) return true;
-    }
-    return false;
-}
+bool Log::Contains(std::string_view text, std::size_t from) { return TheSink().lines.Contains(text, from); }
 
-std::size_t Log::CountOf(std::string_view text) {
-    Sink& sink = TheSink();
-    std::lock_guard lock(sink.mutex);
-    std::size_t n = 0;
-    for (const LogLine& line : sink.lines) {
-        if (line.text.find(text) != std::string::npos) ++n;
-    }
-    return n;
-}
+std::size_t Log::CountOf(std::string_view text) { return TheSink().lines.CountOf(text); }
 
-void Log::Clear() {
-    Sink& sink = TheSink();
-    std::lock_guard lock(sink.mutex);
-    sink.lines.clear();
-    sink.dropped = 0;
-}
+void Log::Clear() { TheSink().lines.Clear(); }
 
 void Log::SetEcho(bool echo) {
     Sink& sink = TheSink();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -14,6 +15,42 @@ enum class LogLevel { Info, Warning, Error };
 struct LogLine {
     LogLevel level;
     std::string text;
+};
+
+/// A bounded record of log lines to search (the oldest lines go first). The process keeps one of every line; a
+/// world keeps one of the lines written while it runs, so that its scripts see their own lines only.
+class LogLines {
+public:
+    static constexpr std::size_t MAX_KEPT_LINES = 20000;
+
+    void Push(LogLevel level, std::string_view text);
+    /// A copy of every line kept so far.
+    [[nodiscard]] std::vector<LogLine> Lines() const;
+    /// Total number of lines pushed since start or the last Clear (not bounded).
+    [[nodiscard]] std::size_t Count() const;
+    /// True when a kept line at index >= from contains text.
+    [[nodiscard]] bool Contains(std::string_view text, std::size_t from = 0) const;
+    /// Number of kept lines that contain text.
+    [[nodiscard]] std::size_t CountOf(std::string_view text) const;
+    void Clear();
+
+    /// While it lives, the lines the calling thread writes go to `lines` as well; the capture it replaced comes
+    /// back when it ends. Lines written on other threads (workers) are the process's only.
+    class Capture {
+    public:
+        explicit Capture(LogLines& lines);
+        ~Capture();
+        Capture(const Capture&) = delete;
+        Capture& operator=(const Capture&) = delete;
+
+    private:
+        LogLines* _previous;
+    };
+
+private:
+    mutable std::mutex _mutex;
+    std::deque<LogLine> _lines;
+    std::size_t _dropped = 0; // lines pushed out of the front since the last Clear
 };
 
 /// The platform log: every line goes into an in-memory sink, so that tests and scripts can assert on the system's

@@ -135,12 +135,14 @@ StepResult Harness::UntilLog(const std::string& text, double timeoutSeconds) {
     // Count the matches only when a line written since the last look contains the text.
     bool first = true;
     std::size_t seen = 0;
+    // This world's lines only: another world in the process may log the same text.
+    const LogLines& log = _engine.GetLog();
     auto logged = [&] {
-        std::size_t now = Log::Count();
-        bool fresh = first || Log::Contains(text, seen);
+        std::size_t now = log.Count();
+        bool fresh = first || log.Contains(text, seen);
         first = false;
         seen = now;
-        return fresh && Log::CountOf(text) > consumed;
+        return fresh && log.CountOf(text) > consumed;
     };
     StepResult r = RunUntil("until log " + Quoted(text), logged, timeoutSeconds,
                             [&] { return "not logged within " + Num(timeoutSeconds) + " s"; });
@@ -232,7 +234,7 @@ StepResult Harness::ExpectDialog(const std::string& name) {
 }
 
 StepResult Harness::ExpectLog(const std::string& text) {
-    if (Log::Contains(text)) return StepResult::Ok();
+    if (_engine.GetLog().Contains(text)) return StepResult::Ok();
     return StepResult::Fail("expect log " + Quoted(text) + ": no line logged so far contains it");
 }
 

@@ -79,6 +79,26 @@ private:
     double _after;
 };
 
+/// Logs its line in every frame of its world.
+class LogEachFrame : public engine::Component {
+public:
+    explicit LogEachFrame(std::string text) : _text(std::move(text)) {}
+    void Update() override { engine::Log::Info(_text); }
+
+private:
+    std::string _text;
+};
+
+/// Runs a frame of another world inside each frame of its own.
+class StepOtherWorld : public engine::Component {
+public:
+    explicit StepOtherWorld(engine::Engine& other) : _other(other) {}
+    void Update() override { _other.RunFrame(); }
+
+private:
+    engine::Engine& _other;
+};
+
 class ScriptRun : public ::testing::Test {
 protected:
     engine::Engine engine;
@@ -234,14 +254,34 @@ TEST_F(ScriptRun, ClosingTheWindowEndsWaitsAndTheScript) {
 }
 
 TEST_F(ScriptRun, UntilLogWaitsForOneMoreLineEachTime) {
-    engine::Log::Info("### Saved (first)");
+    const auto logHere = [this](const char* text) {
+        const engine::LogLines::Capture inWorld(engine.GetLog());
+        engine::Log::Info(text);
+    };
+    logHere("### Saved (first)");
     EXPECT_TRUE(harness.UntilLog("### Saved", 1)) << "a line logged before the wait counts";
     engine::StepResult r = harness.UntilLog("### Saved", 0.1);
     EXPECT_EQ(r.message, "until log \"### Saved\": not logged within 0.1 s");
-    engine::Log::Info("### Saved (second)");
+    logHere("### Saved (second)");
     EXPECT_TRUE(harness.UntilLog("### Saved", 0.1));
     EXPECT_TRUE(harness.ExpectLog("(first)"));
     EXPECT_FALSE(harness.ExpectLog("### never"));
+}
+
+TEST_F(ScriptRun, UntilLogSeesOnlyTheLinesOfItsOwnWorld) {
+    engine::Engine other;
+    Harness otherHarness{other, nullptr};
+    other.Scene().CreateChild("Saver")->AddComponent<LogEachFrame>("### Saved (other world)");
+    // The other world runs inside this one's frames: its lines are written while this world is running too.
+    canvas->AddComponent<StepOtherWorld>(other);
+    top->AddComponent<LogEachFrame>("### Played (this world)");
+
+    EXPECT_FALSE(harness.UntilLog("### Saved", 0.2));
+    EXPECT_FALSE(harness.ExpectLog("(other world)"));
+    EXPECT_TRUE(harness.ExpectLog("(this world)")) << "this world's lines after the other's frame";
+    EXPECT_TRUE(engine::Log::Contains("### Saved (other world)")) << "the process log keeps every line";
+    EXPECT_TRUE(otherHarness.UntilLog("### Saved", 0.1));
+    EXPECT_FALSE(otherHarness.ExpectLog("(this world)"));
 }
 
 TEST_F(ScriptRun, ExpectationsAndTheirMessages) {
