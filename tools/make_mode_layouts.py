@@ -145,13 +145,15 @@ def item_prefab():
     find(screen, "Illustration")["children"].append(
         node("AnswerImage", [0, 0], [130, 130], [{"class": "Image", "preserveAspect": True, "raycastTarget": False}],
              active=False))
-    slots = [node(f"item{k + 1}", [x, -22], [128, 128], [{"class": "Image", "picture": "image/item/item_slot"}],
-                  [node("picture", [0, 0], [108, 108], [{"class": "Image", "preserveAspect": True,
+    slots = [node(f"item{k + 1}", [x, -30], [132, 132], [{"class": "Image", "picture": "image/item/item_slot"}],
+                  [node("picture", [0, 0], [112, 112], [{"class": "Image", "preserveAspect": True,
                                                          "raycastTarget": False}])])
              for k, x in enumerate(ITEM_SLOT_X)]
-    panel = node("ItemSelect", [0, -372], [730, 260], [{"class": "Image", "picture": "image/item/item_panel"}],
-                 [node("caption", [0, 88], [640, 44], [text("答えになるアイテムを選ぼう", 28, "#f6d98a", True)])] + slots)
-    confirm = node("ConfirmPanel", [0, -350], [730, 300],
+    panel = node("ItemSelect", [0, -340], [730, 310], [{"class": "Image", "picture": "image/item/item_panel"}],
+                 [node("caption", [0, 100], [640, 44], [text("答えになるアイテムを選ぼう", 28, "#f6d98a", True)]),
+                  node("hint", [0, -126], [640, 30], [text("選んだら、イラストの使う場所をタップ", 20, "#c9b48a")])]
+                 + slots)
+    confirm = node("ConfirmPanel", [0, -340], [730, 310],
                    [{"class": "Image", "picture": "image/item/item_panel", "raycastTarget": False}],
                    [node("message", [0, 90], [640, 50], [text("このアイテムで決定しますか？", 30, "#f6d98a", True)]),
                     node("place_hint", [0, 36], [640, 40], [text("イラストをタップすると、使う場所に置けます", 22)])],
@@ -184,7 +186,7 @@ def item_tool_prefab():
     panel = node("ItemSelect", [0, -350], [730, 310], [{"class": "Image", "picture": "image/item/item_panel"}],
                  [node("caption", [0, 118], [640, 44], [text("どちらの道具を使う？", 28, "#f6d98a", True)])] + tools)
     confirm = node("ItemConfirm", [0, -10], [640, 800], [{"class": "Image", "picture": "image/common/dialog_frame"}],
-                   [node("message", [0, 320], [560, 60], [text("この道具を使いますか？", 34, "#1b2440", True)]),
+                   [node("message", [0, 292], [560, 60], [text("この道具を使いますか？", 34, "#1b2440", True)]),
                     node("ImageBg", [0, 40], [440, 440], [{"class": "Image", "picture": "image/item/confirm_bg",
                                                            "raycastTarget": False}],
                          [node("SelectedImage", [0, 0], [400, 400], [{"class": "Image", "preserveAspect": True,
