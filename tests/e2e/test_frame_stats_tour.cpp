@@ -1,7 +1,6 @@
 // Touring every front screen many times with frame times on (every frame drawn offscreen): the resident
 // memory after the last tour stays within 5 % of what it was after the first, and the frame-time report
 // the program writes at exit names the screens it showed.
-#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -11,7 +10,6 @@
 #include "app/Allocator.h"
 #include "e2e/FrontFixture.h"
 #include "engine/Engine.h"
-#include "engine/assets/Assets.h"
 
 namespace {
 
@@ -63,17 +61,10 @@ TEST_F(FrameStatsTour, MemoryStaysFlatOverAHundredToursOfEveryScreen) {
     options.frameStats = (data / "frames.json").string();
     BootToTop(options);
     Tour();
-    // Pictures arrive from the decoder in real time while the tours run on the virtual clock: both figures are
-    // taken once they are all in.
-    auto settled = [this] {
-        (void)E().GetServices().assets->AwaitArrivals(std::chrono::seconds(5));
-        (void)H().RunFrames(2);
-        return ResidentMb();
-    };
-    const double first = settled();
+    const double first = ResidentMb();
     for (int i = 1; i < TOURS && !HasFatalFailure(); ++i)
         Tour();
-    const double last = settled();
+    const double last = ResidentMb();
     if (RESIDENT_MEMORY_TELLS) {
         EXPECT_LE(last, first * 1.05) << "after the first tour " << first << " MB, after " << TOURS << ": " << last
                                       << " MB";
