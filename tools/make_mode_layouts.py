@@ -8,13 +8,20 @@ item: the item screen plays "PlayLayer" (and answers to "ItemPlayLayer"); a clea
 "next" leads to the next section. item-tool: the two-tool screen plays "PlayLayer" ("ItemToolPlayLayer").
 Both play screens (prefabs/ItemPlayLayer.json, ItemToolPlayLayer.json) and the item cushion
 (prefabs/ItemCushionLayer.json) are written from the standard play screen's and the diagnosis cushion's prefabs.
+
+    make_mode_layouts.py [--check]
+
+--check writes nothing and exits 1, naming the files, when a written file is not what the standard layout gives.
 """
 
 import copy
 import json
 import os
+import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
+# With --check: the files whose text differs from what would be written, instead of writing them.
+STALE = None
 
 
 def load_standard():
@@ -59,10 +66,24 @@ def titled(layout, title, tagline):
     set_text(find(find(layout, "Header"), "header_title"), title)
 
 
+def write(relpath, tree, indent):
+    path = os.path.join(ROOT, relpath)
+    text = json.dumps(tree, ensure_ascii=False, indent=indent) + "\n"
+    if STALE is not None:
+        try:
+            with open(path, encoding="utf-8") as f:
+                same = f.read() == text
+        except OSError:
+            same = False
+        if not same:
+            STALE.append(relpath)
+        return
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text)
+
+
 def save_prefab(prefab, name):
-    with open(os.path.join(ROOT, f"assets/prefabs/{name}.json"), "w", encoding="utf-8") as out:
-        json.dump(prefab, out, ensure_ascii=False, indent=1)
-        out.write("\n")
+    write(f"assets/prefabs/{name}.json", prefab, 1)
 
 
 def load_prefab(name):
@@ -145,13 +166,15 @@ def item_prefab():
     find(screen, "Illustration")["children"].append(
         node("AnswerImage", [0, 0], [130, 130], [{"class": "Image", "preserveAspect": True, "raycastTarget": False}],
              active=False))
-    slots = [node(f"item{k + 1}", [x, -22], [128, 128], [{"class": "Image", "picture": "image/item/item_slot"}],
-                  [node("picture", [0, 0], [108, 108], [{"class": "Image", "preserveAspect": True,
+    slots = [node(f"item{k + 1}", [x, -30], [132, 132], [{"class": "Image", "picture": "image/item/item_slot"}],
+                  [node("picture", [0, 0], [112, 112], [{"class": "Image", "preserveAspect": True,
                                                          "raycastTarget": False}])])
              for k, x in enumerate(ITEM_SLOT_X)]
-    panel = node("ItemSelect", [0, -372], [730, 260], [{"class": "Image", "picture": "image/item/item_panel"}],
-                 [node("caption", [0, 88], [640, 44], [text("答えになるアイテムを選ぼう", 28, "#f6d98a", True)])] + slots)
-    confirm = node("ConfirmPanel", [0, -350], [730, 300],
+    panel = node("ItemSelect", [0, -340], [730, 310], [{"class": "Image", "picture": "image/item/item_panel"}],
+                 [node("caption", [0, 100], [640, 44], [text("答えになるアイテムを選ぼう", 28, "#f6d98a", True)]),
+                  node("hint", [0, -126], [640, 30], [text("選んだら、イラストの使う場所をタップ", 20, "#c9b48a")])]
+                 + slots)
+    confirm = node("ConfirmPanel", [0, -340], [730, 310],
                    [{"class": "Image", "picture": "image/item/item_panel", "raycastTarget": False}],
                    [node("message", [0, 90], [640, 50], [text("このアイテムで決定しますか？", 30, "#f6d98a", True)]),
                     node("place_hint", [0, 36], [640, 40], [text("イラストをタップすると、使う場所に置けます", 22)])],
@@ -184,7 +207,7 @@ def item_tool_prefab():
     panel = node("ItemSelect", [0, -350], [730, 310], [{"class": "Image", "picture": "image/item/item_panel"}],
                  [node("caption", [0, 118], [640, 44], [text("どちらの道具を使う？", 28, "#f6d98a", True)])] + tools)
     confirm = node("ItemConfirm", [0, -10], [640, 800], [{"class": "Image", "picture": "image/common/dialog_frame"}],
-                   [node("message", [0, 320], [560, 60], [text("この道具を使いますか？", 34, "#1b2440", True)]),
+                   [node("message", [0, 292], [560, 60], [text("この道具を使いますか？", 34, "#1b2440", True)]),
                     node("ImageBg", [0, 40], [440, 440], [{"class": "Image", "picture": "image/item/confirm_bg",
                                                            "raycastTarget": False}],
                          [node("SelectedImage", [0, 0], [400, 400], [{"class": "Image", "preserveAspect": True,
@@ -207,9 +230,7 @@ def item_cushion_prefab():
 
 
 def save(layout, edition):
-    with open(os.path.join(ROOT, f"assets/layouts/{edition}.json"), "w", encoding="utf-8") as out:
-        json.dump(layout, out, ensure_ascii=False, indent=2)
-        out.write("\n")
+    write(f"assets/layouts/{edition}.json", layout, 2)
 
 
 def quiz():
@@ -251,8 +272,19 @@ def item_tool():
     save(layout, "item-tool")
 
 
-if __name__ == "__main__":
+def main(argv):
+    global STALE
+    STALE = [] if "--check" in argv else None
     quiz()
     diagnosis()
     item()
     item_tool()
+    if STALE:
+        for relpath in STALE:
+            print(f"{relpath}: not what the standard layout gives; run python3 tools/make_mode_layouts.py")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

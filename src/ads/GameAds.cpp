@@ -178,8 +178,34 @@ void GameAds::HideTrapRectangle() {
 void GameAds::ShowResultRectangle(bool newDraw, engine::Node* adFrame) {
     GameManager* game = GameManager::Find(&_world);
     if (!game) return;
-    if (newDraw) game->CurrentRectangle = CheckRectangleAdPercent(false);
+    if (newDraw) {
+        const int last = game->CurrentRectangle;
+        game->CurrentRectangle = CheckRectangleAdPercent(false);
+        // The result screen's rectangle (another slot, or the first slot's view for before the result) would
+        // stay up over this screen's buttons.
+        if (last != game->CurrentRectangle || last == 0) HideRectangleOf(last);
+    }
     ShowRectangle(game->CurrentRectangle, RectanglePosition::AfterResult, adFrame);
+}
+
+void GameAds::HideRectangleOf(int slot) {
+    switch (slot) {
+    case 0:
+        With<RectangleManager>([](auto& m) { m.HideRectangleAll(); });
+        break;
+    case 1:
+        With<RectangleManager2nd>([](auto& m) { m.HideRectangle(); });
+        break;
+    case 2:
+        With<RectangleManager3rd>([](auto& m) { m.HideRectangle(); });
+        break;
+    default:
+        With<AdgRectangleManager>([](auto& m) {
+            m.HideADGRectangle();
+            m.LoadADGRectangle();
+        });
+        break;
+    }
 }
 
 void GameAds::ShowFreshRectangle(RectanglePosition position, engine::Node* adFrame) {

@@ -56,6 +56,8 @@ public:
     [[nodiscard]] engine::Engine& World() const { return _world; }
 
 private:
+    /// Hides the ordinary rectangle of one draw result.
+    void HideRectangleOf(int slot);
     engine::Engine& _world;
     std::mt19937 _random;
     std::function<int()> _draw;

@@ -57,13 +57,15 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* data) {
 
 // What the page's tests ask the running game (tests/web), with the game the page was handed at start-up.
 extern "C" {
-/// 1 when the named layer (kind "layer"), dialog ("dialog") or log text ("log") is there now, else 0.
+/// 1 when the named layer (kind "layer"), dialog ("dialog"), shown node ("visible") or log text ("log") is
+/// there now, else 0.
 EMSCRIPTEN_KEEPALIVE int mystery_web_expect(void* app, const char* kind, const char* what) {
     engine::Harness& harness = static_cast<GameApp*>(app)->GetHarness();
     const std::string k = kind;
-    const engine::StepResult r = k == "layer"    ? harness.ExpectLayer(what)
-                                 : k == "dialog" ? harness.ExpectDialog(what)
-                                                 : harness.ExpectLog(what);
+    const engine::StepResult r = k == "layer"     ? harness.ExpectLayer(what)
+                                 : k == "dialog"  ? harness.ExpectDialog(what)
+                                 : k == "visible" ? harness.ExpectVisible(what)
+                                                  : harness.ExpectLog(what);
     return r ? 1 : 0;
 }
 /// Runs a script file of the page's file system as a headless run would (its frames back to back); 0 when it

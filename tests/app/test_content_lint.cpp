@@ -216,6 +216,23 @@ TEST(ContentLint, EachPlayModeChecksHowItsSectionsAreAnswered) {
     EXPECT_EQ(f.Lint(doc, item.get()),
               std::vector<std::string>{"doc.json: stage 1 section 1: \"correct_img_num\": names item 3, which the "
                                        "section does not have"});
+    // One item alone shows in the fifth slot, so its answer has to name that slot.
+    FirstSection(doc).update({{"item_img2", ""}, {"correct_img_num", 1}});
+    EXPECT_EQ(f.Lint(doc, item.get()),
+              std::vector<std::string>{"doc.json: stage 1 section 1: \"correct_img_num\": names item 1, but a section "
+                                       "with one item shows it alone in slot 5: it must be 5"});
+    FirstSection(doc)["correct_img_num"] = 5;
+    EXPECT_EQ(f.Lint(doc, item.get()), std::vector<std::string>{});
+
+    // Two tools from the result folder; only 1 or 2 can be right.
+    const std::unique_ptr<engine::Node> tool = EditionOf("ItemToolPlayLayer");
+    doc = CleanDocument();
+    for (json& s : doc["data"][0]["section"])
+        s.update({{"item_img1", "key.png"}, {"item_img2", "cup.png"}, {"correct_img_num", 2}});
+    FirstSection(doc)["correct_img_num"] = 3;
+    EXPECT_EQ(f.Lint(doc, tool.get()),
+              std::vector<std::string>{"doc.json: stage 1 section 1: \"correct_img_num\": names tool 3; only 1 (tool "
+                                       "A) or 2 (tool B) can be right"});
 
     const std::unique_ptr<engine::Node> timeLeap = EditionOf("TL_PlayLayer");
     doc = CleanDocument();

@@ -120,6 +120,14 @@ protected:
             EXPECT_EQ(record["status"], 2) << record.dump();
     }
 
+    /// The rectangle ads (the stand-ins' panels with an "AD" badge) shown anywhere under `node`.
+    static int ShownRectangles(const engine::Node& node) {
+        int shown = node.Find("content/badge") && node.ActiveInHierarchy() ? 1 : 0;
+        for (const auto& child : node.Children())
+            shown += ShownRectangles(*child);
+        return shown;
+    }
+
     static void Shot(engine::Harness& h, const std::string& name) {
         if (const char* dir = std::getenv("MYSTERY_SCREENSHOTS"))
             (void)h.Screenshot(std::string(dir) + "/" + name + ".png");
@@ -151,6 +159,10 @@ TEST_F(ItemEditionTest, TheItemEditionIsPlayedFromAFirstLaunchToItsEndWithOneMis
             if (s == 0 && k == 0) Shot(H(), "item_placed");
             STEP(H().Tap("btn_yes"));
             ASSERT_NO_FATAL_FAILURE(Through("ClearLayer"));
+            // The cushion brings its own rectangle; the clear screen's is gone by then.
+            STEP(H().UntilLayer("CushionLayer", 3));
+            STEP(H().Wait(1));
+            EXPECT_LE(ShownRectangles(E().Scene()), 1);
             ASSERT_NO_FATAL_FAILURE(Through("CushionLayer"));
             if (k + 1 == stages[s].Section.size()) {
                 ASSERT_NO_FATAL_FAILURE(Through("NextLayer"));
@@ -241,10 +253,13 @@ TEST_F(ItemEditionTest, AnItemOutsideItsPlaceMissesAndBackWhileAResultIsPendingL
     STEP(H().Tap("ItemSelect/item" + std::to_string(section.CorrectNumber)));
     STEP(H().TapIllust({static_cast<float>(section.AnswerX), static_cast<float>(section.AnswerY)}));
     STEP(H().Tap("btn_yes"));
-    STEP(H().Wait(0.5));
+    // Back a moment before the result is due: the cross-fade to the list outlasts it.
+    STEP(H().Wait(1));
+    const std::size_t results = engine::Log::CountOf("SetPlayId ");
     STEP(H().Tap("btn_back"));
     STEP(H().Wait(3));
     STEP(H().ExpectLayer("StageSelectLayer"));
+    EXPECT_EQ(engine::Log::CountOf("SetPlayId "), results) << "no result screen showed on the way";
 }
 
 TEST_F(ItemEditionTest, TheItemToolEditionIsPlayedFromAFirstLaunchToItsEndWithOneMissAndARetry) {
@@ -311,8 +326,13 @@ TEST_F(ItemEditionTest, TheToolScreenJudgesOnceAndItsAnswerButtonClearsOnlyOverT
     STEP(H().ExpectLayer("ClearLayer"));
     EXPECT_EQ(engine::Log::CountOf("$$$ tool "), 1u);
 
-    // Two taps on the picture: one judgement.
+    // Two taps on the picture: one judgement. A touch below the play area is only traced.
     ASSERT_NO_FATAL_FAILURE(ShowLive(0, 0));
+    const std::size_t outside = engine::Log::CountOf("### 範囲外");
+    STEP(H().TapAt({0, -590}));
+    STEP(H().RunFrames(2));
+    EXPECT_EQ(engine::Log::CountOf("### 範囲外"), outside + 1);
+    STEP(H().ExpectLayer("ItemToolPlayLayer"));
     const std::size_t taps = engine::Log::CountOf("$$$ answer at");
     STEP(H().TapIllust({10, 10}));
     STEP(H().TapIllust({static_cast<float>(section.AnswerX), static_cast<float>(section.AnswerY)}));
@@ -343,6 +363,26 @@ TEST_F(ItemEditionTest, SharingAClearKeepsASquareScreenshotInTheDataDirectory) {
     SDL_FreeSurface(shot);
     for (const auto& entry : std::filesystem::directory_iterator(data.Path() / "item"))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ItemEditionTest, WithoutTheQuestionDialogTheQuestionStandsOnTheScreenAndPlayIsLive) {
+    ASSERT_NO_FATAL_FAILURE(BootEdition("item"));
+    QuietAds();
+    Screen<ItemPlayLayer>()._isQuestion = false;
+    Layers().SetLayer("StageSelectLayer");
+    STEP(H().RunFrames(2));
+    Game().Flow().Select(0, 1);
+    Layers().SetLayer("PlayLayer");
+    STEP(H().UntilLog("=== show Question === ", 10));
+    STEP(H().Wait(0.5));
+    EXPECT_FALSE(H().ExpectDialog("QuestionDialog").ok);
+    STEP(H().ExpectText("question_text", Stages()[0].Section[1].Question));
+    STEP(H().Tap("ItemSelect/item1"));
+    STEP(H().ExpectVisible("btn_yes"));
 }
 
 } // namespace

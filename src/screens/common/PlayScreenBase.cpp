@@ -553,9 +553,6 @@ void PlayScreenBase::SetHeader(bool status) {
 void PlayScreenBase::OnPointerClickBtnBack() {
     PlaySound(*this, "btn_click");
     if (GameManager* game = GameManager::Instance(*this)) game->Flow().SetPlaying(false);
-    // A judged answer's result would otherwise show during the fade and replace the list it leads to.
-    CancelInvoke("ShowClearLayer");
-    CancelInvoke("ShowMissLayer");
     if (LayerManager* layers = LayerManager::Instance(*this)) {
         // An edition without a stage list goes back to its title screen.
         const std::string list = layers->Route(ScreenRole::StageSelect);

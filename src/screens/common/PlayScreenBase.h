@@ -165,6 +165,8 @@ protected:
     void PlaceAnswerIcon(engine::Vec2 canvasPoint);
     void StopTimer();
     [[nodiscard]] engine::Image* StageImage() const;
+    /// Counts a question shown; past the remote count (and before a review) the review request opens.
+    void ShowReviewRequest();
 
 private:
     engine::WeakRef<engine::Node> _stageImageObj;
@@ -205,7 +207,6 @@ private:
     void ShowTitleCard(const StageData& stage);
     /// A copy of an overlay template under "OverUI", shown; null (logged) without either.
     engine::Node* AddOverlay(const engine::WeakRef<engine::Node>& source, const char* what);
-    void ShowReviewRequest();
     void SetDebugMode(int stageId, int sectionId);
     [[nodiscard]] engine::Vec2 GetAnswerImagePosition(engine::Vec2 canvasPoint) const;
 };

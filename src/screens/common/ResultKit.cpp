@@ -40,8 +40,12 @@ bool RecordClear(const engine::Component& from, GameManager& game, bool advanceC
     if (MilestoneServices* milestones = world ? world->Part<MilestoneServices>() : nullptr)
         milestones->SendClearMilestones(turn);
     const int stage = flow.Stage();
-    const bool completed = advanceCompletedStage || !flow.IsLastSection() ? flow.Advance() : true;
+    const int section = flow.Section();
+    const bool keep = !advanceCompletedStage && flow.IsLastSection();
+    const bool completed = keep || flow.Advance();
     if (completed) game.LevelCompleted(stage);
+    // Completing moves the selection on; kept, it stays on the stage just completed.
+    if (keep) flow.Select(stage, section);
     game.SaveLastStage();
     game.SaveLastSection();
     game.SaveProgress();

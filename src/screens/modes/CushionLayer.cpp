@@ -58,6 +58,8 @@ void CushionLayer::OnInitialize() {
     if (!game) return;
     game->CheckNetwork();
     game->HideBanner();
+    // After a clear (the item mode) the clear screen's rectangle is still up: this screen brings its own.
+    game->HideRectangle();
     ShowChoice();
     engine::Engine* world = GetWorld();
     if (const Section* section = game->Flow().CurrentSectionOrNull()) {

@@ -109,6 +109,7 @@ void ItemPlayLayer::ShowQuestion() {
     }
     if (auto* text = _questionText.Get()) text->SetText(currentSectionData.Question);
     if (GameManager* game = GameManager::Instance(*this)) game->Flow().SetPlaying(true);
+    ShowReviewRequest();
 }
 
 void ItemPlayLayer::SetConfirm(int itemNum) {
