@@ -2,9 +2,9 @@
 
 #include "engine/assets/BmpFile.h"
 #include "engine/assets/PictureBounds.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
-#include "engine/platform/AtomicFile.h"
 
 #include <SDL_image.h>
 #include <algorithm>
