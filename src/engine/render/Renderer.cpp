@@ -237,6 +237,8 @@ void Renderer::DrawPicture(const std::shared_ptr<const Picture>& picture, const 
                            const Affine& world, Color color) {
     if (color.a <= 0 || local.w == 0 || local.h == 0) return;
     const bool textured = picture && !picture->Empty();
+    // Still being decoded: drawn from the frame its pixels arrive in (a new draw, so that frame is presented).
+    if (textured && picture->Arriving()) return;
     // Local y points up while uv y points down: the top edge of the rect samples uv.y.
     const Vec2 corners[4] = {{local.x, local.y + local.h},
                              {local.x + local.w, local.y + local.h},
