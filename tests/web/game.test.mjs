@@ -182,13 +182,16 @@ describe('the game in a browser', () => {
     await context.close();
   });
 
-  // The content document at an address on the page's server that answers it, answers 404, or refuses.
+  // The content document at an address on the page's server that answers it, answers 404, refuses the
+  // connection, or takes it and never answers.
   const CONTENT_CASES = [
     { name: 'answered', answer: (route) => route.fulfill({ status: 200, body: readFileSync(content) }),
       expect: async (page) => until(page, 'layer', 'TopLayer', 10) },
     { name: 'not found', answer: (route) => route.fulfill({ status: 404, body: 'no such document' }),
       expect: async (page) => until(page, 'dialog', 'OffLineDialog', 20) },
-    { name: 'no answer', answer: (route) => route.abort('connectionrefused'),
+    { name: 'refused', answer: (route) => route.abort('connectionrefused'),
+      expect: async (page) => until(page, 'dialog', 'OffLineDialog', 20) },
+    { name: 'never answered', answer: () => {},
       expect: async (page) => until(page, 'dialog', 'OffLineDialog', 20) },
   ];
   for (const c of CONTENT_CASES) {
