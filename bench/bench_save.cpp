@@ -1,9 +1,13 @@
 // The save file of a 1,000-stage game: our writer against the JSON library's own compact dump of the
 // same tree (the bytes are checked to be identical first), as text and as the full two-file save.
 // Then the start of the game with the bundled content, from the managers' creation to LoadDone, against
-// a plain parse of the same document.
+// a plain parse of the same document. And at 10,000 stages, the frame in which a result is recorded (SaveSoon)
+// against building and writing the save's text on the game thread, as every such frame did before: the goal
+// is a tenth of that.
 
 #include <benchmark/benchmark.h>
+
+#include "Goals.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -44,7 +48,7 @@ struct BigGame {
     SaveManager* saves = nullptr;
     GameManager* game = nullptr;
 
-    BigGame() {
+    explicit BigGame(int stageCount = STAGES) {
         std::string pattern = (std::filesystem::temp_directory_path() / "mystery-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         dir = pattern;
@@ -53,10 +57,13 @@ struct BigGame {
         engine::Log::SetEcho(false);
         node = world.Scene().CreateChild("Managers");
         saves = node->AddComponent<SaveManager>();
-        game = node->AddComponent<GameManager>();
+        // Asleep: its frames would load the bundled content over these stages.
+        engine::Node* asleep = node->CreateChild("Game");
+        asleep->SetActive(false);
+        game = asleep->AddComponent<GameManager>();
 
         auto data = std::make_unique<RemoteData>();
-        for (int i = 0; i < STAGES; ++i) {
+        for (int i = 0; i < stageCount; ++i) {
             StageData stage;
             stage.StageId = i + 1;
             stage.Section.resize(5);
@@ -65,9 +72,9 @@ struct BigGame {
         data->Status.emplace();
         RemoteDataManager::Content(world).remoteData = std::move(data);
 
-        game->LastCompletedLevel = STAGES / 2;
+        game->LastCompletedLevel = stageCount / 2;
         game->CreateLevelSaveData();
-        for (int i = 0; i < STAGES / 2; ++i) {
+        for (int i = 0; i < stageCount / 2; ++i) {
             game->AddClearCount(i, 4);
             game->GetLevelSaveData(i)->hints = "1,0,1,0,0,0,0,0,0,0";
         }
@@ -153,6 +160,35 @@ void SaveFiles_PlainDumpInPlace(benchmark::State& state) {
     }
 }
 BENCHMARK(SaveFiles_PlainDumpInPlace)->Unit(benchmark::kMillisecond);
+
+/// A frame that records a result at 10,000 stages (the save made and written on the writers' threads)
+/// against the save's record and text made on the game thread.
+void SaveSoon_FrameAt10000Stages(benchmark::State& state) {
+    static BigGame game(10000);
+    game.world.RunFrame(1.0 / 60); // the managers' first frame
+    (void)game.saves->Flush();
+    double frame = 0, here = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        game.saves->SaveSoon();
+        game.world.RunFrame(1.0 / 60);
+        auto t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(Utilities::ConvertToJsonString(game.Tree()));
+        auto t2 = std::chrono::steady_clock::now();
+        frame += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        here += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        if (!game.saves->Flush()) state.SkipWithError("the save was not written");
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["frame_ms"] = frame / n;
+    state.counters["built_here_ms"] = here / n;
+    bench::Goal(state, "frame_over_built_here", frame / here, 0.1);
+    const std::optional<std::string> saved = engine::ReadFile(game.dir / SaveManager::SAVE_FILE_NAME);
+    if (!saved || *saved != Utilities::ConvertToJsonString(game.Tree()))
+        state.SkipWithError("the save file is not the record of the game");
+    engine::Log::Clear();
+}
+BENCHMARK(SaveSoon_FrameAt10000Stages)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 std::filesystem::path FreshFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "mystery-bench-XXXXXX").string();

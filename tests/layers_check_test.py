@@ -10,6 +10,9 @@ expected = {
     f"{root}/core/OtherForms.cpp:2",
     f"{root}/core/OtherForms.cpp:3",
     f"{root}/engine/base/Clock.cpp:2",
+    f"{root}/engine/render/Walk.cpp:3",
+    f"{root}/engine/scene/Scheduled.cpp:2",
+    f"{root}/engine/scene/Scheduled.cpp:3",
     f"{root}/screens/common/Base.cpp:2",
 }
 reported = {":".join(line.split(":")[:2]) for line in run.stdout.splitlines()}

@@ -3,7 +3,9 @@
 
 A file in src/<layer>/ may include headers of its own layer and of the layers below it:
 app -> screens -> dialogs -> ads -> ui -> core -> content -> util -> sdk -> engine.
-Inside the engine, base/ includes only base/; inside screens, common/ includes no sibling screen folder.
+Inside the engine its rooms keep an order of their own, the world (the files of engine/ itself) at the top:
+world -> script -> platform -> audio -> tween -> input -> widgets -> render -> scene -> assets -> base.
+Inside screens, common/ includes no sibling screen folder.
 Every form counts, resolved as the compiler does with -I SRC_ROOT: "quoted" includes from the including file's
 folder first, then from the root; <angled> ones from the root; "./" and "../" paths from the file's folder.
 Prints FILE:LINE: what runs against the order, for each such include, and exits 1 when there is one.
@@ -16,6 +18,8 @@ import re
 import sys
 
 ORDER = ["engine", "sdk", "util", "content", "core", "ui", "ads", "dialogs", "screens", "app"]
+# "" is the world: the files directly in engine/ (Engine.h), which only the layers above the engine include.
+ENGINE_ROOMS = ["base", "assets", "scene", "render", "widgets", "input", "tween", "audio", "platform", "script", ""]
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".inl"}
 
@@ -33,8 +37,11 @@ def violation(file_parts, target):
         return None  # a system or third-party header, or a folder outside the layers
     if ORDER.index(target_layer) > ORDER.index(layer):
         return f"{layer}/ may not include {target} ({target_layer}/ is above {layer}/)"
-    if layer == "engine" == target_layer and room(file_parts, 1) == "base" and room(target_parts, 1) != "base":
-        return f"engine/base/ may include only engine/base/, not {target}"
+    if layer == "engine" == target_layer:
+        here, there = room(file_parts, 1), room(target_parts, 1)
+        if here in ENGINE_ROOMS and there in ENGINE_ROOMS and ENGINE_ROOMS.index(there) > ENGINE_ROOMS.index(here):
+            above = "the world" if there == "" else f"engine/{there}/"
+            return f"engine/{here}/ may not include {target} ({above} is above engine/{here}/)"
     if layer == "screens" == target_layer and room(file_parts, 1) == "common":
         if room(target_parts, 1) not in ("", "common"):
             return f"screens/common/ may not include {target} (a screen folder builds on common/, not the reverse)"

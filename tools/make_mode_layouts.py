@@ -8,13 +8,20 @@ item: the item screen plays "PlayLayer" (and answers to "ItemPlayLayer"); a clea
 "next" leads to the next section. item-tool: the two-tool screen plays "PlayLayer" ("ItemToolPlayLayer").
 Both play screens (prefabs/ItemPlayLayer.json, ItemToolPlayLayer.json) and the item cushion
 (prefabs/ItemCushionLayer.json) are written from the standard play screen's and the diagnosis cushion's prefabs.
+
+    make_mode_layouts.py [--check]
+
+--check writes nothing and exits 1, naming the files, when a written file is not what the standard layout gives.
 """
 
 import copy
 import json
 import os
+import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
+# With --check: the files whose text differs from what would be written, instead of writing them.
+STALE = None
 
 
 def load_standard():
@@ -59,10 +66,24 @@ def titled(layout, title, tagline):
     set_text(find(find(layout, "Header"), "header_title"), title)
 
 
+def write(relpath, tree, indent):
+    path = os.path.join(ROOT, relpath)
+    text = json.dumps(tree, ensure_ascii=False, indent=indent) + "\n"
+    if STALE is not None:
+        try:
+            with open(path, encoding="utf-8") as f:
+                same = f.read() == text
+        except OSError:
+            same = False
+        if not same:
+            STALE.append(relpath)
+        return
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text)
+
+
 def save_prefab(prefab, name):
-    with open(os.path.join(ROOT, f"assets/prefabs/{name}.json"), "w", encoding="utf-8") as out:
-        json.dump(prefab, out, ensure_ascii=False, indent=1)
-        out.write("\n")
+    write(f"assets/prefabs/{name}.json", prefab, 1)
 
 
 def load_prefab(name):
@@ -209,9 +230,7 @@ def item_cushion_prefab():
 
 
 def save(layout, edition):
-    with open(os.path.join(ROOT, f"assets/layouts/{edition}.json"), "w", encoding="utf-8") as out:
-        json.dump(layout, out, ensure_ascii=False, indent=2)
-        out.write("\n")
+    write(f"assets/layouts/{edition}.json", layout, 2)
 
 
 def quiz():
@@ -253,8 +272,19 @@ def item_tool():
     save(layout, "item-tool")
 
 
-if __name__ == "__main__":
+def main(argv):
+    global STALE
+    STALE = [] if "--check" in argv else None
     quiz()
     diagnosis()
     item()
     item_tool()
+    if STALE:
+        for relpath in STALE:
+            print(f"{relpath}: not what the standard layout gives; run python3 tools/make_mode_layouts.py")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -270,6 +270,10 @@ bool GameApp::Boot(int& exitCode, std::unique_ptr<engine::Node> scene) {
     if (!_options.headless && !_window->SetIcon(*_assets->LoadPicture(WINDOW_ICON))) {
         engine::Log::Warning("the window has no icon (" + std::string(WINDOW_ICON) + ")");
     }
+    // From here on no frame in a window waits for a decode: a picture still on the worker is drawn when it
+    // arrives. Headless frames run on the virtual clock, far ahead of a decoder working in real time: there a
+    // screen is drawn with its pictures, as tests and tools expect of it.
+    _assets->SetPicturesArrive(!_options.headless);
     _window->SetScene(&_engine->Scene());
     _window->ConnectInput(_engine->GetInput());
     _engine->Provide<CaptureServices>(&_engine->Own<WindowCapture>(*_window));
@@ -308,6 +312,10 @@ bool GameApp::Boot(int& exitCode, std::unique_ptr<engine::Node> scene) {
     _host.SetWorld(_engine.get());
     _harness = std::make_unique<engine::Harness>(*_engine, &_host);
     _harness->SetScreenshotWriter([this](const std::filesystem::path& file) -> std::string {
+        // A screenshot shows the whole screen, pictures still arriving included (a frame would draw them later).
+        if (!_assets->AwaitArrivals(std::chrono::seconds(10))) {
+            engine::Log::Warning("screenshot " + file.string() + ": some pictures had not arrived after 10 s");
+        }
         return _window->Screenshot(file) ? std::string() : "could not write " + file.string();
     });
 

@@ -44,6 +44,8 @@ public:
     [[nodiscard]] std::string SaveId() const override { return SAVE_ID; }
     /// The "game_manager" record; writes nothing.
     [[nodiscard]] Utilities::JsonValue Save() override { return SaveRecord(); }
+    /// A copy of the stage records, made into the record on the save's writer.
+    [[nodiscard]] std::function<Utilities::JsonValue()> SaveLater() override { return SaveRecordLater(); }
     /// A result was recorded (a clear, a hint, a review): the save files follow within the frame, as well as at
     /// pause and shutdown, so a crash loses nothing the player saw recorded.
     void SaveProgress();

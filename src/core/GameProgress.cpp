@@ -103,28 +103,56 @@ int GameProgress::SectionCount(int stage) const {
 
 // --- save record ---
 
-Json GameProgress::SaveRecord() const {
+namespace {
+
+/// What the "game_manager" record is made of, copied out of the live state.
+struct RecordState {
+    std::vector<std::pair<int, LevelSaveData>> stages;
+    std::int32_t lastLevel = 0, lastSection = 0, reviewCount = 0, hintCount = 0;
+    bool reviewDone = false, tutorialPlayed = false;
+};
+
+Json RecordOf(const RecordState& state) {
     Json stages = Json::array();
-    for (const auto& [key, record] : levelSaveDatas) {
-        if (!record) continue;
+    stages.get_ref<Json::array_t&>().reserve(state.stages.size());
+    for (const auto& [key, record] : state.stages) {
         Json entry = Json::object();
         entry["level_number"] = key;
-        entry["stage_id"] = record->stageId;
-        entry["status"] = record->status;
-        entry["hint"] = record->hints;
-        entry["clearLevel"] = record->clearLevel;
+        entry["stage_id"] = record.stageId;
+        entry["status"] = record.status;
+        entry["hint"] = record.hints;
+        entry["clearLevel"] = record.clearLevel;
         stages.push_back(std::move(entry));
     }
     Json record = Json::object();
-    record["last_level_completed"] = LastCompletedLevel;
-    record["last_section_completed"] = LastCompletedSection;
+    record["last_level_completed"] = state.lastLevel;
+    record["last_section_completed"] = state.lastSection;
     record["level_save_data"] = std::move(stages);
-    record["is_review_done"] = IsReviewDone;
-    record["is_tutorial_played"] = IsTutorialPlayed;
-    record["review_count"] = ReviewCount;
-    record["hint_count"] = HintCount;
+    record["is_review_done"] = state.reviewDone;
+    record["is_tutorial_played"] = state.tutorialPlayed;
+    record["review_count"] = state.reviewCount;
+    record["hint_count"] = state.hintCount;
     return record;
 }
+
+} // namespace
+
+std::function<Json()> GameProgress::SaveRecordLater() const {
+    auto state = std::make_shared<RecordState>();
+    state->stages.reserve(levelSaveDatas.Size());
+    for (const auto& [key, record] : levelSaveDatas) {
+        if (record) state->stages.emplace_back(key, *record);
+    }
+    state->lastLevel = LastCompletedLevel;
+    state->lastSection = LastCompletedSection;
+    state->reviewDone = IsReviewDone;
+    state->tutorialPlayed = IsTutorialPlayed;
+    state->reviewCount = ReviewCount;
+    state->hintCount = HintCount;
+    return [state] { return RecordOf(*state); };
+}
+
+Json GameProgress::SaveRecord() const { return SaveRecordLater()(); }
 
 std::string GameProgress::SaveRecordProblem(const Json& record) {
     if (!record.is_object()) return std::string("a ") + record.type_name() + ", not a record";

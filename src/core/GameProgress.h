@@ -79,6 +79,9 @@ public:
     // --- save record ---
     /// The "game_manager" record of the save file, built from the current state.
     [[nodiscard]] Utilities::JsonValue SaveRecord() const;
+    /// The same record built later, on any thread, from a copy of the current state taken now (the copy of a
+    /// stage's record is far cheaper than its part of the record).
+    [[nodiscard]] std::function<Utilities::JsonValue()> SaveRecordLater() const;
     /// Takes the progress from a loaded "game_manager" record; false when there is none. A record with
     /// fewer stages than the content keeps every loaded stage and adds the missing ones.
     bool LoadSaveRecord(const std::optional<Utilities::JsonValue>& record);

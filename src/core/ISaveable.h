@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "util/Utilities.h"
@@ -13,6 +14,11 @@ public:
     [[nodiscard]] virtual std::string SaveId() const = 0;
     /// The participant's record as it stands now.
     [[nodiscard]] virtual Utilities::JsonValue Save() = 0;
+    /// What Save gives now, made later on another thread: a participant with a large record takes a copy of
+    /// its state here and builds the record from it there. By default the record is made now.
+    [[nodiscard]] virtual std::function<Utilities::JsonValue()> SaveLater() {
+        return [record = Save()] { return record; };
+    }
     /// False while the participant's records are yet to be loaded (the game manager waits for the
     /// content); until every participant says true the save manager leaves the files as they are.
     [[nodiscard]] virtual bool SaveLoaded() const { return true; }

@@ -1,6 +1,8 @@
 #include "core/SaveManager.h"
 
 #include <algorithm>
+#include <functional>
+#include <mutex>
 
 #include "core/GameProgress.h"
 #include "engine/base/JsonParse.h"
@@ -152,35 +154,70 @@ bool SaveManager::Write(bool wait) {
     }
     // What is on disk is known before anything replaces it.
     (void)ReadSaveFile();
-    Json root = Json::object();
+    // Each part's record, or, in a save that does not wait, what makes it on the writer's thread.
+    std::vector<std::pair<std::string, std::function<Json()>>> parts;
     for (Participant& p : _saveables) {
         // A participant destroyed before us (shutdown order) still has its last record written.
-        if (ISaveable* live = p.Live()) {
-            p.lastRecord = live->Save();
+        ISaveable* live = p.Live();
+        if (live) {
             p.lastRecordLoaded = live->SaveLoaded();
+            if (wait) p.lastRecord = live->Save();
+        } else if (!p.lastRecord) {
+            continue;
         }
-        if (!p.lastRecord) continue;
         if (!p.lastRecordLoaded) {
             engine::Log::Info("SaveManager: the records of \"" + p.saveId +
                               "\" are not loaded yet; the save files stay as they are");
             return true;
         }
-        if (root.contains(p.saveId)) {
+        if (std::any_of(parts.begin(), parts.end(), [&](const auto& part) { return part.first == p.saveId; })) {
             engine::Log::Error("SaveManager: two participants use the save id \"" + p.saveId +
                                "\"; the second is left out");
             continue;
         }
-        root[p.saveId] = *p.lastRecord;
-    }
-    // Parts no participant holds (one that has not registered yet, or one this build does not know) stay.
-    if (_loadedSave) {
-        for (const auto& [key, value] : _loadedSave->items()) {
-            if (!root.contains(key)) root[key] = value;
+        if (live && !wait) {
+            parts.emplace_back(p.saveId, live->SaveLater());
+        } else {
+            parts.emplace_back(p.saveId, [record = *p.lastRecord] { return record; });
         }
     }
+    // Parts no participant holds (one that has not registered yet, or one this build does not know) stay.
+    Json kept = Json::object();
+    if (_loadedSave) {
+        for (const auto& item : _loadedSave->items()) {
+            const std::string& key = item.key();
+            if (std::none_of(parts.begin(), parts.end(), [&](const auto& part) { return part.first == key; }))
+                kept[key] = item.value();
+        }
+    }
+    auto make = [parts = std::move(parts), kept = std::move(kept)] {
+        Json root = Json::object();
+        for (const auto& [saveId, record] : parts)
+            root[saveId] = record();
+        for (const auto& [key, value] : kept.items())
+            root[key] = value;
+        return Utilities::ConvertToJsonString(root);
+    };
     const std::filesystem::path savePath = SaveFilePath();
     engine::Log::Info("Save : " + savePath.string());
-    const std::string text = Utilities::ConvertToJsonString(root);
+    // Waiting, the text is made here; otherwise once, by whichever of the two writers comes to it first (and not
+    // at all when a newer save replaces it before then).
+    struct Text {
+        std::once_flag once;
+        std::function<std::string()> make;
+        std::string bytes;
+    };
+    std::string text;
+    if (wait) text = make();
+    auto shared = std::make_shared<Text>();
+    shared->make = std::move(make);
+    auto later = [shared] {
+        std::call_once(shared->once, [&] {
+            shared->bytes = shared->make();
+            shared->make = nullptr;
+        });
+        return shared->bytes;
+    };
     // Each write replaces its file whole or not at all, so at every moment at least one of the two holds
     // a complete save.
     if (!wait && !_writers.save) {
@@ -194,7 +231,11 @@ bool SaveManager::Write(bool wait) {
             engine::Log::Error("SaveManager: " + path.string() + " could not be read; it is left as it is, unsaved");
             ok = false;
         } else if (writer) {
-            writer->Write(text);
+            if (wait) {
+                writer->Write(text);
+            } else {
+                writer->Write(std::function<std::string()>(later));
+            }
             if (wait && !writer->Flush()) {
                 engine::Log::Error("SaveManager: could not write " + path.string() + "; it keeps the previous save");
                 ok = false;

@@ -8,8 +8,14 @@ namespace engine {
 Engine::Engine(ClockMode mode)
     : _clock(mode), _scheduler(_clock), _routines(_clock), _tweens(&_clock), _scene(std::make_unique<Node>("")) {
     if (mode == ClockMode::Real) _random.Seed(std::random_device{}());
-    _scene->MakeWorldRoot(this);
+    _scene->MakeWorldRoot(this, this);
+    // What the rooms below the world reach through it without its header.
+    Provide<Input>(&_input);
+    Provide<TweenManager>(&_tweens);
+    Provide<AppLifecycle>(&_lifecycle);
 }
+
+WorldBase* AsWorldBase(Engine* world) { return world; }
 
 Engine::~Engine() {
     // Routines go first (their locals may point into the scene); the scene's OnDisable/OnDestroy calls still
@@ -21,14 +27,6 @@ Engine::~Engine() {
     scene.reset();
     _tweens.Clear();
     _scheduler.Clear();
-}
-
-bool IsBeingDestroyed(const Node& node) {
-    if (node.IsLive()) return false; // marking a node takes its whole subtree out of the live tree
-    for (const Node* n = &node; n; n = n->Parent()) {
-        if (n->IsPendingDestroy()) return true;
-    }
-    return false;
 }
 
 void Engine::RunFrame() { Frame(0, false); }

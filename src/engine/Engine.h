@@ -13,9 +13,10 @@
 #include "engine/base/WeakRef.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppLifecycle.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ class Node;
 ///  10. the shutdown, when the platform asked for it during the frame (AppLifecycle::RequestQuit)
 /// The game's timings depend on this order (a scheduled call sees what Update did in the same frame; a
 /// sequence's callback runs after the scheduled calls), so it does not change.
-class Engine {
+class Engine final : public WorldBase {
 public:
     using StageHook = std::function<void()>;
 
@@ -55,18 +56,18 @@ public:
     /// The world root. It has no name, so node paths read from its children ("Canvas/TopLayer/btn_start").
     [[nodiscard]] Node& Scene() { return *_scene; }
     /// The scene, or null while the engine is tearing it down (OnDestroy calls of its components).
-    [[nodiscard]] Node* SceneOrNull() { return _scene.get(); }
-    [[nodiscard]] Clock& GetClock() { return _clock; }
-    [[nodiscard]] Scheduler& GetScheduler() { return _scheduler; }
-    [[nodiscard]] RoutineRunner& GetRoutines() { return _routines; }
+    [[nodiscard]] Node* SceneOrNull() override { return _scene.get(); }
+    [[nodiscard]] Clock& GetClock() override { return _clock; }
+    [[nodiscard]] Scheduler& GetScheduler() override { return _scheduler; }
+    [[nodiscard]] RoutineRunner& GetRoutines() override { return _routines; }
     [[nodiscard]] TweenManager& GetTweens() { return _tweens; }
     [[nodiscard]] Input& GetInput() { return _input; }
     [[nodiscard]] AppLifecycle& GetLifecycle() { return _lifecycle; }
-    [[nodiscard]] Services& GetServices() { return _services; }
+    [[nodiscard]] Services& GetServices() override { return _services; }
     /// The shared random generator: fixed-seeded on the virtual clock, seeded from the device on the real one.
-    [[nodiscard]] Random& GetRandom() { return _random; }
+    [[nodiscard]] Random& GetRandom() override { return _random; }
     /// The log lines written during this world's frames (and under a LogLines::Capture of it), not another's.
-    [[nodiscard]] LogLines& GetLog() { return _log; }
+    [[nodiscard]] LogLines& GetLog() override { return _log; }
 
     // --- parts of the world that upper layers attach, one per type ---
     /// Makes a part of type T that the world owns (destroyed after the scene); an existing one is replaced.
@@ -86,28 +87,21 @@ public:
             _parts.erase(std::type_index(typeid(T)));
         }
     }
-    /// The part of type T, or null when none was made or provided: a subsystem that is not there is absent.
-    template <class T> [[nodiscard]] T* Part() const {
-        auto it = _parts.find(std::type_index(typeid(T)));
-        return it == _parts.end() ? nullptr : static_cast<T*>(it->second);
-    }
-
-    /// The singleton registry (SingletonComponent): the winning instance of each manager type.
-    [[nodiscard]] WeakRef<Component>& SingletonSlot(std::type_index type) { return _singletons[type]; }
+    [[nodiscard]] WeakRef<Component>& SingletonSlot(std::type_index type) override { return _singletons[type]; }
 
     void SetInputStage(StageHook hook) { _inputStage = std::move(hook); }
     void SetServicesStage(StageHook hook) { _servicesStage = std::move(hook); }
     void SetRenderStage(StageHook hook) { _renderStage = std::move(hook); }
 
     /// Runs one frame of the clock's own length (the virtual step, or the real time since the last frame).
-    void RunFrame();
+    void RunFrame() override;
     /// Runs one frame that lasts exactly `seconds`.
-    void RunFrame(double seconds);
+    void RunFrame(double seconds) override;
     /// Runs frames until `seconds` of game time have passed (60 frames for 1 s on the virtual clock).
     void RunFor(double seconds);
     /// Runs frames until done() holds (checked before each frame) or maxSeconds of game time have passed;
     /// returns whether done() held.
-    bool RunUntil(const std::function<bool()>& done, double maxSeconds);
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds) override;
     [[nodiscard]] bool InFrame() const { return _clock.Stage() != FrameStage::Idle; }
 
 private:
@@ -129,12 +123,12 @@ private:
     StageHook _servicesStage;
     StageHook _renderStage;
 
+    [[nodiscard]] void* PartOf(std::type_index type) const override {
+        auto it = _parts.find(type);
+        return it == _parts.end() ? nullptr : it->second;
+    }
     void Frame(double seconds, bool fixed);
     void RunStage(FrameStage stage, const StageHook& hook);
 };
-
-/// True when the node or one of its ancestors is marked for destruction at the end of the frame: timers
-/// and tweens treat it as gone already.
-[[nodiscard]] bool IsBeingDestroyed(const Node& node);
 
 } // namespace engine

@@ -22,7 +22,7 @@ void PointMater::SetParamater(int point) {
     }
     if (engine::Node* hands = _materHands.Get()) engine::RotateTo(hands, HandAngle(point), TURN_SECONDS);
 
-    engine::Node* scene = singleton_detail::Scene(GetWorld());
+    engine::Node* scene = singleton_detail::Scene(GetWorldBase());
     const auto* source = scene ? scene->GetComponentInChildren<IClassNameSource>() : nullptr;
     if (!source) {
         engine::Log::Warning("PointMater: no class manager in the scene; the class name is left as it is");

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <csignal>
 #include <functional>
 #include <iostream>
@@ -469,4 +470,54 @@ TEST_F(SaveManagerTest, KilledWhileSavingNeverLeavesATornSave) {
     (void)last.saves->LoadSave(GameManager::SAVE_ID);
     for (const auto& name : FileNames(dir.Path()))
         EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+}
+
+namespace {
+
+/// A participant that notes on which thread its record was made.
+class ThreadNoting : public ISaveable {
+public:
+    std::atomic<std::thread::id> madeOn{};
+    [[nodiscard]] std::string SaveId() const override { return "noting"; }
+    [[nodiscard]] Json Save() override {
+        madeOn = std::this_thread::get_id();
+        return Json{{"n", 1}};
+    }
+    [[nodiscard]] std::function<Json()> SaveLater() override {
+        return [this] { return Save(); };
+    }
+};
+
+} // namespace
+
+// A result recorded in a frame costs the frame a copy of the records: they are made into the save's text on the
+// writer, from the state as it was when the result was recorded.
+TEST_F(SaveManagerTest, TheRecordMadeLaterIsTheOneOfTheStateWhenItWasAskedFor) {
+    SetContent({4, 2, 5});
+    Game g{engine};
+    g.game->CreateLevelSaveData();
+    g.game->AddClearCount(0, 3);
+    std::function<Json()> later = g.game->SaveRecordLater();
+    const Json now = g.game->SaveRecord();
+    g.game->GetLevelSaveData(1)->hints = "1,1,0,0,0,0,0,0,0,0";
+    g.game->HintCount = 7;
+    EXPECT_EQ(later(), now) << "the copy taken then, not the state since";
+    EXPECT_NE(g.game->SaveRecord(), now);
+}
+
+TEST_F(SaveManagerTest, ASaveThatDoesNotWaitMakesItsRecordsOnTheWriter) {
+    engine::Node* node = engine.Scene().CreateChild("Saver");
+    auto* saves = node->AddComponent<SaveManager>();
+    ThreadNoting noting;
+    saves->Register(noting);
+    saves->SaveSoon();
+    engine.RunFrame(1.0 / 60);
+    ASSERT_TRUE(saves->Flush());
+    EXPECT_EQ(Slurp(dir / "save.json"), R"({"noting":{"n":1}})");
+    EXPECT_EQ(Slurp(dir / "save_backup.json"), R"({"noting":{"n":1}})");
+    EXPECT_NE(noting.madeOn.load(), std::this_thread::get_id());
+
+    ASSERT_TRUE(saves->Save());
+    EXPECT_EQ(noting.madeOn.load(), std::this_thread::get_id()) << "a save that waits makes it here";
+    node->Destroy();
 }

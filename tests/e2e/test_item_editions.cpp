@@ -326,8 +326,13 @@ TEST_F(ItemEditionTest, TheToolScreenJudgesOnceAndItsAnswerButtonClearsOnlyOverT
     STEP(H().ExpectLayer("ClearLayer"));
     EXPECT_EQ(engine::Log::CountOf("$$$ tool "), 1u);
 
-    // Two taps on the picture: one judgement.
+    // Two taps on the picture: one judgement. A touch below the play area is only traced.
     ASSERT_NO_FATAL_FAILURE(ShowLive(0, 0));
+    const std::size_t outside = engine::Log::CountOf("### 範囲外");
+    STEP(H().TapAt({0, -590}));
+    STEP(H().RunFrames(2));
+    EXPECT_EQ(engine::Log::CountOf("### 範囲外"), outside + 1);
+    STEP(H().ExpectLayer("ItemToolPlayLayer"));
     const std::size_t taps = engine::Log::CountOf("$$$ answer at");
     STEP(H().TapIllust({10, 10}));
     STEP(H().TapIllust({static_cast<float>(section.AnswerX), static_cast<float>(section.AnswerY)}));

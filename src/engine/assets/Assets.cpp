@@ -2,9 +2,9 @@
 
 #include "engine/assets/BmpFile.h"
 #include "engine/assets/PictureBounds.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
-#include "engine/platform/AtomicFile.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -20,6 +20,9 @@
 #ifndef MYSTERY_RASTER_ROOT
 #define MYSTERY_RASTER_ROOT "raster"
 #endif
+#ifndef MYSTERY_RASTER_EXTENSION
+#define MYSTERY_RASTER_EXTENSION ".bmp"
+#endif
 
 namespace engine {
 namespace {
@@ -32,6 +35,9 @@ std::uint64_t NextPictureId() {
 
 const std::vector<std::string> PICTURE_EXTENSIONS = {".png", ".svg"};
 const std::vector<std::string> TEXT_EXTENSIONS = {"", ".json", ".txt"};
+// The raster format this build writes first; the other one is read too (a build tree configured both ways).
+const std::vector<std::string> RASTER_EXTENSIONS = {
+    MYSTERY_RASTER_EXTENSION, std::string_view(MYSTERY_RASTER_EXTENSION) == ".png" ? ".bmp" : ".png"};
 
 } // namespace
 
@@ -44,9 +50,9 @@ Picture::Picture(SurfacePtr surface, Reloader reload) : _reload(std::move(reload
     if (Empty()) _reload = nullptr;
 }
 
-Picture::Picture(int width, int height, Reloader reload)
+Picture::Picture(int width, int height, Reloader reload, Pixels pixels)
     : _reload(std::move(reload)), _id(NextPictureId()), _width(width > 0 && height > 0 ? width : 0),
-      _height(_width > 0 ? height : 0) {
+      _height(_width > 0 ? height : 0), _arriving(pixels == Pixels::Arriving && _width > 0) {
     if (Empty()) _reload = nullptr;
 }
 
@@ -65,7 +71,7 @@ void Picture::Adopt(SurfacePtr surface) {
 }
 
 SDL_Surface* Picture::Surface() const {
-    if (!_surface && _reload) {
+    if (!_surface && _reload && !_arriving) {
         SurfacePtr again = _reload();
         if (again && again->format->format != SDL_PIXELFORMAT_RGBA32) {
             again.reset(SDL_ConvertSurfaceFormat(again.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -87,11 +93,22 @@ void Picture::Release() const {
 bool Picture::Refill(const Picture& read) const {
     if (_surface || !read._surface || read._width != _width || read._height != _height) return false;
     _surface = std::move(read._surface);
+    _arriving = false;
+    if (_opaque < 0 && read._opaque >= 0) { // found on the worker
+        _opaque = read._opaque;
+        _uniform = read._uniform;
+        _uniformColour = read._uniformColour;
+    }
     return true;
 }
 
+void Picture::StopWaiting(bool readable) const {
+    _arriving = false;
+    if (!readable) _reload = nullptr;
+}
+
 void Picture::Analyse() const {
-    if (_opaque >= 0) return;
+    if (_opaque >= 0 || (_arriving && !_surface)) return; // nothing to go by yet: neither opaque nor uniform
     SDL_Surface* s = Surface();
     if (!s) {
         _opaque = _uniform = 0;
@@ -131,8 +148,9 @@ std::filesystem::path Assets::BundledRoot() { return MYSTERY_ASSET_ROOT; }
 
 std::filesystem::path Assets::BundledRasterRoot() { return MYSTERY_RASTER_ROOT; }
 
-Assets::Assets(std::filesystem::path bundledRoot, std::optional<std::filesystem::path> overlay)
-    : _root(std::move(bundledRoot)), _overlay(std::move(overlay)) {
+Assets::Assets(std::filesystem::path bundledRoot, std::optional<std::filesystem::path> overlay,
+               std::filesystem::path rasterRoot)
+    : _root(std::move(bundledRoot)), _overlay(std::move(overlay)), _rasterRoot(std::move(rasterRoot)) {
     std::error_code ec;
     if (!std::filesystem::is_directory(_root, ec)) Log::Warning("asset root " + _root.string() + " is not a folder");
     if (_overlay && !std::filesystem::is_directory(*_overlay, ec)) {
@@ -157,6 +175,10 @@ Assets::~Assets() {
 
 void Assets::ClearCache() {
     std::lock_guard lock(_mutex);
+    // Their holders read the pixels when they draw them, as nothing will bring them now.
+    for (const auto& [path, picture] : _pictures) {
+        if (picture && picture->Arriving()) picture->StopWaiting(true);
+    }
     _pictures.clear();
     _done.clear();
     _cachedBytes = 0;
@@ -232,13 +254,15 @@ std::optional<std::filesystem::path> Assets::RasterOf(const std::filesystem::pat
     std::error_code ec;
     const std::filesystem::path relative = svg.lexically_relative(_root);
     if (relative.empty() || relative.begin()->string() == "..") return std::nullopt;
-    std::filesystem::path raster = BundledRasterRoot() / relative;
-    raster += ".bmp";
-    const auto rasterTime = std::filesystem::last_write_time(raster, ec);
-    if (ec) return std::nullopt;
     const auto svgTime = std::filesystem::last_write_time(svg, ec);
-    if (ec || rasterTime < svgTime) return std::nullopt;
-    return raster;
+    if (ec) return std::nullopt;
+    for (const std::string& extension : RASTER_EXTENSIONS) {
+        std::filesystem::path raster = _rasterRoot / relative;
+        raster += extension;
+        const auto rasterTime = std::filesystem::last_write_time(raster, ec);
+        if (!ec && rasterTime >= svgTime) return raster;
+    }
+    return std::nullopt;
 }
 
 std::shared_ptr<const Picture> Assets::LoadPicture(const std::string& path) {
@@ -247,9 +271,11 @@ std::shared_ptr<const Picture> Assets::LoadPicture(const std::string& path) {
     Decoded decoded;
     {
         std::unique_lock lock(_mutex);
-        // Decoding ahead already: wait for it rather than decode the same file twice.
-        std::erase_if(_queue, [&](const Ahead& ahead) { return ahead.path == path; });
-        _finished.wait(lock, [&] { return _decoding.empty() || _decoding != path; });
+        if (!_picturesArrive) {
+            // Decoding ahead already: wait for it rather than decode the same file twice.
+            std::erase_if(_queue, [&](const Ahead& ahead) { return ahead.path == path; });
+            _finished.wait(lock, [&] { return _decoding.empty() || _decoding != path; });
+        }
         if (auto done = _done.find(path); done != _done.end()) {
             decoded = std::move(done->second);
             _done.erase(done);
@@ -259,6 +285,12 @@ std::shared_ptr<const Picture> Assets::LoadPicture(const std::string& path) {
         }
     }
     _wake.notify_one(); // the backlog may have room again
+    if (!decoded.picture && _picturesArrive) {
+        if (std::shared_ptr<const Picture> arriving = ArrivingPicture(path)) {
+            _pictures.emplace(path, arriving);
+            return arriving;
+        }
+    }
     if (!decoded.picture) decoded = OpenPicture(path);
     std::shared_ptr<const Picture> picture = decoded.picture;
     Adopt(path, std::move(decoded));
@@ -283,7 +315,7 @@ void Assets::Prefetch(const std::vector<std::string>& paths) {
             if (auto cached = _pictures.find(path); cached != _pictures.end()) {
                 const Picture* picture = cached->second.get();
                 if (!picture || picture->Empty() || !picture->Reloadable() || picture->Resident() ||
-                    picture->HeldByTexture()) {
+                    picture->HeldByTexture() || picture->Arriving()) {
                     continue;
                 }
                 bytes = picture->Bytes();
@@ -295,10 +327,33 @@ void Assets::Prefetch(const std::vector<std::string>& paths) {
 }
 
 void Assets::DropWaitingBut(const std::vector<std::string>& paths) {
+    // What a picture handed out is waiting for stays, and so does what it refills.
     std::erase_if(_done, [&](const auto& item) {
-        return item.second.picture && !item.second.picture->Empty() &&
+        return item.second.picture && !item.second.picture->Empty() && !_pictures.contains(item.first) &&
                std::find(paths.begin(), paths.end(), item.first) == paths.end();
     });
+}
+
+void Assets::SetBeforeDecode(std::function<void(const std::string&)> hook) {
+    std::lock_guard lock(_mutex);
+    _beforeDecode = std::move(hook);
+}
+
+bool Assets::AwaitArrivals(std::chrono::milliseconds limit) {
+    std::vector<std::string> arriving;
+    for (const auto& [path, picture] : _pictures) {
+        if (picture && picture->Arriving()) arriving.push_back(path);
+    }
+    {
+        std::unique_lock lock(_mutex);
+        _finished.wait_for(lock, limit, [&] {
+            return std::all_of(arriving.begin(), arriving.end(),
+                               [&](const std::string& p) { return _done.contains(p); });
+        });
+    }
+    Poll();
+    return std::none_of(_pictures.begin(), _pictures.end(),
+                        [](const auto& item) { return item.second && item.second->Arriving(); });
 }
 
 void Assets::Poll() {
@@ -335,6 +390,8 @@ void Assets::Poll() {
         } else if (cached->second && cached->second->Refill(*decoded.picture)) {
             cached->second->MarkUsed(now);
             refilled += cached->second->Bytes();
+        } else if (cached->second && cached->second->Arriving()) {
+            cached->second->StopWaiting(false); // it did not decode (the warning says why), or not at its size
         }
     }
     {
@@ -368,8 +425,8 @@ void Assets::WorkerLoop() {
         // The next picture is decoded once it fits beside what is in memory (its size read from its file's
         // header first), so that decoding ahead never takes memory past the budget.
         _wake.wait(lock, [this] {
-            return _stopping ||
-                   (!_queue.empty() && (_queue.front().bytes == UNKNOWN_BYTES || Fits(_queue.front().bytes)));
+            return _stopping || (!_queue.empty() && (_queue.front().wanted || _queue.front().bytes == UNKNOWN_BYTES ||
+                                                     Fits(_queue.front().bytes)));
         });
         if (_stopping) return;
         if (_queue.front().bytes == UNKNOWN_BYTES) {
@@ -385,7 +442,9 @@ void Assets::WorkerLoop() {
         _decoding = std::move(_queue.front().path);
         _queue.pop_front();
         const std::string path = _decoding;
+        const std::function<void(const std::string&)> beforeDecode = _beforeDecode;
         lock.unlock();
+        if (beforeDecode) beforeDecode(path);
         Decoded decoded = DecodePicture(path);
         lock.lock();
         _done.emplace(path, std::move(decoded));
@@ -441,9 +500,10 @@ namespace {
 
 std::optional<std::pair<int, int>> HeaderSize(const std::filesystem::path& file);
 
-// Every picture's declared size is checked before its decoder allocates for it (the error says why not).
-Picture::SurfacePtr ReadPixels(const std::filesystem::path& file, bool bmp) {
-    if (bmp) {
+// Every picture's declared size is checked before its decoder allocates for it (the error says why not). A BMP
+// raster of the build has a reader of its own; a PNG one goes through the same decoder as any picture.
+Picture::SurfacePtr ReadPixels(const std::filesystem::path& file, bool raster) {
+    if (raster && file.extension() == ".bmp") {
         if (!HeaderSize(file)) {
             SDL_SetError("%s", "not a raster of a size the game decodes");
             return nullptr;
@@ -490,10 +550,10 @@ std::optional<std::pair<int, int>> HeaderSize(const std::filesystem::path& file)
     return std::pair{static_cast<int>(w), static_cast<int>(h)};
 }
 
-Picture::SurfacePtr ReadSource(const std::filesystem::path& file, bool bmp, const std::filesystem::path& svg) {
-    Picture::SurfacePtr surface = ReadPixels(file, bmp);
+Picture::SurfacePtr ReadSource(const std::filesystem::path& file, bool raster, const std::filesystem::path& svg) {
+    Picture::SurfacePtr surface = ReadPixels(file, raster);
     // A broken raster falls back to the SVG itself.
-    if (!surface && bmp) surface = ReadPixels(svg, false);
+    if (!surface && raster) surface = ReadPixels(svg, false);
     return surface;
 }
 
@@ -510,26 +570,49 @@ std::optional<Assets::Source> Assets::SourceOf(const std::string& path) const {
 
 std::size_t Assets::PeekBytes(const std::string& path) const {
     std::optional<Source> source = SourceOf(path);
-    if (!source || (!source->bmp && source->file.extension() != ".png")) return 0;
+    if (!source || (!source->raster && source->file.extension() != ".png")) return 0;
     std::optional<std::pair<int, int>> size = HeaderSize(source->file);
     return size ? static_cast<std::size_t>(size->first) * size->second * 4 : 0;
 }
 
+namespace {
+
+Picture::Reloader ReaderOf(std::filesystem::path file, bool raster, std::filesystem::path svg) {
+    return [file = std::move(file), raster, svg = std::move(svg)] {
+        Picture::SurfacePtr pixels = ReadSource(file, raster, svg);
+        if (!pixels) Log::Warning("could not decode picture " + file.string() + ": " + IMG_GetError());
+        return pixels;
+    };
+}
+
+} // namespace
+
 Assets::Decoded Assets::OpenPicture(const std::string& path) const {
     std::optional<Source> source = SourceOf(path);
-    if (!source || (!source->bmp && source->file.extension() != ".png")) return DecodePicture(path);
+    if (!source || (!source->raster && source->file.extension() != ".png")) return DecodePicture(path);
     std::optional<std::pair<int, int>> size = HeaderSize(source->file);
     if (!size) return DecodePicture(path);
-    return {std::make_shared<const Picture>(size->first, size->second,
-                                            [s = *source] {
-                                                Picture::SurfacePtr pixels = ReadSource(s.file, s.bmp, s.svg);
-                                                if (!pixels) {
-                                                    Log::Warning("could not decode picture " + s.file.string() + ": " +
-                                                                 IMG_GetError());
-                                                }
-                                                return pixels;
-                                            }),
-            {}};
+    return {
+        std::make_shared<const Picture>(size->first, size->second, ReaderOf(source->file, source->raster, source->svg)),
+        {}};
+}
+
+std::shared_ptr<const Picture> Assets::ArrivingPicture(const std::string& path) {
+    std::optional<Source> source = SourceOf(path);
+    if (!source || (!source->raster && source->file.extension() != ".png")) return nullptr;
+    std::optional<std::pair<int, int>> size = HeaderSize(source->file);
+    if (!size) return nullptr;
+    {
+        std::lock_guard lock(_mutex);
+        // Unless the worker has it in hand already (or done, for the next Poll), it is decoded next.
+        if (path != _decoding && !_done.contains(path)) {
+            std::erase_if(_queue, [&](const Ahead& ahead) { return ahead.path == path; });
+            _queue.push_front({path, static_cast<std::size_t>(size->first) * size->second * 4, true});
+        }
+    }
+    _wake.notify_one();
+    return std::make_shared<const Picture>(
+        size->first, size->second, ReaderOf(source->file, source->raster, source->svg), Picture::Pixels::Arriving);
 }
 
 Assets::Decoded Assets::DecodePicture(const std::string& path) const {
@@ -539,26 +622,26 @@ Assets::Decoded Assets::DecodePicture(const std::string& path) const {
         return {std::make_shared<const Picture>(), "missing picture \"" + path + "\" (no .png or .svg)"};
     }
     std::filesystem::path source = *file;
-    bool bmp = false;
+    bool raster = false;
     if (file->extension() == ".svg") {
-        if (std::optional<std::filesystem::path> raster = RasterOf(*file)) {
-            source = *raster;
-            bmp = true;
+        if (std::optional<std::filesystem::path> rasterFile = RasterOf(*file)) {
+            source = *rasterFile;
+            raster = true;
         }
     }
-    Picture::SurfacePtr surface = ReadPixels(source, bmp);
-    if (!surface && bmp) {
+    Picture::SurfacePtr surface = ReadPixels(source, raster);
+    if (!surface && raster) {
         // A broken raster falls back to the SVG itself, for good.
         source = *file;
-        bmp = false;
-        surface = ReadPixels(source, bmp);
+        raster = false;
+        surface = ReadPixels(source, raster);
     }
     if (!surface) {
         return {std::make_shared<const Picture>(),
                 "could not decode picture " + file->string() + ": " + IMG_GetError()};
     }
     auto picture =
-        std::make_shared<const Picture>(std::move(surface), [source, bmp] { return ReadPixels(source, bmp); });
+        std::make_shared<const Picture>(std::move(surface), [source, raster] { return ReadPixels(source, raster); });
     // Its facts are found here, on the worker when decoding ahead, rather than when it is first drawn.
     (void)picture->Opaque();
     return {std::move(picture), {}};

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -41,14 +42,24 @@ public:
     explicit Picture(SurfacePtr surface);
     /// The same, for pixels that `reload` can read again after Release.
     Picture(SurfacePtr surface, Reloader reload);
-    /// A width x height picture whose pixels `reload` reads when they are first asked for.
-    Picture(int width, int height, Reloader reload);
+    /// Where the pixels of a picture made by size come from at first.
+    enum class Pixels {
+        OnFirstUse, // `reload` reads them when they are first asked for
+        Arriving,   // a worker is decoding them: none until Refill brings them (or StopWaiting), and drawn then
+    };
+    /// A width x height picture whose pixels come later; `reload` reads them (again) when asked for.
+    Picture(int width, int height, Reloader reload, Pixels pixels = Pixels::OnFirstUse);
 
     [[nodiscard]] int Width() const { return _width; }
     [[nodiscard]] int Height() const { return _height; }
     [[nodiscard]] bool Empty() const { return _width == 0; }
-    /// The pixels (read again when they were released), or null when empty.
+    /// The pixels (read again when they were released), or null when empty or still arriving.
     [[nodiscard]] SDL_Surface* Surface() const;
+    /// Its pixels are being decoded on a worker: it draws as nothing until they arrive.
+    [[nodiscard]] bool Arriving() const { return _arriving; }
+    /// Stops waiting for the worker: the pixels are read when first asked for after all, or, when `readable` is
+    /// false (the decode failed), never.
+    void StopWaiting(bool readable) const;
     [[nodiscard]] std::uint64_t Id() const { return _id; }
 
     /// Whether the pixels are in memory now, and whether they may be dropped.
@@ -71,8 +82,8 @@ public:
     /// when none holds them.
     void HoldByTexture(int delta) const { _textureHolds += delta; }
     [[nodiscard]] bool HeldByTexture() const { return _textureHolds > 0; }
-    /// Takes over the pixels of `read` (its file read again) when this one has released its own and they have
-    /// the same size; true when it did.
+    /// Takes over the pixels of `read` (its file read again, or decoded while this one was arriving) when this
+    /// one has none and they have the same size; true when it did.
     bool Refill(const Picture& read) const;
 
 private:
@@ -83,6 +94,7 @@ private:
     int _height = 0;
     mutable std::int64_t _lastUse = 0;
     mutable int _textureHolds = 0;
+    mutable bool _arriving = false;
     // Found once from the pixels: -1 not yet, 0 no, 1 yes.
     mutable int _opaque = -1;
     mutable int _uniform = -1;
@@ -99,20 +111,33 @@ class Assets {
 public:
     /// The asset root of this build.
     [[nodiscard]] static std::filesystem::path BundledRoot();
-    /// Where the build keeps the bundled SVG art rasterised (raster/<path>.svg.bmp).
+    /// Where the build keeps the bundled SVG art rasterised (raster/<path>.svg.bmp, or .svg.png when built with
+    /// MYSTERY_RASTER_FORMAT=png; either is read).
     [[nodiscard]] static std::filesystem::path BundledRasterRoot();
 
+    /// `rasterRoot` stands in for BundledRasterRoot (a benchmark's own rasters).
     explicit Assets(std::filesystem::path bundledRoot = BundledRoot(),
-                    std::optional<std::filesystem::path> overlay = {});
+                    std::optional<std::filesystem::path> overlay = {},
+                    std::filesystem::path rasterRoot = BundledRasterRoot());
     ~Assets();
     Assets(const Assets&) = delete;
     Assets& operator=(const Assets&) = delete;
 
     /// The picture at `path` + ".png" or + ".svg", cached by path. Missing or undecodable: one warning and an
-    /// empty picture (also cached, so the warning is not repeated). A picture being decoded ahead is waited for;
-    /// one not decoded ahead whose file's header gives its size has its pixels read when they are first asked
-    /// for (a screen's pictures are then read one at a time as they are uploaded, not all at once).
+    /// empty picture (also cached, so the warning is not repeated). One whose file's header gives its size and
+    /// that is not decoded yet: with SetPicturesArrive, a picture of that size whose pixels arrive from the worker
+    /// (first in its queue, whatever the budget) at a later Poll, so that no frame waits for a decode; without,
+    /// a picture being decoded ahead is waited for, and any other has its pixels read when first asked for.
     [[nodiscard]] std::shared_ptr<const Picture> LoadPicture(const std::string& path);
+    /// Whether LoadPicture hands out pictures whose pixels arrive later (the game's frames) or reads them on the
+    /// caller's thread (tools, and by default).
+    void SetPicturesArrive(bool arrive) { _picturesArrive = arrive; }
+    /// Waits, at most `limit`, until every picture handed out still arriving is decoded, then Polls; true when
+    /// none is left arriving. For what must show the whole frame now (a screenshot), never for a frame.
+    bool AwaitArrivals(std::chrono::milliseconds limit);
+    /// Called on the worker before each decode, with the picture's path (a test holds a decode with it). Set it
+    /// before anything is decoded ahead.
+    void SetBeforeDecode(std::function<void(const std::string&)> hook);
     /// A picture from encoded bytes (a download); `source` names it in the warning when they do not
     /// decode or declare more than maxPixels (PictureBounds.h), which gives an empty picture.
     [[nodiscard]] static std::shared_ptr<const Picture>
@@ -122,8 +147,8 @@ public:
     /// read again. The worker decodes only while what it adds keeps the pictures in memory within the budget
     /// of TrimPictures; a request that finds no room drops what earlier ones decoded and nobody asked for yet.
     void Prefetch(const std::vector<std::string>& paths);
-    /// Logs what the worker could not read and gives cached pictures their pixels read again; new pictures
-    /// wait for the LoadPicture that needs them. Once a frame.
+    /// Logs what the worker could not read and gives cached pictures their pixels read again or arriving; new
+    /// pictures wait for the LoadPicture that needs them. Once a frame.
     void Poll();
     /// Pictures queued or being decoded ahead.
     [[nodiscard]] std::size_t Pending() const;
@@ -181,6 +206,7 @@ private:
     struct Ahead {
         std::string path;
         std::size_t bytes;
+        bool wanted = false; // a picture handed out is waiting for it: decoded first, whatever the budget
     };
     static constexpr std::size_t UNKNOWN_BYTES = SIZE_MAX;
     /// Thread-safe: touches no state of this object but the immutable roots.
@@ -188,7 +214,7 @@ private:
     /// Where the pixels of a picture come from: a PNG, an SVG, or the build's raster of an SVG.
     struct Source {
         std::filesystem::path file;
-        bool bmp = false;
+        bool raster = false;
         std::filesystem::path svg; // for a raster, what to read when the raster is broken
     };
     [[nodiscard]] std::optional<Source> SourceOf(const std::string& path) const;
@@ -196,6 +222,9 @@ private:
     [[nodiscard]] std::size_t PeekBytes(const std::string& path) const;
     /// The picture at `path` with its pixels read on first use when its header gives its size, else decoded now.
     [[nodiscard]] Decoded OpenPicture(const std::string& path) const;
+    /// The picture at `path` with its pixels arriving from the worker, queued first; null when its file's header
+    /// does not give its size.
+    [[nodiscard]] std::shared_ptr<const Picture> ArrivingPicture(const std::string& path);
     [[nodiscard]] std::optional<std::filesystem::path> ResolveQuiet(const std::string& path,
                                                                     const std::vector<std::string>& extensions) const;
     /// The build's raster of a bundled SVG, when it is there and not older than the SVG.
@@ -211,6 +240,7 @@ private:
 
     std::filesystem::path _root;
     std::optional<std::filesystem::path> _overlay;
+    std::filesystem::path _rasterRoot;
     std::filesystem::path _realRoot;    // every link resolved; empty when the folder is not there
     std::filesystem::path _realOverlay; // the same for the overlay
     bool _rootIsBundled = false;
@@ -234,6 +264,8 @@ private:
     std::size_t _budget = DEFAULT_BUDGET_BYTES;
     std::size_t _cachedBytes = 0; // pixels of cached pictures in memory, as the main thread last counted them
     bool _stopping = false;
+    bool _picturesArrive = false;
+    std::function<void(const std::string&)> _beforeDecode;
     std::thread _worker;
     std::string _settingsEdition;
 };

@@ -51,7 +51,7 @@ bool Audio::Open() {
         }
         _ownsAudioSubsystem = true;
     }
-    Mix_Init(MIX_INIT_OGG);
+    // No decoder is started here: a clip's own is, when the first clip of its kind is loaded (NeedDecoderOf).
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         Log::Warning(std::string("no audio (could not open the device: ") + Mix_GetError() + "); playing silently");
         Mix_Quit();
@@ -103,6 +103,7 @@ const Entry* Audio::FindLoaded(std::map<std::string, Entry>& cache, const std::s
     if (inserted) {
         std::optional<std::filesystem::path> file = SoundFile(name);
         entry.found = file.has_value();
+        if (file && _open) NeedDecoderOf(*file);
         std::error_code ec;
         if constexpr (std::is_same_v<Entry, Clip>) {
             entry.streamed = file && std::filesystem::file_size(*file, ec) > STREAM_FROM_BYTES;
@@ -124,6 +125,13 @@ const Entry* Audio::FindLoaded(std::map<std::string, Entry>& cache, const std::s
         }
     }
     return entry.found ? &entry : nullptr;
+}
+
+void Audio::NeedDecoderOf(const std::filesystem::path& file) {
+    // WAV is SDL's own; the others are the mixer's optional decoders.
+    if (file.extension() == ".ogg" && (Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+        Log::Warning(std::string("no Ogg decoder for ") + file.string() + ": " + Mix_GetError());
+    }
 }
 
 const Audio::Clip* Audio::FindClip(const std::string& name) {

@@ -132,6 +132,8 @@ private:
     const Track* FindTrack(const std::string& name);
     template <typename Entry, typename Load>
     const Entry* FindLoaded(std::map<std::string, Entry>& cache, const std::string& name, const char* kind, Load load);
+    /// Starts the mixer's decoder for the kind of `file` (a warning when this build has none).
+    void NeedDecoderOf(const std::filesystem::path& file);
     [[nodiscard]] std::optional<std::filesystem::path> SoundFile(const std::string& name);
     void Start(int id, Playback& playback);
     void Halt(Playback& playback);

@@ -1,8 +1,11 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/World.h"
 
 using engine::AudioSource;
 
@@ -15,7 +18,7 @@ COMPONENT_CLASS(AudioSource, b) {
 namespace engine {
 
 Audio* AudioSource::WorldAudio() const {
-    Engine* world = GetWorld();
+    WorldBase* world = GetWorldBase();
     return world ? world->GetServices().audio : nullptr;
 }
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "engine/input/PointerEvents.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/PointerEvents.h"
 
 namespace engine {
 

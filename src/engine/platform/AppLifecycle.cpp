@@ -1,9 +1,9 @@
 #include "engine/platform/AppLifecycle.h"
 
-#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ void AppLifecycle::Pause() {
     if (_paused || QuitRequested()) return;
     _paused = true;
     Log::Info("app paused");
-    _world.GetInput().CancelPointer();
+    if (Input* input = _world.Part<Input>()) input->CancelPointer();
     NotifyScene([](IApplicationPauseHandler& h) { h.OnApplicationPause(true); });
     _pauseListeners.Notify(true);
 }

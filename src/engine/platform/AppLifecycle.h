@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class Engine;
+class WorldBase;
 class Node;
 
 /// Implemented by components that react to the app going to the background and coming back, and to
@@ -25,7 +25,7 @@ public:
 class AppLifecycle {
 public:
     /// The lifecycle of one world: its scene's handlers are called, its input's held touch is cancelled.
-    explicit AppLifecycle(Engine& world) : _world(world) {}
+    explicit AppLifecycle(WorldBase& world) : _world(world) {}
     AppLifecycle(const AppLifecycle&) = delete;
     AppLifecycle& operator=(const AppLifecycle&) = delete;
 
@@ -50,7 +50,7 @@ public:
     void Reset();
 
 private:
-    Engine& _world;
+    WorldBase& _world;
     bool _paused = false;
     bool _quit = false;
     bool _quitAsked = false;

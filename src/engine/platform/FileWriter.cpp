@@ -16,9 +16,13 @@ FileWriter::~FileWriter() {
 }
 
 void FileWriter::Write(std::string bytes) {
+    Write([bytes = std::move(bytes)]() mutable { return std::move(bytes); });
+}
+
+void FileWriter::Write(std::function<std::string()> make) {
     {
         std::lock_guard lock(_mutex);
-        _pending = std::move(bytes);
+        _pending = std::move(make);
     }
     _wake.notify_one();
 }
@@ -39,11 +43,11 @@ void FileWriter::Run() {
     for (;;) {
         _wake.wait(lock, [this] { return _pending || _stopping; });
         if (!_pending) break; // stopping, nothing left
-        std::string bytes = std::move(*_pending);
-        _pending.reset();
+        std::function<std::string()> make = std::move(_pending);
+        _pending = nullptr;
         _writing = true;
         lock.unlock();
-        const bool ok = WriteFileAtomic(_file, bytes);
+        const bool ok = WriteFileAtomic(_file, make());
         lock.lock();
         _writing = false;
         _lastOk = ok;

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ public:
 
     /// Hands over the file's next contents; a write still waiting is replaced by them.
     void Write(std::string bytes);
+    /// The same for contents that `make` gives on the writer's thread, when their turn comes (never, when newer
+    /// ones replace them first).
+    void Write(std::function<std::string()> make);
     /// Returns once everything handed over is written (or has failed, which WriteFileAtomic logs); true when the
     /// last write succeeded.
     bool Flush();
@@ -34,7 +38,7 @@ private:
     mutable std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _idle;
-    std::optional<std::string> _pending;
+    std::function<std::string()> _pending; // empty: nothing waiting
     bool _writing = false;
     bool _stopping = false;
     bool _lastOk = true;

@@ -5,11 +5,11 @@
 
 #include <SDL.h>
 
-#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/platform/AppLifecycle.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -65,14 +65,20 @@ void Platform::PumpEvents() {
         HandleEvent(event);
 }
 
-std::function<void()> Platform::InputStage(Engine& engine, PointerDispatcher& dispatcher) {
+std::function<void()> Platform::InputStage(WorldBase& engine, PointerDispatcher& dispatcher) {
     _world = &engine;
     return [this, &engine, &dispatcher] {
         PumpEvents();
-        engine.GetInput().BeginFrame();
-        dispatcher.ProcessFrame(&engine.Scene(), engine.GetInput());
+        Input* input = engine.Part<Input>();
+        if (!input) return;
+        input->BeginFrame();
+        dispatcher.ProcessFrame(engine.SceneOrNull(), *input);
     };
 }
+
+AppLifecycle* Platform::Lifecycle() const { return _world ? _world->Part<AppLifecycle>() : nullptr; }
+
+Input* Platform::WorldInput() const { return _world ? _world->Part<Input>() : nullptr; }
 
 void Platform::HandleEvent(const SDL_Event& event) {
     if (_hook && _hook(event)) return;
@@ -80,36 +86,36 @@ void Platform::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
-        _world->GetLifecycle().RequestQuit();
+        if (AppLifecycle* lifecycle = Lifecycle()) lifecycle->RequestQuit();
         return;
     case SDL_APP_WILLENTERBACKGROUND:
-        _world->GetLifecycle().Pause();
+        if (AppLifecycle* lifecycle = Lifecycle()) lifecycle->Pause();
         return;
     case SDL_APP_DIDENTERFOREGROUND:
-        _world->GetLifecycle().Resume();
+        if (AppLifecycle* lifecycle = Lifecycle()) lifecycle->Resume();
         return;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
-            _world->GetLifecycle().Pause();
+            if (AppLifecycle* lifecycle = Lifecycle()) lifecycle->Pause();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
-            _world->GetLifecycle().Resume();
+            if (AppLifecycle* lifecycle = Lifecycle()) lifecycle->Resume();
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            _world->GetLifecycle().RequestQuit();
+            if (AppLifecycle* lifecycle = Lifecycle()) lifecycle->RequestQuit();
             break;
         case SDL_WINDOWEVENT_LEAVE:
-            _world->GetInput().PointerLeft();
+            if (Input* input = WorldInput()) input->PointerLeft();
             break;
         default:
             break;
         }
         return;
     default:
-        _world->GetInput().HandleSdlEvent(event);
+        if (Input* input = WorldInput()) input->HandleSdlEvent(event);
         return;
     }
 }

@@ -7,7 +7,9 @@ union SDL_Event;
 
 namespace engine {
 
-class Engine;
+class AppLifecycle;
+class Input;
+class WorldBase;
 class PointerDispatcher;
 
 /// SDL start-up and the event pump. Headless runs use SDL's dummy video and audio drivers, so they
@@ -45,12 +47,15 @@ public:
 
     /// The engine's input stage: pump the events (when started), apply the frame's input, dispatch the
     /// pointer events to the engine's scene. Install it with Engine::SetInputStage.
-    [[nodiscard]] std::function<void()> InputStage(Engine& engine, PointerDispatcher& dispatcher);
+    [[nodiscard]] std::function<void()> InputStage(WorldBase& engine, PointerDispatcher& dispatcher);
     /// The world whose input and lifecycle the events go to (InputStage sets it); events without one are dropped.
-    void SetWorld(Engine* world) { _world = world; }
+    void SetWorld(WorldBase* world) { _world = world; }
 
 private:
-    Engine* _world = nullptr;
+    WorldBase* _world = nullptr;
+
+    [[nodiscard]] AppLifecycle* Lifecycle() const;
+    [[nodiscard]] Input* WorldInput() const;
     bool _headless = false;
     bool _started = false;
     std::string _error;

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/WidgetDrawTree.h"
 
 namespace engine {
 namespace {
@@ -118,7 +119,7 @@ bool Window::Open() {
             if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) textureFormat = SDL_PIXELFORMAT_RGBA32;
         }
     }
-    _windowDraw = std::make_unique<Renderer>(_renderer, textureFormat);
+    _windowDraw = std::make_unique<Renderer>(_renderer, WidgetDrawTree::Shared(), textureFormat);
     return true;
 }
 
@@ -328,7 +329,7 @@ bool Window::MakeOffscreen() {
         _offscreen = nullptr;
         return false;
     }
-    _offscreenDraw = std::make_unique<Renderer>(_offscreenRenderer, SDL_PIXELFORMAT_ABGR8888);
+    _offscreenDraw = std::make_unique<Renderer>(_offscreenRenderer, WidgetDrawTree::Shared(), SDL_PIXELFORMAT_ABGR8888);
     _offscreenDraw->SetTargetSurface(_offscreen);
     return true;
 }

@@ -11,11 +11,8 @@
 #endif
 
 #include "engine/assets/Assets.h"
+#include "engine/render/DrawTree.h"
 #include "engine/scene/Node.h"
-#include "engine/widgets/Canvas.h"
-#include "engine/widgets/CanvasGroup.h"
-#include "engine/widgets/Graphic.h"
-#include "engine/widgets/RectMask.h"
 
 namespace engine {
 namespace {
@@ -90,31 +87,31 @@ CanvasPlacement CanvasPlacement::Fit(int width, int height) {
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);
     CanvasPlacement p;
-    p.scale = std::min(w / Canvas::DESIGN_WIDTH, h / Canvas::DESIGN_HEIGHT);
+    p.scale = std::min(w / DesignCanvas::WIDTH, h / DesignCanvas::HEIGHT);
     if (p.scale <= 0) p.scale = 1;
-    p.left = (w - Canvas::DESIGN_WIDTH * p.scale) / 2;
-    p.top = (h - Canvas::DESIGN_HEIGHT * p.scale) / 2;
+    p.left = (w - DesignCanvas::WIDTH * p.scale) / 2;
+    p.top = (h - DesignCanvas::HEIGHT * p.scale) / 2;
     return p;
 }
 
 Vec2 CanvasPlacement::ToPixels(Vec2 canvas) const {
-    return {left + (canvas.x + Canvas::DESIGN_WIDTH / 2) * scale, top + (Canvas::DESIGN_HEIGHT / 2 - canvas.y) * scale};
+    return {left + (canvas.x + DesignCanvas::WIDTH / 2) * scale, top + (DesignCanvas::HEIGHT / 2 - canvas.y) * scale};
 }
 
 Vec2 CanvasPlacement::ToCanvas(Vec2 pixels) const {
-    return {(pixels.x - left) / scale - Canvas::DESIGN_WIDTH / 2, Canvas::DESIGN_HEIGHT / 2 - (pixels.y - top) / scale};
+    return {(pixels.x - left) / scale - DesignCanvas::WIDTH / 2, DesignCanvas::HEIGHT / 2 - (pixels.y - top) / scale};
 }
 
 SDL_Rect CanvasPlacement::PixelRect() const {
     const int x0 = static_cast<int>(std::lround(left));
     const int y0 = static_cast<int>(std::lround(top));
-    const int x1 = static_cast<int>(std::lround(left + Canvas::DESIGN_WIDTH * scale));
-    const int y1 = static_cast<int>(std::lround(top + Canvas::DESIGN_HEIGHT * scale));
+    const int x1 = static_cast<int>(std::lround(left + DesignCanvas::WIDTH * scale));
+    const int y1 = static_cast<int>(std::lround(top + DesignCanvas::HEIGHT * scale));
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Renderer::Renderer(SDL_Renderer* renderer, std::uint32_t textureFormat)
-    : _renderer(renderer), _textures(renderer, textureFormat),
+Renderer::Renderer(SDL_Renderer* renderer, const DrawTree& tree, std::uint32_t textureFormat)
+    : _renderer(renderer), _tree(tree), _textures(renderer, textureFormat),
       _format(textureFormat ? textureFormat : static_cast<std::uint32_t>(SDL_PIXELFORMAT_ARGB8888)) {}
 
 Renderer::~Renderer() {
@@ -136,11 +133,7 @@ void Renderer::Render(Node* root, const CanvasPlacement& placement, Node* overla
 
 void Renderer::DrawSurface(Node& root) {
     // A tree without a canvas is drawn as one, so that what the pointer can hit is what shows.
-    std::vector<Node*> surfaces;
-    for (Canvas* canvas : Canvas::InDrawOrder(root)) {
-        canvas->DriveRect();
-        surfaces.push_back(canvas->GetNode());
-    }
+    std::vector<Node*> surfaces = _tree.Surfaces(root);
     if (surfaces.empty()) surfaces.push_back(&root);
     for (Node* node : surfaces) {
         _clip = _placement.PixelRect();
@@ -150,14 +143,13 @@ void Renderer::DrawSurface(Node& root) {
 
 void Renderer::DrawNode(const Node& node, const Affine& world, float alpha) {
     if (!node.ActiveSelf()) return;
-    if (auto* group = node.GetComponent<CanvasGroup>(); group && group->Enabled()) {
-        alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
-    }
+    alpha = _tree.GroupAlpha(node, alpha);
     if (alpha <= 0) return; // nothing below can show
 
     for (const auto& component : node.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (!graphic || !graphic->Enabled()) continue;
+        if (!component->Enabled()) continue;
+        auto* graphic = dynamic_cast<Drawable*>(component.get());
+        if (!graphic) continue;
         // Outside the clip nothing is resolved: no picture decoded, no text laid out.
         if (OutsideClip(graphic->CullRect(), world)) {
             ++_stats.culled;
@@ -169,7 +161,7 @@ void Renderer::DrawNode(const Node& node, const Affine& world, float alpha) {
     if (node.ChildCount() == 0) return;
 
     const SDL_Rect saved = _clip;
-    const bool clips = RectMask::Clips(node);
+    const bool clips = _tree.Clips(node);
     if (clips) {
         const SDL_Rect inner = Intersect(_clip, PixelBounds(node.LocalRect(), world));
         if (inner.w <= 0 || inner.h <= 0) return;
@@ -245,6 +237,8 @@ void Renderer::DrawPicture(const std::shared_ptr<const Picture>& picture, const 
                            const Affine& world, Color color) {
     if (color.a <= 0 || local.w == 0 || local.h == 0) return;
     const bool textured = picture && !picture->Empty();
+    // Still being decoded: drawn from the frame its pixels arrive in (a new draw, so that frame is presented).
+    if (textured && picture->Arriving()) return;
     // Local y points up while uv y points down: the top edge of the rect samples uv.y.
     const Vec2 corners[4] = {{local.x, local.y + local.h},
                              {local.x + local.w, local.y + local.h},

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class DrawTree;
 class Node;
 class Picture;
 
@@ -36,10 +37,11 @@ struct ColoredQuad {
     Color color;
 };
 
-/// Draws the live tree through one SDL renderer. Canvases are drawn by sortingOrder (tree order among
-/// equals; a tree without any canvas is drawn as one); inside a canvas, a node's graphics are drawn before its
-/// children, children in order. Inactive nodes and disabled graphics are skipped; CanvasGroup alphas multiply down the
-/// tree; RectMask and scroll view viewports clip their descendants to their axis-aligned bounds.
+/// Draws the live tree through one SDL renderer. The surfaces the tree names (its canvases, by sortingOrder and
+/// tree order among equals; a tree without any is drawn as one) are drawn in turn; inside one, a node's drawables
+/// are drawn before its children, children in order. Inactive nodes and disabled drawables are skipped; group
+/// alphas multiply down the tree; a node that clips clips its descendants to its axis-aligned bounds. What is a
+/// surface, a group or a clip the tree says (DrawTree, answered by the widgets).
 ///
 /// A frame is first written down as a list of draws (Render), then sent to SDL (Submit). The list of the last
 /// submitted frame is kept by its signature, so a caller can leave out a frame in which nothing changed
@@ -58,7 +60,7 @@ public:
     };
 
     /// textureFormat: the SDL_PIXELFORMAT_* textures are kept in (one the target blends from fast); 0: SDL's.
-    explicit Renderer(SDL_Renderer* renderer, std::uint32_t textureFormat = 0);
+    Renderer(SDL_Renderer* renderer, const DrawTree& tree, std::uint32_t textureFormat = 0);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -126,6 +128,7 @@ private:
     };
 
     SDL_Renderer* _renderer;
+    const DrawTree& _tree;
     TextureCache _textures;
     CanvasPlacement _placement;
     SDL_Rect _clip{};

@@ -1,10 +1,9 @@
 #include "engine/scene/Component.h"
 
-#include "engine/Engine.h"
-#include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -16,22 +15,12 @@ Component::~Component() = default;
 
 Engine* Component::GetWorld() const { return _node ? _node->GetWorld() : nullptr; }
 
+WorldBase* Component::GetWorldBase() const { return _node ? _node->GetWorldBase() : nullptr; }
+
 const Services& Component::GetServices() const {
     static const Services none; // never written: what a component outside a world sees
-    if (Engine* world = GetWorld()) return world->GetServices();
+    if (WorldBase* world = GetWorldBase()) return world->GetServices();
     return none;
-}
-
-TweenManager& Component::Tweens() const {
-    if (Engine* world = GetWorld()) return world->GetTweens();
-    if (_node) return _node->DetachedTweens();
-    // Not on a node yet: nothing it makes can play, so it gets a manager of its own that never runs.
-    if (!_orphanTweens) {
-        Log::Error("Tweens() on a " + (_className.empty() ? std::string("component") : _className) +
-                   " that is on no node; its tweens never play");
-        _orphanTweens = std::make_unique<TweenManager>(nullptr);
-    }
-    return *_orphanTweens;
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -13,6 +13,7 @@ class Node;
 class Routine;
 class TweenManager;
 struct Services;
+class WorldBase;
 class RoutineHandle;
 
 /// Behaviour attached to a node. Lifecycle, as a game engine runs it:
@@ -33,9 +34,11 @@ public:
     [[nodiscard]] Node* GetNode() const { return _node; }
     /// The world of this component's tree, or null outside one.
     [[nodiscard]] Engine* GetWorld() const;
+    /// The same world as the engine's rooms below it reach it.
+    [[nodiscard]] WorldBase* GetWorldBase() const;
     /// The world's platform services; all absent (null) outside a world.
     [[nodiscard]] const Services& GetServices() const;
-    /// The world's tweens (a manager that never plays, for a component outside any world).
+    /// The world's tweens (a manager that never plays, for a component outside any world). (TweenManager.cpp)
     [[nodiscard]] TweenManager& Tweens() const;
     /// The name the class was registered (or created) under; "" for unregistered classes.
     [[nodiscard]] const std::string& ClassName() const { return _className; }
@@ -90,7 +93,7 @@ private:
     bool _live = false; // OnEnable delivered and OnDisable not yet
     bool _destroyed = false;
     LifeToken<Component> _life{this};
-    mutable std::unique_ptr<TweenManager> _orphanTweens; // only for Tweens() on a component without a node
+    mutable std::shared_ptr<TweenManager> _orphanTweens; // only for Tweens() on a component without a node
 
     // Lifecycle driving, called by Node.
     void RefreshLive();

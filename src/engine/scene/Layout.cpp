@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {

@@ -5,17 +5,17 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
 /// What a tree keeps at its root: nodes and components wait here for the end of the frame.
 struct TreeState {
     Engine* world = nullptr;
+    WorldBase* base = nullptr;
     std::vector<WeakRef<Node>> destroyQueue;
     std::vector<std::unique_ptr<Component>> removed;
     std::size_t lastPassSize = 0;
-    std::unique_ptr<TweenManager> detachedTweens;
+    std::shared_ptr<TweenManager> detachedTweens; // made by the tween room, which knows the type
 };
 
 TreeState& Node::Tree() {
@@ -31,10 +31,21 @@ Engine* Node::GetWorld() const {
     return n->_tree ? n->_tree->world : nullptr;
 }
 
-TweenManager& Node::DetachedTweens() {
-    TreeState& tree = Tree();
-    if (!tree.detachedTweens) tree.detachedTweens = std::make_unique<TweenManager>(nullptr);
-    return *tree.detachedTweens;
+WorldBase* Node::GetWorldBase() const {
+    const Node* n = this;
+    while (n->_parent)
+        n = n->_parent;
+    return n->_tree ? n->_tree->base : nullptr;
+}
+
+std::shared_ptr<TweenManager>& Node::DetachedTweensSlot() { return Tree().detachedTweens; }
+
+bool IsBeingDestroyed(const Node& node) {
+    if (node.IsLive()) return false; // marking a node takes its whole subtree out of the live tree
+    for (const Node* n = &node; n; n = n->Parent()) {
+        if (n->IsPendingDestroy()) return true;
+    }
+    return false;
 }
 
 Node::Node(std::string name) : _name(std::move(name)) {}
@@ -170,8 +181,9 @@ std::string Node::Path() const {
     return path;
 }
 
-void Node::MakeWorldRoot(Engine* world) {
+void Node::MakeWorldRoot(Engine* world, WorldBase* base) {
     Tree().world = world;
+    Tree().base = base;
     _worldRoot = true;
     RefreshHierarchy();
 }

@@ -15,6 +15,7 @@ namespace engine {
 
 class Engine;
 class TweenManager;
+class WorldBase;
 struct TreeState;
 
 /// A node of the scene tree: a name, owned children in order, owned components, an active flag and a
@@ -69,11 +70,14 @@ public:
     [[nodiscard]] std::string Path() const;
     /// Marks this node as the root of the live tree of `world`: its components start receiving lifecycle
     /// calls. A test may make a world root without an engine (world null): nothing is scheduled then.
-    void MakeWorldRoot(Engine* world = nullptr);
+    /// `base` is the same world as the engine's rooms see it.
+    void MakeWorldRoot(Engine* world = nullptr, WorldBase* base = nullptr);
     /// The world this node's tree belongs to (through its root), or null for a detached tree or a root
     /// made without an engine.
     [[nodiscard]] Engine* GetWorld() const;
-    /// Tweens made for a tree outside any world go here and never play.
+    /// The same world as the engine's rooms below it reach it.
+    [[nodiscard]] WorldBase* GetWorldBase() const;
+    /// Tweens made for a tree outside any world go here and never play. (TweenManager.cpp)
     [[nodiscard]] TweenManager& DetachedTweens();
     [[nodiscard]] bool IsLive() const { return _live; }
     /// One update pass over this live subtree, in tree order: Start for every active and enabled component
@@ -175,6 +179,8 @@ private:
     std::unique_ptr<TreeState> _tree; // kept by a root: its destroy queue, its world
 
     [[nodiscard]] TreeState& Tree();
+    /// Where the tree keeps its detached tweens (DetachedTweens makes them).
+    [[nodiscard]] std::shared_ptr<TweenManager>& DetachedTweensSlot();
     void QueueDestroy(Node& queueRoot);
 
     // Recomputes activity and liveness here and below, then fires the lifecycle calls that changed; the
@@ -190,5 +196,9 @@ private:
 
 /// Copies a template under a parent (the copy goes live with the parent).
 Node* Instantiate(const Node& source, Node* parent);
+
+/// True when the node or one of its ancestors is marked for destruction at the end of the frame: timers
+/// and tweens treat it as gone already.
+[[nodiscard]] bool IsBeingDestroyed(const Node& node);
 
 } // namespace engine

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -283,18 +283,18 @@ void RoutineRunner::Shutdown() {
 // --- Component's routines ---
 
 RoutineHandle Component::StartRoutine(const std::string& name, Routine routine) {
-    if (Engine* engine = GetWorld()) return engine->GetRoutines().Start(*this, name, std::move(routine));
+    if (WorldBase* engine = GetWorldBase()) return engine->GetRoutines().Start(*this, name, std::move(routine));
     Log::Warning("StartRoutine(\"" + name + "\") on " + (GetNode() ? GetNode()->Path() : std::string("a component")) +
                  ": no engine is running; the routine is not started");
     return {};
 }
 
 void Component::StopRoutine(const std::string& name) {
-    if (Engine* engine = GetWorld()) engine->GetRoutines().Stop(*this, name);
+    if (WorldBase* engine = GetWorldBase()) engine->GetRoutines().Stop(*this, name);
 }
 
 void Component::StopAllRoutines() {
-    if (Engine* engine = GetWorld()) engine->GetRoutines().StopAll(*this);
+    if (WorldBase* engine = GetWorldBase()) engine->GetRoutines().StopAll(*this);
 }
 
 } // namespace engine

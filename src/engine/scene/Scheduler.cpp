@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -131,7 +131,7 @@ void Scheduler::RunDue() {
 namespace {
 
 Scheduler* SchedulerFor(const Component& c, std::string_view method, const char* what) {
-    if (Engine* engine = c.GetWorld()) return &engine->GetScheduler();
+    if (WorldBase* engine = c.GetWorldBase()) return &engine->GetScheduler();
     const Node* node = c.GetNode();
     Log::Warning(std::string(what) + "(\"" + std::string(method) + "\") on " +
                  (node ? node->Path() : std::string("a component without a node")) + ": no engine is running");
@@ -145,15 +145,15 @@ void Component::Invoke(const std::string& method, float delaySeconds, std::funct
 }
 
 void Component::CancelInvoke(const std::string& method) {
-    if (Engine* engine = GetWorld()) engine->GetScheduler().CancelInvoke(*this, method);
+    if (WorldBase* engine = GetWorldBase()) engine->GetScheduler().CancelInvoke(*this, method);
 }
 
 void Component::CancelInvoke() {
-    if (Engine* engine = GetWorld()) engine->GetScheduler().CancelInvoke(*this);
+    if (WorldBase* engine = GetWorldBase()) engine->GetScheduler().CancelInvoke(*this);
 }
 
 bool Component::IsInvoking(const std::string& method) const {
-    Engine* engine = GetWorld();
+    WorldBase* engine = GetWorldBase();
     return engine && engine->GetScheduler().IsInvoking(*this, method);
 }
 

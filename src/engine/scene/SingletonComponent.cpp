@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scheduler.h"
 
 namespace singleton_detail {
 
@@ -20,7 +20,7 @@ std::string TypeName(std::type_index type) {
 
 void DestroySoon(engine::Component& component) {
     component.SetEnabled(false);
-    engine::Engine* running = component.GetWorld();
+    engine::WorldBase* running = component.GetWorldBase();
     if (!running) return; // no frame loop to run the removal: it stays disabled
     running->GetScheduler().Invoke("DestroyDuplicate", 0, [ref = component.Ref()] {
         engine::Component* duplicate = ref.Get();
@@ -28,9 +28,9 @@ void DestroySoon(engine::Component& component) {
     });
 }
 
-engine::Node* Scene(engine::Engine* world) { return world ? world->SceneOrNull() : nullptr; }
+engine::Node* Scene(engine::WorldBase* world) { return world ? world->SceneOrNull() : nullptr; }
 
-engine::WeakRef<engine::Component>* Slot(engine::Engine* world, std::type_index type) {
+engine::WeakRef<engine::Component>* Slot(engine::WorldBase* world, std::type_index type) {
     return world ? &world->SingletonSlot(type) : nullptr;
 }
 

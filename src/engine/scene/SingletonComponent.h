@@ -8,10 +8,7 @@
 #include "engine/base/WeakRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
-
-namespace engine {
-class Engine;
-}
+#include "engine/scene/World.h"
 
 namespace singleton_detail {
 
@@ -21,9 +18,9 @@ namespace singleton_detail {
 /// any lifecycle call that may be running on it.
 void DestroySoon(engine::Component& component);
 /// The live tree of `world`, or null when there is none (no world, or one tearing its scene down).
-[[nodiscard]] engine::Node* Scene(engine::Engine* world);
+[[nodiscard]] engine::Node* Scene(engine::WorldBase* world);
 /// The world's slot for the instance of `type`; null without a world.
-[[nodiscard]] engine::WeakRef<engine::Component>* Slot(engine::Engine* world, std::type_index type);
+[[nodiscard]] engine::WeakRef<engine::Component>* Slot(engine::WorldBase* world, std::type_index type);
 
 } // namespace singleton_detail
 
@@ -38,7 +35,7 @@ template <class T> class SingletonComponent : public engine::Component {
 public:
     /// The stored instance; when there is none, the first T in the world's live tree becomes it. Null, with
     /// an error line, when no node has a T.
-    [[nodiscard]] static T* Instance(engine::Engine* world) {
+    [[nodiscard]] static T* Instance(engine::WorldBase* world) {
         T* found = Find(world);
         if (!found) {
             engine::Log::Error(singleton_detail::TypeName(typeid(T)) + "がアタッチされているノードがありません");
@@ -46,11 +43,13 @@ public:
         return found;
     }
     /// The instance in the world of `from`.
-    [[nodiscard]] static T* Instance(const engine::Component& from) { return Instance(from.GetWorld()); }
-    [[nodiscard]] static T* Instance(const engine::Node& from) { return Instance(from.GetWorld()); }
+    /// The instance in a world handed as the world itself (Engine*): where the caller sees what it is.
+    [[nodiscard]] static T* Instance(engine::Engine* world) { return Instance(engine::AsWorldBase(world)); }
+    [[nodiscard]] static T* Instance(const engine::Component& from) { return Instance(from.GetWorldBase()); }
+    [[nodiscard]] static T* Instance(const engine::Node& from) { return Instance(from.GetWorldBase()); }
 
     /// As Instance, without the error line: for callers to whom a missing manager is an ordinary case.
-    [[nodiscard]] static T* Find(engine::Engine* world) {
+    [[nodiscard]] static T* Find(engine::WorldBase* world) {
         engine::WeakRef<engine::Component>* slot = singleton_detail::Slot(world, typeid(T));
         if (!slot) return nullptr;
         if (auto* stored = static_cast<T*>(slot->Get())) return stored;
@@ -65,8 +64,9 @@ public:
         }
         return nullptr;
     }
-    [[nodiscard]] static T* Find(const engine::Component& from) { return Find(from.GetWorld()); }
-    [[nodiscard]] static T* Find(const engine::Node& from) { return Find(from.GetWorld()); }
+    [[nodiscard]] static T* Find(engine::Engine* world) { return Find(engine::AsWorldBase(world)); }
+    [[nodiscard]] static T* Find(const engine::Component& from) { return Find(from.GetWorldBase()); }
+    [[nodiscard]] static T* Find(const engine::Node& from) { return Find(from.GetWorldBase()); }
 
 protected:
     /// Awake of the winning instance.
@@ -75,7 +75,7 @@ protected:
     /// Makes this the instance when there is none; false (and this one is destroyed) when another one is.
     /// Outside a world there is no registry to share, so a component there is its own instance.
     bool CheckInstance() {
-        engine::WeakRef<engine::Component>* slot = singleton_detail::Slot(GetWorld(), typeid(T));
+        engine::WeakRef<engine::Component>* slot = singleton_detail::Slot(GetWorldBase(), typeid(T));
         if (!slot) return true;
         engine::Component* stored = slot->Get();
         if (!stored) {

@@ -5,15 +5,16 @@
 #include <cstdio>
 #include <system_error>
 
-#include "engine/Engine.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Text.h"
@@ -91,13 +92,14 @@ std::string WriteText(const std::filesystem::path& file, const std::string& text
 
 } // namespace
 
-Harness::Harness(Engine& engine, ScriptHost* host) : _engine(engine), _host(host) {}
+Harness::Harness(WorldBase& engine, ScriptHost* host)
+    : _engine(engine), _input(*engine.Part<Input>()), _lifecycle(*engine.Part<AppLifecycle>()), _host(host) {}
 
 // --- time ---
 
 StepResult Harness::Wait(double seconds) {
     // Closing the window ends a wait early; the runner then stops.
-    _engine.RunUntil([this] { return _engine.GetLifecycle().QuitRequested(); }, seconds);
+    _engine.RunUntil([this] { return _lifecycle.QuitRequested(); }, seconds);
     return StepResult::Ok();
 }
 
@@ -160,8 +162,8 @@ StepResult Harness::Release(const std::string& path) {
     const std::string cmd = "release " + path;
     Node* node = nullptr;
     if (StepResult r = NodeAt(cmd, path, node); !r) return r;
-    if (!_engine.GetInput().GetMouseButtonHeld(0)) return StepResult::Fail(cmd + ": nothing is pressed");
-    _engine.GetInput().InjectPointer(TouchPhase::Ended, CenterOf(*node));
+    if (!_input.GetMouseButtonHeld(0)) return StepResult::Fail(cmd + ": nothing is pressed");
+    _input.InjectPointer(TouchPhase::Ended, CenterOf(*node));
     return Settle(cmd);
 }
 
@@ -183,33 +185,32 @@ StepResult Harness::Drag(Vec2 from, Vec2 to, double seconds) {
     double step = _engine.GetClock().VirtualFrameSeconds();
     int frames = std::max(1, static_cast<int>(std::lround(seconds / step)));
     for (int i = 1; i <= frames; ++i) {
-        _engine.GetInput().InjectPointer(TouchPhase::Moved,
-                                         Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+        _input.InjectPointer(TouchPhase::Moved, Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
         if (StepResult r = Settle(cmd); !r) return r;
     }
-    _engine.GetInput().InjectPointer(TouchPhase::Ended, to);
+    _input.InjectPointer(TouchPhase::Ended, to);
     return Settle(cmd);
 }
 
 StepResult Harness::KeyBack() {
-    _engine.GetInput().InjectBack();
+    _input.InjectBack();
     return Settle("key back");
 }
 
 // --- lifecycle ---
 
 StepResult Harness::Pause() {
-    _engine.GetLifecycle().Pause();
+    _lifecycle.Pause();
     return StepResult::Ok();
 }
 
 StepResult Harness::Resume() {
-    _engine.GetLifecycle().Resume();
+    _lifecycle.Resume();
     return StepResult::Ok();
 }
 
 StepResult Harness::Quit() {
-    _engine.GetLifecycle().Quit();
+    _lifecycle.Quit();
     return StepResult::Ok();
 }
 
@@ -328,7 +329,7 @@ Node* Harness::Find(const std::string& path) const {
         }
         if (Node* layer = _host->ShownLayer().node) bases.push_back(layer);
     }
-    bases.push_back(&_engine.Scene());
+    if (Node* scene = _engine.SceneOrNull()) bases.push_back(scene);
 
     std::string_view p = path;
     while (p.starts_with('/'))
@@ -365,9 +366,9 @@ StepResult Harness::OnNode(const std::string& command, const std::string& path, 
 }
 
 StepResult Harness::PressAt(const std::string& command, Vec2 at, bool release) {
-    _engine.GetInput().InjectPointer(TouchPhase::Moved, at); // hover first, as a mouse arrives
-    _engine.GetInput().InjectPointer(TouchPhase::Began, at);
-    if (release) _engine.GetInput().InjectPointer(TouchPhase::Ended, at);
+    _input.InjectPointer(TouchPhase::Moved, at); // hover first, as a mouse arrives
+    _input.InjectPointer(TouchPhase::Began, at);
+    if (release) _input.InjectPointer(TouchPhase::Ended, at);
     return Settle(command);
 }
 
@@ -377,11 +378,11 @@ StepResult Harness::RunUntil(const std::string& command, const std::function<boo
     _engine.RunUntil(
         [&] {
             held = done();
-            return held || _engine.GetLifecycle().QuitRequested();
+            return held || _lifecycle.QuitRequested();
         },
         seconds);
     if (held) return StepResult::Ok();
-    if (_engine.GetLifecycle().QuitRequested()) return StepResult::Fail(command + ": the app quit first");
+    if (_lifecycle.QuitRequested()) return StepResult::Fail(command + ": the app quit first");
     return StepResult::Fail(command + ": " + timedOut());
 }
 
@@ -391,9 +392,9 @@ StepResult Harness::RequireHost(const std::string& command) const {
 }
 
 StepResult Harness::Settle(const std::string& command) {
-    for (int i = 0; i < MAX_SETTLE_FRAMES && _engine.GetInput().HasPending(); ++i)
+    for (int i = 0; i < MAX_SETTLE_FRAMES && _input.HasPending(); ++i)
         _engine.RunFrame();
-    if (!_engine.GetInput().HasPending()) return StepResult::Ok();
+    if (!_input.HasPending()) return StepResult::Ok();
     return StepResult::Fail(command + ": the input was never taken (no input stage runs)");
 }
 
@@ -414,7 +415,7 @@ StepResult Harness::CheckTappable(const std::string& command, const std::string&
     // A finger cannot reach what is off the screen (a dialog still sliding in, say).
     if (std::abs(at.x) > Canvas::DESIGN_WIDTH / 2 || std::abs(at.y) > Canvas::DESIGN_HEIGHT / 2)
         return StepResult::Fail(command + ": the centre of " + path + " is off the screen at " + At(at));
-    Node* hit = PointerDispatcher::Raycast(&_engine.Scene(), at);
+    Node* hit = PointerDispatcher::Raycast(_engine.SceneOrNull(), at);
     if (!hit)
         return StepResult::Fail(command + ": nothing can be pressed at " + At(at) + " (the centre of " + path + ")");
     // A hit on the node or inside it is the tap asked for; a hit on a parent only when the node itself

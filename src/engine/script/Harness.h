@@ -11,7 +11,9 @@
 
 namespace engine {
 
-class Engine;
+class AppLifecycle;
+class Input;
+class WorldBase;
 class Node;
 
 /// Result of one harness step; the message says what failed, starting with the command ("tap btn_start:
@@ -37,7 +39,7 @@ public:
     /// Writes the last rendered frame as PNG; returns an error text, "" on success.
     using ScreenshotWriter = std::function<std::string(const std::filesystem::path& file)>;
 
-    explicit Harness(Engine& engine, ScriptHost* host = nullptr);
+    explicit Harness(WorldBase& engine, ScriptHost* host = nullptr);
 
     void SetHost(ScriptHost* host) { _host = host; }
     void SetScreenshotWriter(ScreenshotWriter writer) { _screenshot = std::move(writer); }
@@ -99,10 +101,13 @@ public:
     /// Canvas point of an illustration pixel; null when no illustration is shown.
     [[nodiscard]] std::optional<Vec2> IllustrationPoint(Vec2 pixel) const;
 
-    [[nodiscard]] Engine& GetEngine() const { return _engine; }
+    [[nodiscard]] WorldBase& GetEngine() const { return _engine; }
 
 private:
-    Engine& _engine;
+    WorldBase& _engine;
+    // The world's own: every world has them.
+    Input& _input;
+    AppLifecycle& _lifecycle;
     ScriptHost* _host = nullptr;
     ScreenshotWriter _screenshot;
     std::map<std::string, std::size_t> _logConsumed;

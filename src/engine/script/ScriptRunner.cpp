@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AppLifecycle.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -35,7 +36,7 @@ StepResult ScriptRunner::Run(const Script& script) {
         StepResult r = Execute(command);
         if (!r) return StepResult::Fail(script.Where(command.line, r.message));
         ++_commandsRun;
-        if (_quit || _harness.GetEngine().GetLifecycle().QuitRequested()) break;
+        if (_quit || _harness.GetEngine().Part<AppLifecycle>()->QuitRequested()) break;
     }
     return StepResult::Ok();
 }
@@ -57,8 +58,8 @@ std::string ScriptRunner::PassedLine(const std::filesystem::path& file, std::siz
 
 int ScriptRunner::RunSession(const RunOptions& options, Harness& harness) {
     int code = 0;
-    Engine& engine = harness.GetEngine();
-    AppLifecycle& lifecycle = engine.GetLifecycle();
+    WorldBase& engine = harness.GetEngine();
+    AppLifecycle& lifecycle = *engine.Part<AppLifecycle>();
     std::string passed;
     if (!options.script.empty()) {
         ScriptRunner runner(harness);

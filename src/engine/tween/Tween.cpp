@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -188,7 +188,8 @@ Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> fn) {
 // --- a tree's tweens ---
 
 TweenManager& Tweens(Node& node) {
-    if (Engine* world = node.GetWorld()) return world->GetTweens();
+    WorldBase* world = node.GetWorldBase();
+    if (TweenManager* tweens = world ? world->Part<TweenManager>() : nullptr) return *tweens;
     return node.DetachedTweens();
 }
 

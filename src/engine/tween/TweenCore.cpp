@@ -5,7 +5,6 @@
 #include <limits>
 #include <random>
 
-#include "engine/Engine.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
 

@@ -4,9 +4,32 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 
 namespace engine {
+
+// The scene's accessors of tweens live here, with the type they hand out.
+
+TweenManager& Node::DetachedTweens() {
+    std::shared_ptr<TweenManager>& slot = DetachedTweensSlot();
+    if (!slot) slot = std::make_shared<TweenManager>(nullptr);
+    return *slot;
+}
+
+TweenManager& Component::Tweens() const {
+    WorldBase* world = GetWorldBase();
+    if (TweenManager* tweens = world ? world->Part<TweenManager>() : nullptr) return *tweens;
+    if (_node) return _node->DetachedTweens();
+    // Not on a node yet: nothing it makes can play, so it gets a manager of its own that never runs.
+    if (!_orphanTweens) {
+        Log::Error("Tweens() on a " + (ClassName().empty() ? std::string("component") : ClassName()) +
+                   " that is on no node; its tweens never play");
+        _orphanTweens = std::make_shared<TweenManager>(nullptr);
+    }
+    return *_orphanTweens;
+}
 
 TweenManager::TweenManager(const Clock* clock) : _clock(clock) {}
 

@@ -4,10 +4,10 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/WeakRef.h"
-#include "engine/input/PointerEvents.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Listeners.h"
+#include "engine/scene/PointerEvents.h"
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/DrawTree.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -13,8 +14,8 @@ class Node;
 /// one to draw last); a canvas below another canvas is drawn in place with it.
 class Canvas : public Component {
 public:
-    static constexpr float DESIGN_WIDTH = 750;
-    static constexpr float DESIGN_HEIGHT = 1334;
+    static constexpr float DESIGN_WIDTH = DesignCanvas::WIDTH;
+    static constexpr float DESIGN_HEIGHT = DesignCanvas::HEIGHT;
 
     // Layout field ("sortingOrder").
     int sortingOrder = 0;

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/base/Math.h"
-#include "engine/input/PointerEvents.h"
+#include "engine/render/DrawTree.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/PointerEvents.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ class Renderer;
 /// Base of everything drawn on a canvas: a colour and whether the pointer can hit it. A graphic is hit
 /// where it is enabled and active, every enclosing CanvasGroup lets raycasts through, and the point lies
 /// inside its rect and inside every clipping ancestor (RectMask, scroll view viewport).
-class Graphic : public Component, public IRaycastTarget {
+class Graphic : public Component, public IRaycastTarget, public Drawable {
 public:
     // Layout fields ("color", "raycastTarget").
     Color color = Color::White();
@@ -34,10 +35,10 @@ public:
 
     /// Draws into the renderer; world maps this node's local space to canvas units, groupAlpha is the
     /// product of the enclosing CanvasGroup alphas.
-    virtual void Draw(Renderer& renderer, const Affine& world, float groupAlpha) = 0;
+    void Draw(Renderer& renderer, const Affine& world, float groupAlpha) override = 0;
     /// A rect of the node's local space that holds everything Draw can show: the renderer leaves out a graphic
     /// whose rect lies wholly outside the clip without asking it to draw. The node's rect by default.
-    [[nodiscard]] virtual Rect CullRect() const;
+    [[nodiscard]] Rect CullRect() const override;
 
     [[nodiscard]] bool RaycastHit(Vec2 canvasPoint) const override;
 

@@ -89,6 +89,7 @@ void Image::SetMaterialFloat(std::string_view name, float value) {
 float Image::GetMaterialFloat(std::string_view name) const { return name == EFFECT_AMOUNT ? effectAmount : 0.0f; }
 
 std::shared_ptr<const Picture> Image::EffectPicture(const std::shared_ptr<const Picture>& plain) {
+    if (plain->Arriving()) return plain; // made once its pixels are there
     if (!_effectPicture || _effectSource != plain->Id()) {
         // Made again from the plain picture when asked for after its texture took the pixels.
         _effectPicture =

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Engine.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/World.h"
 
 using engine::ParticleEmitter;
 
@@ -46,7 +49,7 @@ void ParticleEmitter::Awake() {
 void ParticleEmitter::Play() {
     if (seed != 0) {
         _random.seed(static_cast<std::mt19937::result_type>(seed));
-    } else if (Engine* world = GetWorld()) {
+    } else if (WorldBase* world = GetWorldBase()) {
         // A burst of its own every time, drawn from the world so that a seeded run repeats it.
         _random.seed(world->GetRandom().Bits());
     }
@@ -87,7 +90,7 @@ void ParticleEmitter::SetMaterialColor(std::string_view name, Color c) {
 }
 
 void ParticleEmitter::Update() {
-    Engine* engine = GetWorld();
+    WorldBase* engine = GetWorldBase();
     Update(engine ? engine->GetClock().DeltaTime() : 0.0f);
 }
 

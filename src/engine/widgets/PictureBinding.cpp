@@ -1,9 +1,12 @@
 #include "engine/widgets/PictureBinding.h"
 
-#include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -17,7 +20,7 @@ const std::shared_ptr<const Picture>& PictureBinding::Resolve(const PictureRef& 
     _loadedPath = ref.path;
     _picture.reset();
     if (ref.path.empty()) return _picture;
-    Engine* world = owner ? owner->GetWorld() : nullptr;
+    WorldBase* world = owner ? owner->GetWorldBase() : nullptr;
     if (Assets* assets = world ? world->GetServices().assets : nullptr) {
         _picture = assets->LoadPicture(ref.path);
     } else {

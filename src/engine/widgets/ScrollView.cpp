@@ -4,9 +4,12 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Engine.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/World.h"
 
 using engine::ScrollView;
 
@@ -157,7 +160,7 @@ void ScrollView::SetNormalizedPosition(int axis, float value) {
 }
 
 void ScrollView::Update() {
-    Engine* engine = GetWorld();
+    WorldBase* engine = GetWorldBase();
     Update(engine ? engine->GetClock().DeltaTime() : 0.0f);
 }
 

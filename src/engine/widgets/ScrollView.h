@@ -2,9 +2,9 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/WeakRef.h"
-#include "engine/input/PointerEvents.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Listeners.h"
+#include "engine/scene/PointerEvents.h"
 
 namespace engine {
 

@@ -3,7 +3,9 @@
 #include "content/StageData.h"
 #include "core/GameManager.h"
 #include "core/PlayFlow.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -65,6 +67,26 @@ void ItemToolPlayLayer::OnDisable() {
     CancelInvoke("ShowItemSelect");
     CancelInvoke("HideItemConfirm");
     CancelInvoke("ShowItemConfirm");
+}
+
+void ItemToolPlayLayer::Update() {
+    if (!IsPlaying()) return;
+    _touchManager.update(GetWorld()->GetInput());
+    const TouchManager touch = _touchManager.getTouch();
+    if (!touch._touch_flag) return;
+    if (touch._touch_phase == engine::TouchPhase::Began) Log::Info("$$$ Began");
+    if (touch._touch_phase == engine::TouchPhase::Moved) Log::Info("$$$ Moved");
+    if (touch._touch_phase != engine::TouchPhase::Ended) return;
+    const engine::Vec2 at = touch._touch_position;
+    Log::Info("$$$ Ended");
+    Log::Info("$$$ x = " + std::to_string(at.x));
+    Log::Info("$$$ y = " + std::to_string(at.y));
+    // The play area of the design in screen pixels: the screen's width over the illustration's layout width.
+    const engine::Node* image = StageImageNode();
+    const float layoutWidth = image ? GameManager::GetRectSize(*image).x : 0;
+    if (layoutWidth <= 0) return;
+    const float r = GetWorld()->GetInput().ScreenSize().x / layoutWidth;
+    if (at.x < 45 * r || at.x > (45 + 660) * r || at.y < 275 * r || at.y > (275 + 880) * r) Log::Info("### 範囲外");
 }
 
 std::string ItemToolPlayLayer::SetAnswerImage(int num) const {

@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/WeakRef.h"
 #include "screens/common/PlayScreenBase.h"
+#include "ui/TouchManager.h"
 
 namespace engine {
 class Image;
@@ -36,6 +37,9 @@ public:
     [[nodiscard]] int SelectedItemNum() const { return _selectedItemNum; }
     /// Leaving drops the panel steps still due.
     void OnDisable() override;
+    /// While play is live, traces the first touch in the log ("$$$ Began", "$$$ Moved", "$$$ Ended" with its
+    /// place, "### 範囲外" when it ends outside the play area); it changes nothing.
+    void Update() override;
 
 protected:
     void OnPlayCreate() override;
@@ -50,6 +54,7 @@ private:
     engine::WeakRef<engine::Node> _answerButton;
     engine::WeakRef<engine::Text> _sectionText;
     int _selectedItemNum = -1;
+    TouchManager _touchManager;
 
     void PickTool(int tool);
     /// "illust/result/" + the first item's name for 1, the second's for any other number.

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "core/GameManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/WidgetTweens.h"
@@ -38,6 +40,11 @@ void TL_NextLayer::OnCreate() {
 void TL_NextLayer::OnInitialize() {
     EndWarp();
     NextLayerBase::OnInitialize();
+    // The play screen shows the section the selection moved on to, maybe in the other time's widget: its
+    // picture is decoded while this screen is read, not in the frame the play screen comes up.
+    const GameManager* game = GameManager::Find(*this);
+    if (engine::Assets* assets = GetServices().assets; assets && game && game->Flow().HasCurrent())
+        assets->Prefetch({ScreenKit::PicturePath("illust/stage/", game->Flow().Current().Illust)});
     // The back key belongs to the warp while it runs.
     if (UIManager* ui = UIManager::Instance(*this))
         ui->SetCallbackBtnBack([this] {
@@ -94,15 +101,15 @@ void TL_NextLayer::showWarp() {
                 })
                 .AppendInterval(0.3f)
                 .AppendCallback([bg, text] {
-                    engine::ScaleTo(bg, {2, 2, 1}, 3);
+                    engine::ScaleTo(bg, {2, 2, 0}, 3);
                     if (text) text->Rect().localScale.y = 0;
                     engine::ScaleYTo(text, 1, 0.5f);
                 })
                 .AppendInterval(0.5f)
                 .AppendCallback([text] {
                     if (text) text->SetActive(true);
-                    engine::ScaleTo(text, {2, 2, 1}, 0.5f);
-                    engine::ScaleTo(text, {1, 1, 1}, 0.5f);
+                    engine::ScaleTo(text, {2, 2, 0}, 0.5f);
+                    engine::ScaleTo(text, {1, 1, 0}, 0.5f);
                 })
                 .AppendInterval(3)
                 .AppendCallback([this, bg] {

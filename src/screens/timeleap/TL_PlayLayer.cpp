@@ -11,6 +11,7 @@
 #include "screens/common/PlayScreenFields.h"
 #include "screens/common/ScreenKit.h"
 #include "sdk/HapticFeedback.h"
+#include "ui/UIManager.h"
 
 COMPONENT_CLASS(TL_PlayLayer, b) {
     RegisterPlayScreenFields(b);
@@ -30,6 +31,8 @@ COMPONENT_CLASS(TL_PlayLayer, b) {
 using engine::Log;
 
 namespace {
+
+constexpr float OVER_FADE_UNDER_QUESTION = 0.8f;
 
 void SetShown(const engine::WeakRef<engine::Node>& ref, bool shown) {
     if (engine::Node* node = ref.Get()) node->SetActive(shown);
@@ -68,6 +71,12 @@ void TL_PlayLayer::ChooseIllustration(const Section& section) {
         UseIllustration(*image);
         _addPosition = {image->Rect().anchoredPosition.x, image->Rect().anchoredPosition.y, 0};
     }
+}
+
+void TL_PlayLayer::OpenShowing() {
+    if (UIManager* ui = UIManager::Instance(*this); engine::Image* over = ui ? ui->OverFadeImage() : nullptr)
+        over->SetAlpha(OVER_FADE_UNDER_QUESTION);
+    ShowQuestion();
 }
 
 void TL_PlayLayer::ShowQuestion() {

@@ -48,7 +48,8 @@ public:
 protected:
     void OnPlayCreate() override;
     void ChooseIllustration(const Section& section) override;
-    void OpenShowing() override { ShowQuestion(); }
+    /// The question at once, over the scene dimmed as after a title.
+    void OpenShowing() override;
     [[nodiscard]] float MarkerSpacing() const override { return TL_MARKER_SPACING; }
 
 private:

@@ -2,12 +2,16 @@
 #include "engine/TempDir.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/test_render_kit.h"
 
 #include <SDL_image.h>
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <mutex>
 
 using engine::Assets;
 using engine::Log;
@@ -340,4 +344,166 @@ TEST(Assets, ACachedPictureIsReadAheadAgainOnlyWhenNeitherItsPixelsNorATextureHo
     EXPECT_TRUE(PollUntil(assets, [&] { return a->Resident(); })) << "read again ahead, into the same picture";
     EXPECT_EQ(assets.LoadPicture("p/a"), a);
     EXPECT_EQ(SizeOf(a), (Size{SIDE, SIDE}));
+}
+
+namespace {
+
+/// Holds every decode on the worker until opened (or, so that a failing test cannot hang, for 5 s).
+class DecodeLatch {
+public:
+    void Hold() {
+        std::unique_lock lock(_mutex);
+        ++_held;
+        _changed.notify_all();
+        _changed.wait_for(lock, std::chrono::seconds(5), [this] { return _open; });
+    }
+    void Open() {
+        std::lock_guard lock(_mutex);
+        _open = true;
+        _changed.notify_all();
+    }
+    bool AwaitHeld(int count) {
+        std::unique_lock lock(_mutex);
+        return _changed.wait_for(lock, std::chrono::seconds(5), [&] { return _held >= count; });
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    int _held = 0;
+    bool _open = false;
+};
+
+} // namespace
+
+// A screen's picture whose decode the worker has not finished is drawn as nothing while the frames go on, and
+// drawn in the frame after it arrives; a screenshot waits for it.
+TEST(Assets, NoFrameWaitsForADecode) {
+    struct Case {
+        const char* name;
+        bool decodingAhead; // the screen's pictures were queued before it showed
+    };
+    for (const Case& c : {Case{"decoding ahead", true}, Case{"never decoded ahead", false}}) {
+        SCOPED_TRACE(c.name);
+        Pictures roots(1);
+        Assets assets(roots.bundled, roots.overlay);
+        assets.SetPicturesArrive(true);
+        DecodeLatch latch;
+        assets.SetBeforeDecode([&](const std::string&) { latch.Hold(); });
+        if (c.decodingAhead) {
+            assets.Prefetch({"p/a"});
+            ASSERT_TRUE(latch.AwaitHeld(1));
+        }
+
+        render_test::Scene scene;
+        engine::Image* image =
+            render_test::Scene::AddImage(scene.canvas, "picture", {0, 0}, {SIDE, SIDE}, engine::Color{1, 1, 1, 1});
+        const auto t0 = std::chrono::steady_clock::now();
+        std::shared_ptr<const Picture> picture = assets.LoadPicture("p/a");
+        image->SetPicture(picture);
+        EXPECT_EQ(SizeOf(picture), (Size{SIDE, SIDE}));
+        ASSERT_TRUE(picture->Arriving());
+        if (!c.decodingAhead) {
+            ASSERT_TRUE(latch.AwaitHeld(1)) << "queued for the worker at once";
+        }
+        int presented = 0;
+        for (int frame = 0; frame < 10; ++frame) {
+            assets.Poll();
+            presented += scene.window.DrawOffscreenIfChanged() ? 1 : 0;
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2)) << "the frames went on";
+        EXPECT_TRUE(picture->Arriving());
+        EXPECT_EQ(presented, 1) << "nothing new to present while it is on its way";
+        const render_test::Rgba white{255, 255, 255, 255};
+        EXPECT_NE(render_test::PixelAt(scene.Frame(), {0, 0}), white) << "drawn as nothing yet";
+        (void)scene.window.DrawOffscreenIfChanged(); // the capture made the next frame a whole one
+
+        latch.Open();
+        ASSERT_TRUE(PollUntil(assets, [&] { return !picture->Arriving(); }));
+        EXPECT_TRUE(picture->Resident());
+        EXPECT_TRUE(scene.window.DrawOffscreenIfChanged()) << "the frame it arrives in is presented";
+        EXPECT_EQ(render_test::PixelAt(scene.Frame(), {0, 0}), white);
+        EXPECT_EQ(assets.LoadPicture("p/a"), picture);
+    }
+}
+
+TEST(Assets, APictureThatFailsToArriveStopsWaitingAndAScreenshotWaitsForTheRest) {
+    Pictures roots(1);
+    std::string png;
+    {
+        std::ifstream in(roots.bundled / "p/a.png", std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    roots.dir.Write("bundled/p/cut.png", png.substr(0, 40)); // a header that says SIDE x SIDE, no pixels
+    Assets assets(roots.bundled, roots.overlay);
+    assets.SetPicturesArrive(true);
+    DecodeLatch latch;
+    assets.SetBeforeDecode([&](const std::string&) { latch.Hold(); });
+    std::shared_ptr<const Picture> a = assets.LoadPicture("p/a");
+    std::shared_ptr<const Picture> cut = assets.LoadPicture("p/cut");
+    ASSERT_TRUE(a->Arriving());
+    ASSERT_TRUE(cut->Arriving());
+    EXPECT_FALSE(assets.AwaitArrivals(std::chrono::milliseconds(30))) << "held";
+
+    latch.Open();
+    const std::size_t from = Log::Count();
+    EXPECT_TRUE(assets.AwaitArrivals(std::chrono::seconds(5)));
+    EXPECT_TRUE(a->Resident());
+    EXPECT_FALSE(cut->Arriving());
+    EXPECT_EQ(cut->Surface(), nullptr) << "not read again on the game thread";
+    EXPECT_TRUE(Log::Contains("could not decode picture " + (roots.bundled / "p/cut.png").string(), from));
+}
+
+// The build's rasters of the bundled SVG art are read in either format it may write them in, the SVG itself
+// when the raster is broken.
+TEST(Assets, BundledSvgArtIsReadFromItsBmpOrPngRaster) {
+    const std::string path = "image/top/btn_start";
+    const std::filesystem::path svg = Assets::BundledRoot() / (path + ".svg");
+    ASSERT_TRUE(std::filesystem::exists(svg));
+    int svgW = 0, svgH = 0;
+    {
+        Assets plain(Assets::BundledRoot(), {}, "/nonexistent");
+        std::shared_ptr<const Picture> fromSvg = plain.LoadPicture(path);
+        ASSERT_FALSE(fromSvg->Empty());
+        svgW = fromSvg->Width();
+        svgH = fromSvg->Height();
+    }
+    struct Case {
+        const char* name;
+        const char* extension;
+        bool broken;
+        Uint32 corner; // what the raster holds at the top left; 0: read from the SVG
+    };
+    for (const Case& c : {Case{"png", ".png", false, 0x10203040}, Case{"bmp", ".bmp", false, 0x50607080},
+                          Case{"broken png", ".png", true, 0}}) {
+        SCOPED_TRACE(c.name);
+        TempDir rasters;
+        const std::filesystem::path raster = rasters / (path + ".svg" + c.extension);
+        std::filesystem::create_directories(raster.parent_path());
+        if (c.broken) {
+            rasters.Write(path + ".svg" + c.extension, "\x89PNG\r\n\x1a\n not a picture at all, sized by nothing");
+        } else {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, svgW, svgH, 32, SDL_PIXELFORMAT_RGBA32);
+            ASSERT_NE(s, nullptr);
+            SDL_FillRect(s, nullptr,
+                         SDL_MapRGBA(s->format, c.corner >> 24, (c.corner >> 16) & 0xff, (c.corner >> 8) & 0xff,
+                                     c.corner & 0xff));
+            const int saved =
+                c.extension == std::string(".png") ? IMG_SavePNG(s, raster.c_str()) : SDL_SaveBMP(s, raster.c_str());
+            SDL_FreeSurface(s);
+            ASSERT_EQ(saved, 0) << SDL_GetError();
+        }
+        Assets assets(Assets::BundledRoot(), {}, rasters.Path());
+        std::shared_ptr<const Picture> picture = assets.LoadPicture(path);
+        EXPECT_EQ(SizeOf(picture), (Size{svgW, svgH}));
+        SDL_Surface* pixels = picture->Surface();
+        ASSERT_NE(pixels, nullptr);
+        const auto* p = static_cast<const Uint8*>(pixels->pixels);
+        const Uint32 corner = (Uint32{p[0]} << 24) | (Uint32{p[1]} << 16) | (Uint32{p[2]} << 8) | p[3];
+        if (c.corner != 0) {
+            EXPECT_EQ(corner, c.corner);
+        } else {
+            EXPECT_NE(corner, 0x10203040u);
+        }
+    }
 }

@@ -11,6 +11,7 @@
 #include "engine/test_render_kit.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/RectMask.h"
+#include "engine/widgets/WidgetDrawTree.h"
 
 using engine::Color;
 using engine::Node;
@@ -303,7 +304,7 @@ TEST_F(KnownTree, TranslucentFillsMatchSdlsBlendExactly) {
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);
     ASSERT_NE(sdl, nullptr) << SDL_GetError();
     {
-        engine::Renderer plain(sdl, SDL_PIXELFORMAT_ABGR8888);
+        engine::Renderer plain(sdl, engine::WidgetDrawTree::Shared(), SDL_PIXELFORMAT_ABGR8888);
         plain.Render(scene.root.get(), engine::CanvasPlacement::Fit(750, 1334));
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);

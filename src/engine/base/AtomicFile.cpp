@@ -1,4 +1,4 @@
-#include "engine/platform/AtomicFile.h"
+#include "engine/base/AtomicFile.h"
 
 #include "engine/base/Log.h"
 
