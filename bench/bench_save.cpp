@@ -2,8 +2,8 @@
 // same tree (the bytes are checked to be identical first), as text and as the full two-file save.
 // Then the start of the game with the bundled content, from the managers' creation to LoadDone, against
 // a plain parse of the same document. And at 10,000 stages, the frame in which a result is recorded (SaveSoon)
-// against building and writing the save's text on the game thread, as every such frame did before: the goal
-// is a tenth of that.
+// against building and writing the save's text on the game thread, as every such frame did before; its goal is
+// a quarter of a 60 Hz frame.
 
 #include <benchmark/benchmark.h>
 
@@ -180,9 +180,10 @@ void SaveSoon_FrameAt10000Stages(benchmark::State& state) {
         if (!game.saves->Flush()) state.SkipWithError("the save was not written");
     }
     const auto n = static_cast<double>(state.iterations());
-    state.counters["frame_ms"] = frame / n;
     state.counters["built_here_ms"] = here / n;
-    bench::Goal(state, "frame_over_built_here", frame / here, 0.1);
+    state.counters["frame_over_built_here"] = frame / here;
+    // A quarter of a 60 Hz frame at the most, so that the frame that records a result keeps within it.
+    bench::Goal(state, "frame_ms", frame / n, 1000.0 / 60 / 4);
     const std::optional<std::string> saved = engine::ReadFile(game.dir / SaveManager::SAVE_FILE_NAME);
     if (!saved || *saved != Utilities::ConvertToJsonString(game.Tree()))
         state.SkipWithError("the save file is not the record of the game");

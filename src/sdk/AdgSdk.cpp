@@ -27,6 +27,12 @@ AdgBridge& AdgSdk::CreateBridge(const std::string& name) {
     return *bridge;
 }
 
+void AdgSdk::SetCovered(bool covered) {
+    for (const auto& child : ViewRoot().Children()) {
+        if (auto* bridge = child->GetComponent<AdgBridge>()) bridge->SetCovered(covered);
+    }
+}
+
 void AdgBridge::Initialize() {
     ++_initializations;
     if (engine::Node* old = _view.Get()) old->Destroy();
@@ -46,6 +52,12 @@ void AdgBridge::Initialize() {
 
 void AdgBridge::Show() {
     _shown = true;
+    _covered = false;
+    Refresh();
+}
+
+void AdgBridge::SetCovered(bool covered) {
+    _covered = covered;
     Refresh();
 }
 
@@ -115,7 +127,7 @@ void AdgBridge::Deliver(const char* method, const std::string& message) {
 }
 
 void AdgBridge::Refresh() {
-    if (engine::Node* view = _view.Get()) view->SetActive(_shown && _hasAd);
+    if (engine::Node* view = _view.Get()) view->SetActive(_shown && _hasAd && !_covered);
 }
 
 void AdgBridge::Place(const std::string& horizontal, const std::string& vertical) {

@@ -37,8 +37,11 @@ public:
     [[nodiscard]] const AdgConfig& Config() const { return _config; }
     /// (Re)creates the view from the configuration and starts a load.
     void Initialize();
+    /// Shows the view, also out from under a cover, as RectangleAdView::Show.
     void Show();
     void Hide();
+    /// As RectangleAdView::SetCovered.
+    void SetCovered(bool covered);
     void Pause();
     void Resume();
     void Load();
@@ -65,6 +68,7 @@ private:
     bool _shown = false;
     bool _hasAd = false;
     bool _loading = false;
+    bool _covered = false;
     bool _easyPosition = false;
     int _loads = 0;
     int _initializations = 0;
@@ -81,6 +85,8 @@ class AdgSdk : public StandIn<AdgSdk> {
 public:
     /// A new bridge; its view node is called `name` under the overlay.
     AdgBridge& CreateBridge(const std::string& name);
+    /// Covers (or uncovers) the view of every bridge there is now.
+    void SetCovered(bool covered);
 };
 
 } // namespace sdk

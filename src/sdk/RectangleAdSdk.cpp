@@ -36,6 +36,12 @@ std::vector<RectangleAdView*> RectangleAdSdk::VisibleViews() const {
     return visible;
 }
 
+void RectangleAdSdk::SetCovered(bool covered) {
+    for (const auto& ref : _views) {
+        if (auto* view = static_cast<RectangleAdView*>(ref.Get())) view->SetCovered(covered);
+    }
+}
+
 void RectangleAdView::LoadAd() {
     if (_loading) return;
     _loading = true;
@@ -68,6 +74,12 @@ void RectangleAdView::SetPosition(engine::Vec2 centre) {
 
 void RectangleAdView::Show() {
     _shown = true;
+    _covered = false;
+    Refresh();
+}
+
+void RectangleAdView::SetCovered(bool covered) {
+    _covered = covered;
     Refresh();
 }
 
@@ -87,7 +99,7 @@ bool RectangleAdView::IsVisible() const {
 }
 
 void RectangleAdView::Refresh() {
-    if (engine::Node* node = GetNode()) node->SetActive(_shown && _hasAd);
+    if (engine::Node* node = GetNode()) node->SetActive(_shown && _hasAd && !_covered);
 }
 
 void RectangleAdView::Open() {

@@ -25,8 +25,11 @@ public:
     engine::Listeners<> LeavingApplication;
 
     void LoadAd();
+    /// Shows the view, also out from under a cover (what is shown while a dialog is up is the dialog's).
     void Show();
     void Hide();
+    /// A covered view is not drawn, whatever it holds; uncovered, it is drawn again when still shown.
+    void SetCovered(bool covered);
     /// Moves the view so that its centre is at `centre` (canvas units, origin at the screen's centre), as the
     /// SDK's custom position does; the next showing keeps it there.
     void SetPosition(engine::Vec2 centre);
@@ -45,6 +48,7 @@ private:
     bool _shown = false;
     bool _hasAd = false;
     bool _loading = false;
+    bool _covered = false;
     int _loads = 0;
     AdBehaviour* _behaviour = nullptr; // the overlay's rectangle settings
 
@@ -64,6 +68,8 @@ public:
     RectangleAdView& CreateView(const std::string& unit, Position position);
     /// Every view on screen now (tests and scripts look at them).
     [[nodiscard]] std::vector<RectangleAdView*> VisibleViews() const;
+    /// Covers (or uncovers) every view there is now: the game's dialogs are drawn under the overlay.
+    void SetCovered(bool covered);
 
 private:
     std::vector<engine::WeakRef<engine::Component>> _views;

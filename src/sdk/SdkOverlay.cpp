@@ -52,6 +52,13 @@ bool SdkOverlay::TakeBackKey(engine::Node& anyNode) {
     return mediation && mediation->TakeBackKey();
 }
 
+void SdkOverlay::CoverRectangles(engine::Node& anyNode, bool covered) {
+    engine::Node* overlay = anyNode.Root()->Find(NODE_NAME);
+    if (!overlay) return;
+    if (auto* rectangles = overlay->GetComponent<RectangleAdSdk>()) rectangles->SetCovered(covered);
+    if (auto* adg = overlay->GetComponent<AdgSdk>()) adg->SetCovered(covered);
+}
+
 bool SdkOverlay::Online(const engine::Component& from) {
     const engine::Device* device = from.GetServices().device;
     return !device || device->IsNetworkReachable();

@@ -38,6 +38,9 @@ public:
     /// Hands the back key to the overlay of `anyNode`'s tree: true when a full-screen view of a stand-in is
     /// up, which then owns the key (whatever it does with it), false when the game may have it.
     [[nodiscard]] static bool TakeBackKey(engine::Node& anyNode);
+    /// The app's own dialogs are drawn under the overlay: while one is up, the rectangle views shown before
+    /// it are covered (kept, not drawn), as an app hides its native ad views behind a dialog of its own.
+    static void CoverRectangles(engine::Node& anyNode, bool covered);
 
     /// Game time now in the world of `from`, which the stand-ins stamp on what they record.
     [[nodiscard]] static double Now(const engine::Component& from);

@@ -39,7 +39,12 @@ void Header::OnCreate() {
 void Header::OnPointerClickBtnList() {
     // The interstitial cadence is the ads' own; the header only counts its press.
     engine::Engine* world = GetWorld();
-    if (ScreenAdServices* ads = world ? world->Part<ScreenAdServices>() : nullptr) ads->CountInterstitial();
+    if (ScreenAdServices* ads = world ? world->Part<ScreenAdServices>() : nullptr) {
+        // A result screen's rectangles stay up until a screen hides them; the list has none of its own.
+        ads->HideRectangle();
+        ads->HideTrapRectangle();
+        ads->CountInterstitial();
+    }
     // Until the layout has a case list, the list button opens the edition's own stage list.
     if (LayerManager* layers = LayerManager::Instance(*this))
         layers->ChangeLayer(layers->GetLayer("ListLayer") ? "ListLayer" : layers->Route(ScreenRole::StageSelect), true);

@@ -100,6 +100,8 @@ void UIManager::Show(const std::string& name, float overFadeAlpha, float overFad
         dim->SetAlpha(0);
     }
     if (over) _overFadeTween = engine::FadeTo(over, overFadeAlpha, overFadeTime);
+    // A screen's rectangle would be drawn over the dialog and take its taps; one the dialog shows is its own.
+    if (_shownOrder.empty()) sdk::SdkOverlay::CoverRectangles(*GetNode(), true);
     dialog->Initialize();
     dialog->Show();
     std::erase(_shownOrder, name);
@@ -121,6 +123,7 @@ void UIManager::HideDialog(const std::string& name, bool isFadeOut) {
     if (!node) return;
     engine::MoveYTo(node, DialogBase::HIDDEN_Y, DialogDispTime);
     std::erase(_shownOrder, name);
+    if (_shownOrder.empty()) sdk::SdkOverlay::CoverRectangles(*node, false);
     if (!isFadeOut) return;
     // A dialog still open underneath keeps the screen dimmed, and the second dimming moves down to it.
     if (DialogBase* below = _shownOrder.empty() ? nullptr : GetDialog(_shownOrder.back())) {

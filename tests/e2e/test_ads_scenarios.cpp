@@ -249,3 +249,54 @@ TEST_F(AdsScenario, TheBackKeyUnderAFullScreenAdBelongsToTheAd) {
         Quit();
     }
 }
+
+namespace {
+
+/// The rectangle views of both rectangle SDKs on screen now.
+int RectanglesOnScreen(const engine::Node& overlay) {
+    int shown = 0;
+    for (const auto& child : overlay.Children()) {
+        const std::string& name = child->Name();
+        if (child->ActiveSelf() && (name == "Rectangle" || name.ends_with("View"))) ++shown;
+    }
+    return shown;
+}
+
+} // namespace
+
+// The miss screen's rectangle is up; the header reaches the settings and the case list from there.
+TEST_F(AdsScenario, NoRectangleOfAResultScreenCoversTheHeadersSettingsOrTheListItLeadsTo) {
+    for (const char* control : {"Header/btn_config", "Header/btn_list"}) {
+        SCOPED_TRACE(control);
+        BootToTop();
+        RemoteDataManager::Content(E()).remoteData->StatusAndroid->RectangleOn = 1;
+        RemoteDataManager::Content(E()).remoteData->StatusAndroid->TrapOn = 0;
+        const engine::Node& overlay = *H().Find("SdkOverlay");
+        STEP(H().Tap("btn_start"));
+        STEP(H().Wait(0.3));
+        STEP(H().Tap("OpeningLayer"));
+        STEP(H().UntilLayer("PlayLayer", 2));
+        STEP(H().UntilDialog("QuestionDialog", 6));
+        STEP(H().Wait(0.6));
+        STEP(H().Tap("btn_close"));
+        STEP(H().Wait(0.6));
+        STEP(H().TapIllust({700, 100}));
+        STEP(H().UntilLayer("MissLayer", 3));
+        STEP(H().Wait(1));
+        ASSERT_EQ(RectanglesOnScreen(overlay), 1) << "the miss screen's rectangle";
+
+        STEP(H().Tap(control));
+        STEP(H().Wait(1.5));
+        EXPECT_EQ(RectanglesOnScreen(overlay), 0);
+        if (std::string(control) == "Header/btn_config") {
+            STEP(H().ExpectDialog("ConfigDialog"));
+            STEP(H().KeyBack());
+            STEP(H().Wait(1));
+            STEP(H().ExpectLayer("MissLayer"));
+            EXPECT_EQ(RectanglesOnScreen(overlay), 1) << "back with the settings closed";
+        } else {
+            STEP(H().ExpectLayer("ListLayer"));
+        }
+        Quit();
+    }
+}
