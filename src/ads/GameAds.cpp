@@ -265,13 +265,16 @@ void GameAds::RetryScreenShown(engine::Component& screen, engine::Node* adFrame,
         return;
     }
     if (adFrame) adFrame->SetActive(true);
-    // On the screen, so that the call goes with it; the buttons wait for the rectangle.
-    screen.Invoke(
-        "RetryShowRectangle", RETRY_RECTANGLE_SECONDS,
-        [this, newDraw, frame = adFrame ? adFrame->Ref() : engine::WeakRef<engine::Node>(), ready = std::move(ready)] {
-            ShowResultRectangle(newDraw, frame.Get());
-            if (ready) ready();
-        });
+    // On the screen, so that the call goes with it; the buttons wait for the rectangle. A scheduled call still
+    // fires on an inactive node, so a screen left in the meantime (the header's list) gets no rectangle.
+    screen.Invoke("RetryShowRectangle", RETRY_RECTANGLE_SECONDS,
+                  [this, newDraw, shown = screen.GetNode()->Ref(),
+                   frame = adFrame ? adFrame->Ref() : engine::WeakRef<engine::Node>(), ready = std::move(ready)] {
+                      const engine::Node* node = shown.Get();
+                      if (!node || !node->ActiveInHierarchy()) return;
+                      ShowResultRectangle(newDraw, frame.Get());
+                      if (ready) ready();
+                  });
 }
 
 // --- full-screen ads ---

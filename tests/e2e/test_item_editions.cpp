@@ -361,8 +361,9 @@ TEST_F(ItemEditionTest, SharingAClearKeepsASquareScreenshotInTheDataDirectory) {
     EXPECT_EQ(shot->w, 600);
     EXPECT_EQ(shot->h, 600);
     SDL_FreeSurface(shot);
+    // Only the screenshot's own temporary file: the save writer may be between its own write and rename.
     for (const auto& entry : std::filesystem::directory_iterator(data.Path() / "item"))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+        EXPECT_NE(entry.path().filename().string().rfind("ScreenShot.png.tmp", 0), 0u) << entry.path();
 }
 
 } // namespace

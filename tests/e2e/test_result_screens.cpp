@@ -271,6 +271,22 @@ TEST_F(PlayLoopTest, RetryReplaysTheSameSectionOnceTheRectangleHasComeIn) {
         << "the play screen's header buttons are there after a retry too";
 }
 
+// The retry screen's rectangle comes in half a second after it; a screen left before then never gets it.
+TEST_F(PlayLoopTest, TheRetryScreensLateRectangleStaysAwayOnceTheScreenHasLeft) {
+    ASSERT_NO_FATAL_FAILURE(BootToTop());
+    RemoteStatus().RectangleOn = 1;
+    ASSERT_NO_FATAL_FAILURE(ShowResult(0, 0, false));
+    STEP(H().Tap("btn_next"));
+    STEP(H().UntilLayer("RetryLayer", 1));
+    STEP(H().RunFrames(2));
+    ads.rectangles.clear();
+    STEP(H().Tap("Header/btn_list"));
+    STEP(H().UntilLayer("ListLayer", 1));
+    STEP(H().Wait(1));
+    EXPECT_EQ(ads.rectangles, std::vector<std::string>{});
+    EXPECT_FALSE(Retry().IsShownRectangle());
+}
+
 TEST_F(PlayLoopTest, TheAnswerVideoLeadsToTheClearScreenOnceRewarded) {
     ASSERT_NO_FATAL_FAILURE(BootToTop());
     ASSERT_NO_FATAL_FAILURE(ShowResult(0, 0, false));
