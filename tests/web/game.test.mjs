@@ -26,11 +26,12 @@ const START_BUTTON = { x: 375, y: 887 };
 const SAME_PICTURE = 4;
 
 // --- the native side: a headless run of a script, its last frame as PNG ---
-function nativeShot(name, lines) {
+function nativeShot(name, lines, options = []) {
   const script = join(work, `${name}.txt`);
   const shot = join(work, `${name}.png`);
   writeFileSync(script, [...lines, `screenshot ${shot}`].join('\n') + '\n');
-  const run = spawnSync(native, ['--headless', '--data-dir', mkdtempSync(join(work, 'native-')), '--script', script],
+  const run = spawnSync(native, ['--headless', '--data-dir', mkdtempSync(join(work, 'native-')), '--script', script,
+    ...options],
     { encoding: 'utf8', timeout: 60_000 });
   assert.equal(run.status, 0, `native ${name}: ${run.stderr.slice(-2000)}`);
   return readFileSync(shot);
@@ -125,17 +126,21 @@ async function assertSamePicture(page, browserShot, nativeShotPng, what) {
 }
 
 describe('the game in a browser', () => {
-  test('first screen within 10 s, drawn as the native headless run draws it', async () => {
-    const started = Date.now();
-    const page = await open();
-    await until(page, 'layer', 'TopLayer', 10);
-    const seconds = (Date.now() - started) / 1000;
-    await page.waitForTimeout(1000);
-    const mean = await assertSamePicture(page, await canvasShot(page), nativeShot('first', FIRST_SCREEN), 'first');
-    console.log(`first screen after ${seconds.toFixed(2)} s, mean difference ${mean.toFixed(2)}`);
-    assert.deepEqual(page.errors.filter((e) => !/ScriptProcessorNode|GL Driver/.test(e)), []);
-    await page.context().close();
-  });
+  // The edition comes from the page's address, as --edition natively.
+  for (const edition of ['standard', 'word', 'quiz']) {
+    test(`first screen of the ${edition} edition within 10 s, drawn as the native headless run draws it`, async () => {
+      const started = Date.now();
+      const page = await open(edition === 'standard' ? '' : `?edition=${edition}`);
+      await until(page, 'layer', 'TopLayer', 10);
+      const seconds = (Date.now() - started) / 1000;
+      await page.waitForTimeout(1000);
+      const expected = nativeShot(`first-${edition}`, FIRST_SCREEN, ['--edition', edition]);
+      const mean = await assertSamePicture(page, await canvasShot(page), expected, `first-${edition}`);
+      console.log(`${edition}: first screen after ${seconds.toFixed(2)} s, mean difference ${mean.toFixed(2)}`);
+      assert.deepEqual(page.errors.filter((e) => !/ScriptProcessorNode|GL Driver/.test(e)), []);
+      await page.context().close();
+    });
+  }
 
   test('a tap on the start button gives the frame native gives', async () => {
     const page = await open();
@@ -177,13 +182,16 @@ describe('the game in a browser', () => {
     await context.close();
   });
 
-  // The content document at an address on the page's server that answers it, answers 404, or refuses.
+  // The content document at an address on the page's server that answers it, answers 404, refuses the
+  // connection, or takes it and never answers.
   const CONTENT_CASES = [
     { name: 'answered', answer: (route) => route.fulfill({ status: 200, body: readFileSync(content) }),
       expect: async (page) => until(page, 'layer', 'TopLayer', 10) },
     { name: 'not found', answer: (route) => route.fulfill({ status: 404, body: 'no such document' }),
       expect: async (page) => until(page, 'dialog', 'OffLineDialog', 20) },
-    { name: 'no answer', answer: (route) => route.abort('connectionrefused'),
+    { name: 'refused', answer: (route) => route.abort('connectionrefused'),
+      expect: async (page) => until(page, 'dialog', 'OffLineDialog', 20) },
+    { name: 'never answered', answer: () => {},
       expect: async (page) => until(page, 'dialog', 'OffLineDialog', 20) },
   ];
   for (const c of CONTENT_CASES) {
