@@ -30,10 +30,20 @@ void Header::OnCreate() {
     _btnSpecial = RefOf(node->Find("btn_special"));
     _btnConfig = RefOf(node->Find("btn_config"));
     _btnQ = RefOf(node->Find("btn_Q"));
+    _btnHint = RefOf(node->Find("btn_hint"));
     SetPointerClick("btn_list", [this] { OnPointerClickBtnList(); });
     SetPointerClick("btn_back", [this] { OnPointerClickBtnBack(); });
     SetPointerClick("btn_config", [this] { OnPointerBtnConfig(); });
     SetPointerClick("btn_hint", [this] { OnPointerClickBtnHint(); });
+}
+
+void Header::Update() {
+    const auto show = [](engine::Node* button, bool shown) {
+        if (button && button->ActiveSelf() != shown) button->SetActive(shown);
+    };
+    show(_btnBack.Get(), static_cast<bool>(BackCallback));
+    GameManager* game = GameManager::Instance(*this);
+    show(_btnHint.Get(), game && game->Flow().IsPlaying());
 }
 
 void Header::OnPointerClickBtnList() {

@@ -26,7 +26,10 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Back shows only where a screen installed what it does, the hint only while play is live: a control that
+    /// would do nothing is not shown.
+    void Update() override;
 
 private:
-    engine::WeakRef<engine::Node> _btnBack, _btnList, _btnSpecial, _btnConfig, _btnQ;
+    engine::WeakRef<engine::Node> _btnBack, _btnList, _btnSpecial, _btnConfig, _btnQ, _btnHint;
 };

@@ -133,6 +133,7 @@ protected:
     /// The header's hint button on (stage, section), then the frames the dialog needs to be up.
     void OpenHint(int stage, int section) {
         Play(stage, section);
+        STEP(H().RunFrames(1)); // the header shows its hint button once play is live
         STEP(H().Tap("Header/btn_hint"));
         STEP(H().RunFrames(2));
         STEP(H().ExpectDialog("HintDialog"));

@@ -146,7 +146,7 @@ TEST_F(FrontTest, TheProfileScreenLeadsBackToTheTopScreen) {
 }
 
 // The handler the profile screen gives the header goes with it: on the top screen, which has none, the
-// header's back button does nothing instead of showing the top screen once more.
+// header shows no back button, which would only show the top screen once more.
 TEST_F(FrontTest, TheProfileScreensBackHandlerLeavesWithIt) {
     ASSERT_NO_FATAL_FAILURE(BootToTop());
     for (const char* back : {"btn_back", "Header/btn_back"}) {
@@ -157,9 +157,8 @@ TEST_F(FrontTest, TheProfileScreensBackHandlerLeavesWithIt) {
         STEP(H().ExpectLayer("TopLayer"));
         // Every showing of the top screen checks the network a tenth of a second later.
         const std::size_t shown = engine::Log::CountOf("ネットワークに接続されているよ!");
-        STEP(H().Tap("Header/btn_back"));
+        EXPECT_FALSE(H().ExpectVisible("Header/btn_back").ok) << "a back button with nothing to do";
         STEP(H().Wait(0.5));
-        STEP(H().ExpectLayer("TopLayer"));
         EXPECT_EQ(engine::Log::CountOf("ネットワークに接続されているよ!"), shown) << "the top screen was shown again";
     }
 }

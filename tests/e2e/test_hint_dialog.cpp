@@ -6,7 +6,9 @@
 #include "dialogs/QandADialog.h"
 #include "e2e/DialogsFixture.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
+#include "ui/Header.h"
 
 namespace {
 
@@ -125,11 +127,18 @@ TEST_F(HintDialogTest, ClosingResumesTheCountdownAtOnceAndPlayHalfASecondLater) 
     EXPECT_FALSE(DialogUp("HintDialog"));
 }
 
-TEST_F(HintDialogTest, TheHeaderHintButtonDoesNothingWhilePlayIsNotLive) {
+TEST_F(HintDialogTest, TheHeaderHintButtonShowsAndActsOnlyWhilePlayIsLive) {
     ASSERT_NO_FATAL_FAILURE(BootDialogs());
     Play(0, 0);
+    STEP(H().RunFrames(1));
+    STEP(H().ExpectVisible("Header/btn_hint"));
     Game().Flow().SetPlaying(false);
-    STEP(H().Tap("Header/btn_hint"));
+    STEP(H().RunFrames(1));
+    EXPECT_FALSE(H().ExpectVisible("Header/btn_hint").ok);
+    // Pressed all the same (a binding of its own), it finds no play to pause.
+    EXPECT_EQ(engine::ComponentRegistry::Get().InvokeMethod(*H().Find("Header")->GetComponent<Header>(),
+                                                            "OnPointerClickBtnHint", {}),
+              "");
     STEP(H().RunFrames(2));
     EXPECT_TRUE(UI().ShownDialogs().empty());
     EXPECT_TRUE(play->counting);

@@ -182,8 +182,10 @@ TEST_F(WordEditions, TheConfirmationJudgesOncePerShowingAndLeavesPlayStoppedOver
     STEP(H().ExpectLayer("ClearLayer"));
     EXPECT_EQ(Game().TrapCount, traps + 1);
     EXPECT_FALSE(Game().Flow().IsPlaying());
-    // The header's hint button finds no play to pause: no hint opens over the result.
-    if (H().Find("Header/btn_hint")) STEP(H().Tap("Header/btn_hint"));
+    // No play to pause: the header offers no hint over the result.
+    if (H().Find("Header/btn_hint")) {
+        EXPECT_FALSE(H().ExpectVisible("Header/btn_hint").ok);
+    }
     STEP(H().Wait(0.6));
     EXPECT_TRUE(UI().ShownDialogs().empty());
 }
