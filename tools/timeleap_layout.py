@@ -1,5 +1,5 @@
-"""Writes the time-leap edition's layout (assets/layouts/time-leap.json) and its screens (assets/prefabs/TL_*.json)
-from the standard layout and screens: run python3 tools/make_timeleap_layout.py after changing either.
+"""The time-leap edition's layout (assets/layouts/time-leap.json) and its screens (assets/prefabs/TL_*.json) from
+the standard layout and screens, as tools/make_layouts.py writes them.
 
 The splash leads to "TL_TopLayer"; the route table sends every role of the play loop to its time-leap twin. The
 play screen keeps two illustrations (the "before" and "after" times), two frames, a time badge and the pora
@@ -8,52 +8,14 @@ screens for them. With --check it writes nothing and fails when a file is not wh
 """
 
 import copy
-import json
-import os
-import sys
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
+from layout_json import component, find, load, renamed
+
 TITLE = "時のはざまの推理ファイル"
 HEADER_TITLE = "時のはざまの推理"
 TAGLINE = "― 前と後、変わったものが真相を語る ―"
 ROUTES = {"Top": "TL_TopLayer", "StageSelect": "TL_StageSelectLayer", "Play": "TL_PlayLayer", "Clear": "TL_ClearLayer",
           "Miss": "TL_MissLayer", "Next": "TL_NextLayer", "Retry": "TL_RetryLayer"}
-
-
-def load(relative):
-    with open(os.path.join(ROOT, relative), encoding="utf-8") as f:
-        return json.load(f)
-
-
-def find(node, name):
-    if node.get("name") == name:
-        return node
-    for child in node.get("children", []):
-        found = find(child, name)
-        if found:
-            return found
-    return None
-
-
-def component(node, cls):
-    return next(c for c in node.get("components", []) if c.get("class") == cls)
-
-
-def renamed(value, old, new):
-    """Every class name and bound component `old` in a screen's tree becomes `new`."""
-    if isinstance(value, dict):
-        out = {}
-        for key, item in value.items():
-            if key in ("class", "component") and item == old:
-                out[key] = new
-            elif key == "name" and item == old:
-                out[key] = new
-            else:
-                out[key] = renamed(item, old, new)
-        return out
-    if isinstance(value, list):
-        return [renamed(item, old, new) for item in value]
-    return value
 
 
 def text(value, size, color, **extra):
@@ -211,32 +173,3 @@ def outputs():
             "assets/prefabs/TL_MissLayer.json": miss_screen(),
             "assets/prefabs/TL_NextLayer.json": next_screen(),
             "assets/prefabs/TL_RetryLayer.json": renamed_screen("RetryLayer")}
-
-
-def render(value):
-    return json.dumps(value, ensure_ascii=False, indent=2) + "\n"
-
-
-def main(argv):
-    check = "--check" in argv
-    stale = []
-    for relative, value in outputs().items():
-        path = os.path.join(ROOT, relative)
-        wanted = render(value)
-        if check:
-            try:
-                with open(path, encoding="utf-8") as f:
-                    if f.read() != wanted:
-                        stale.append(relative)
-            except OSError:
-                stale.append(relative)
-            continue
-        with open(path, "w", encoding="utf-8") as out:
-            out.write(wanted)
-    for relative in stale:
-        print(f"{relative} is not what the standard layout gives: run tools/make_timeleap_layout.py")
-    return 1 if stale else 0
-
-
-if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
