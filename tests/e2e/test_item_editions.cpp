@@ -347,6 +347,34 @@ TEST_F(ItemEditionTest, TheToolScreenJudgesOnceAndItsAnswerButtonClearsOnlyOverT
     STEP(H().UntilLayer("ClearLayer", 3));
 }
 
+// The confirmation reads as a dialog: the back key is its "no", and only with nothing waiting the back button.
+TEST_F(ItemEditionTest, TheBackKeyOnTheConfirmationTakesThePickBackAsItsNoDoes) {
+    struct Case {
+        const char* edition;
+        const char* pick;
+        const char* panel; // shown with the confirmation
+    };
+    for (const Case& c :
+         {Case{"item", "ItemSelect/item1", "ConfirmPanel"}, Case{"item-tool", "ItemSelect/btn_A", "ItemConfirm"}}) {
+        SCOPED_TRACE(c.edition);
+        ASSERT_NO_FATAL_FAILURE(BootEdition(c.edition));
+        QuietAds();
+        ASSERT_NO_FATAL_FAILURE(ShowLive(0, 0));
+        STEP(H().Tap(c.pick));
+        STEP(H().Wait(0.5));
+        STEP(H().ExpectVisible(c.panel));
+        STEP(H().KeyBack());
+        STEP(H().Wait(1));
+        EXPECT_NE(Layers().LayerNanme(), "StageSelectLayer");
+        STEP(H().ExpectHidden(c.panel));
+        STEP(H().ExpectVisible("ItemSelect"));
+        STEP(H().Tap(c.pick)); // picked again, as after a "no"
+        STEP(H().Wait(0.5));
+        STEP(H().ExpectVisible(c.panel));
+        Quit();
+    }
+}
+
 TEST_F(ItemEditionTest, SharingAClearKeepsASquareScreenshotInTheDataDirectory) {
     ASSERT_NO_FATAL_FAILURE(BootEdition("item"));
     QuietAds();

@@ -4,7 +4,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -54,6 +54,7 @@ function serve(extra = []) {
 let browser;
 let isolated;
 let plain;
+let failed = false;
 before(async () => {
   browser = await chromium.launch({
     executablePath: process.env.MYSTERY_CHROMIUM ?? '/usr/bin/chromium',
@@ -66,6 +67,8 @@ after(async () => {
   await browser?.close();
   isolated?.stop();
   plain?.stop();
+  // The pictures stay for a look when a case failed.
+  if (!failed) rmSync(work, { recursive: true, force: true });
 });
 
 // --- the page ---
@@ -121,6 +124,7 @@ async function assertSamePicture(page, browserShot, nativeShotPng, what) {
   const d = await difference(page, browserShot, nativeShotPng);
   assert.equal(d.size, undefined, `${what}: ${d.size}`);
   writeFileSync(join(work, `${what}-browser.png`), browserShot);
+  if (d.mean > SAME_PICTURE) failed = true;
   assert.ok(d.mean <= SAME_PICTURE, `${what}: mean difference ${d.mean.toFixed(2)} per channel (pictures in ${work})`);
   return d.mean;
 }

@@ -167,6 +167,14 @@ void ItemPlayLayer::OnPointerClickBtnYes() {
     Judge(right, CHECK_DELAY_SECONDS + ITEM_RESULT_SECONDS);
 }
 
+void ItemPlayLayer::OnBackKey() {
+    if (_selectedItemNum != -1 && !AnswerChecked()) {
+        OnPointerClickBtnNo();
+        return;
+    }
+    PlayScreenBase::OnBackKey();
+}
+
 void ItemPlayLayer::OnPointerClickBtnNo() {
     ScreenKit::PlaySound(*this, "btn_click");
     GameManager* game = GameManager::Instance(*this);

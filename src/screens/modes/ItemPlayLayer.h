@@ -40,6 +40,8 @@ public:
     void SetConfirm(int itemNum);
     void OnPointerClickBtnYes();
     void OnPointerClickBtnNo();
+    /// The back key: "no" while a picked item waits for its confirmation, else as the back button.
+    void OnBackKey() override;
     /// A click on the illustration at a canvas point: places the picked item there (with _useAnswerLocation).
     void OnClickStageImage(engine::Vec2 canvasPoint);
     /// With _isQuestion off the question stands in "question_text" and play is live at once.

@@ -136,6 +136,14 @@ void ItemToolPlayLayer::OnPointerBtnYes() {
     Judge(right, TOOL_RESULT_SECONDS);
 }
 
+void ItemToolPlayLayer::OnBackKey() {
+    if (_selectedItemNum != -1 && !AnswerChecked()) {
+        OnPointerBtnNo();
+        return;
+    }
+    PlayScreenBase::OnBackKey();
+}
+
 void ItemToolPlayLayer::OnPointerBtnNo() {
     if (AnswerChecked() || _selectedItemNum == -1) return;
     ScreenKit::PlaySound(*this, "cancel");

@@ -29,6 +29,8 @@ public:
     void OnPointerBtnB() { PickTool(2); }
     void OnPointerBtnYes();
     void OnPointerBtnNo();
+    /// The back key: "no" while a picked tool waits for its confirmation, else as the back button.
+    void OnBackKey() override;
     /// A click on the illustration or on the answer button, at a canvas point.
     void OnClickStageImage(engine::Vec2 canvasPoint);
     void OnClickAnswer(engine::Vec2 canvasPoint);
