@@ -225,6 +225,26 @@ TEST_F(ComparisonEditionTest, EveryCaseFromAFirstLaunchThroughItsBeforePictureWi
     }
 }
 
+// The look back during play is a view of its own: the back key ends it as its tap does, and only then leaves.
+TEST_F(ComparisonEditionTest, TheBackKeyEndsALookBackAtTheBeforePictureBeforeItLeaves) {
+    ASSERT_NO_FATAL_FAILURE(BootQuiet());
+    ASSERT_NO_FATAL_FAILURE(OpenFromList(0));
+    ASSERT_NO_FATAL_FAILURE(UntilBeforePhase());
+    STEP(H().Tap("TouchBefore"));
+    ASSERT_NO_FATAL_FAILURE(CloseDialogs());
+    STEP(H().Tap("btn_before"));
+    STEP(H().Wait(2.1));
+    ASSERT_TRUE(Shown("Illustration/BeforeImage"));
+    STEP(H().KeyBack());
+    STEP(H().Wait(2.1));
+    STEP(H().ExpectLayer("PlayLayer"));
+    EXPECT_FALSE(Shown("Illustration/BeforeImage"));
+    EXPECT_TRUE(Shown("btn_before"));
+    STEP(H().KeyBack());
+    STEP(H().Wait(1));
+    EXPECT_FALSE(H().ExpectLayer("PlayLayer").ok);
+}
+
 TEST_F(ComparisonEditionTest, AStageWithoutABeforePictureAfterOneWithItAsksAtOnceAndKeepsNothingOfIt) {
     ASSERT_NO_FATAL_FAILURE(BootQuiet());
     ASSERT_NO_FATAL_FAILURE(OpenFromList(0));

@@ -193,7 +193,7 @@ def badge_picture(before):
     svg = Svg(220, 90)
     colors = ("#c98a3a", "#7a4a1a") if before else ("#3a7ac9", "#1a3a7a")
     svg.add(polygon([(0, 10), (220, 10), (200, 45), (220, 80), (0, 80), (20, 45)], fill=svg.linear([(0, colors[0]), (1, colors[1])])))
-    svg.add(rect(30, 16, 160, 58, 10, fill="#000000", fill_opacity=0.2))
+    svg.add(circle(60, 45, 31, fill="#000000", fill_opacity=0.2))
     svg.add(wall_clock(60, 45, 24, 6 if before else 12, 0 if before else 30, face_color="#fff6e0", rim=P["gold"]))
     return svg
 

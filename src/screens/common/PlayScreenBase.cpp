@@ -228,6 +228,14 @@ void PlayScreenBase::SetStageImage(const StageData& stage) {
     MeasureStageImage();
 }
 
+void PlayScreenBase::OnBackKey() {
+    for (const auto& component : GetNode()->Components()) {
+        auto* addOn = dynamic_cast<PlayScreenAddOn*>(component.get());
+        if (addOn && addOn->TakeBackKey()) return;
+    }
+    OnPointerClickBtnBack();
+}
+
 engine::PictureRef PlayScreenBase::StagePicture(const std::string& name) {
     return {name.empty() ? std::string() : "illust/stage/" + dialogs::WithoutPng(name)};
 }

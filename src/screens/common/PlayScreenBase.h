@@ -75,8 +75,8 @@ public:
     /// The time-limit bar on this screen's node, or null when it has none.
     [[nodiscard]] Timer* GameTimer() const;
     void SetGameTimerCount(bool isCount) override;
-    /// The back key: as the back button.
-    void OnBackKey() override { OnPointerClickBtnBack(); }
+    /// The back key: an add-on's own view closes first, otherwise as the back button.
+    void OnBackKey() override;
 
     [[nodiscard]] bool IsTitle() const { return _copyIsTitle; }
 

@@ -190,6 +190,13 @@ void ComparisonPlayLayer::OnPointerUpBtnTouchPlayBefore() {
     SetShown(_btnBefore.Get(), true);
 }
 
+bool ComparisonPlayLayer::TakeBackKey() {
+    const engine::Node* peek = _touchPlayBefore.Get();
+    if (!peek || !peek->ActiveInHierarchy()) return false;
+    OnPointerUpBtnTouchPlayBefore();
+    return true;
+}
+
 void ComparisonPlayLayer::ShowBeforePicture(const char* tapText) {
     engine::Node* before = NodeOf(_beforeImage);
     const PlayScreenBase* play = PlayScreen();

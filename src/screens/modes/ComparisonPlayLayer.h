@@ -56,6 +56,8 @@ public:
     void OnPointerUpBtnTouchPlayBefore();
 
     [[nodiscard]] std::string IllustrationName(const StageData& stage, int section) const override;
+    /// During play, a look back at the before picture ends as its tap ends it; otherwise the screen's.
+    [[nodiscard]] bool TakeBackKey() override;
 
     [[nodiscard]] engine::Image* BeforeImage() const;
     [[nodiscard]] engine::Node* TouchBefore() const { return _touchBefore.Get(); }
