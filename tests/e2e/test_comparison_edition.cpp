@@ -85,6 +85,18 @@ protected:
         ASSERT_TRUE(E().RunUntil([this] { return !Comparison().TouchBlocked(); }, 3));
     }
 
+    /// Into the first case, past its before picture and question, then "btn_before" and `seconds` of it.
+    void LookBackDuringPlay(double seconds) {
+        ASSERT_NO_FATAL_FAILURE(BootQuiet());
+        ASSERT_NO_FATAL_FAILURE(OpenFromList(0));
+        ASSERT_NO_FATAL_FAILURE(UntilBeforePhase());
+        STEP(H().Tap("TouchBefore"));
+        ASSERT_NO_FATAL_FAILURE(CloseDialogs());
+        STEP(H().Tap("btn_before"));
+        STEP(H().Wait(seconds));
+        ASSERT_TRUE(Shown("Illustration/BeforeImage"));
+    }
+
     /// Closes the question and whatever opened over it (the how-to, a review request) until play is live.
     void CloseDialogs() {
         STEP(H().UntilDialog("QuestionDialog", 4));
@@ -227,14 +239,7 @@ TEST_F(ComparisonEditionTest, EveryCaseFromAFirstLaunchThroughItsBeforePictureWi
 
 // The look back during play is a view of its own: the back key ends it as its tap does, and only then leaves.
 TEST_F(ComparisonEditionTest, TheBackKeyEndsALookBackAtTheBeforePictureBeforeItLeaves) {
-    ASSERT_NO_FATAL_FAILURE(BootQuiet());
-    ASSERT_NO_FATAL_FAILURE(OpenFromList(0));
-    ASSERT_NO_FATAL_FAILURE(UntilBeforePhase());
-    STEP(H().Tap("TouchBefore"));
-    ASSERT_NO_FATAL_FAILURE(CloseDialogs());
-    STEP(H().Tap("btn_before"));
-    STEP(H().Wait(2.1));
-    ASSERT_TRUE(Shown("Illustration/BeforeImage"));
+    ASSERT_NO_FATAL_FAILURE(LookBackDuringPlay(2.1));
     STEP(H().KeyBack());
     STEP(H().Wait(2.1));
     STEP(H().ExpectLayer("PlayLayer"));
@@ -246,14 +251,7 @@ TEST_F(ComparisonEditionTest, TheBackKeyEndsALookBackAtTheBeforePictureBeforeItL
 }
 
 TEST_F(ComparisonEditionTest, AStageWithoutABeforePictureAfterOneWithItAsksAtOnceAndKeepsNothingOfIt) {
-    ASSERT_NO_FATAL_FAILURE(BootQuiet());
-    ASSERT_NO_FATAL_FAILURE(OpenFromList(0));
-    ASSERT_NO_FATAL_FAILURE(UntilBeforePhase());
-    STEP(H().Tap("TouchBefore"));
-    ASSERT_NO_FATAL_FAILURE(CloseDialogs());
-    STEP(H().Tap("btn_before"));
-    STEP(H().Wait(0.3));
-    ASSERT_TRUE(Shown("Illustration/BeforeImage"));
+    ASSERT_NO_FATAL_FAILURE(LookBackDuringPlay(0.3));
 
     // The next case has no before picture: the peek left open above must not follow it.
     Stages()[1].Illust.clear();
