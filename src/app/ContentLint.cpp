@@ -34,6 +34,7 @@ struct Edition {
     float canvasScale = -1;  // canvas units per illustration pixel; < 0: from the picture's width
     const engine::Node* stageImage = nullptr;
     engine::Text* question = nullptr;
+    engine::Text* screenQuestion = nullptr; // the box a play screen types the question into, where it has one
     engine::Text* hint = nullptr;
     engine::Text* answer = nullptr;
 };
@@ -88,6 +89,10 @@ Edition ReadEdition(const engine::Node* layout) {
         e.stageImage = play->FindDeep("StageImage");
     }
     e.question = TextAt(*layout, "QuestionDialog", "explane/Text");
+    if (auto it = classes.find("QuizPlayLayer"); it != classes.end()) {
+        engine::Node* box = it->second->Find("question/questionText");
+        e.screenQuestion = box ? box->GetComponent<engine::Text>() : nullptr;
+    }
     e.hint = TextAt(*layout, "HintDialog", "explane/Text");
     e.answer = TextAt(*layout, "NextLayer", "explane/Text");
     return e;
@@ -326,6 +331,7 @@ private:
 
     void Texts(const ::Section& s) {
         TextInBox("question", s.Question, _edition.question, true);
+        TextInBox("question", s.Question, _edition.screenQuestion, true);
         if (!s.Hint.ends_with(".png")) TextInBox("hint", s.Hint, _edition.hint, true);
         // The answer scrolls on the next screen: only its line breaks matter.
         TextInBox("answer", s.Answer, _edition.answer, false);

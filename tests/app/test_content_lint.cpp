@@ -257,6 +257,25 @@ TEST(ContentLint, EachPlayModeChecksHowItsSectionsAreAnswered) {
     EXPECT_EQ(f.Lint(doc, comparison.get()).size(), 1u) << "measured on the after picture";
 }
 
+// The quiz screen types its question into a box of its own, narrower than the question dialog's: a question
+// that breaks well in the dialog can leave a kana alone there.
+TEST(ContentLint, AQuizQuestionIsMeasuredInTheBoxItIsTypedInto) {
+    Fixture f;
+    engine::LayoutLoader loader({engine::Assets::BundledRoot()});
+    const std::unique_ptr<engine::Node> quiz = loader.Load(engine::Assets::BundledRoot() / "layouts/quiz.json");
+    ASSERT_TRUE(quiz);
+    json doc = CleanDocument();
+    FirstSection(doc)["question"] =
+        "雪は夜の11時にやんだ。離れの小屋へ続く足跡は、行きの一組だけ。朝、小屋の中で管理人が倒れていた。"
+        "この足跡がついたのはいつ？";
+    const auto lone = [](const std::vector<std::string>& findings) {
+        return std::count_if(findings.begin(), findings.end(),
+                             [](const std::string& s) { return s.find("holds a lone kana \"つ？\"") != s.npos; });
+    };
+    EXPECT_EQ(lone(f.Lint(doc, f.standard.get())), 0);
+    EXPECT_EQ(lone(f.Lint(doc, quiz.get())), 1);
+}
+
 TEST(ContentLint, LoneKanaIsOneKanaWithWhatMayFollowIt) {
     const std::pair<const char*, bool> cases[] = {
         {"う。", true},  {"う", true},  {"ね！」", true}, {"ア、", true}, {"よう。", false},
