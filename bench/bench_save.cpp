@@ -19,13 +19,13 @@
 #include "core/SaveManager.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Services.h"
 
 namespace {
 

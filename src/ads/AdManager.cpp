@@ -13,10 +13,10 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SendMessage.h"
+#include "engine/scene/Services.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 

@@ -4,8 +4,8 @@
 
 #include "content/AdvertisementData.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Services.h"
 #include "sdk/AdgSdk.h"
 
 void AdgSlot::Say(const std::string& text) const { engine::Log::Info(_profile.tag + text); }

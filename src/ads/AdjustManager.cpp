@@ -5,8 +5,8 @@
 #include "content/RemoteDataManager.h"
 #include "content/SdkSettingData.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Services.h"
 #include "sdk/AttributionSdk.h"
 
 COMPONENT_CLASS(AdjustManager, b) {

@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Services.h"
+#include "engine/scene/Services.h"
 #include "sdk/GameAnalyticsSdk.h"
 
 using engine::Log;

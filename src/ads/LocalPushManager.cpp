@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "content/EditorSettingData.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Services.h"
 #include "sdk/LocalNotificationSdk.h"
 
 COMPONENT_CLASS(LocalPushManager, b) {}

@@ -5,9 +5,9 @@
 #include "ads/AdManager.h"
 #include "content/AdvertisementData.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Services.h"
 
 COMPONENT_CLASS(QZADCodeManager, b) {
     b.Field("mAdManager", &QZADCodeManager::mAdManager);

@@ -5,8 +5,8 @@
 #include "content/AdvertisementData.h"
 #include "core/GameManager.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Services.h"
 #include "sdk/RectangleAdSdk.h"
 
 using engine::Log;

@@ -4,8 +4,8 @@
 
 #include "content/SdkSettingData.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Services.h"
 #include "sdk/InstallTrackingSdk.h"
 
 COMPONENT_CLASS(TenjinManager, b) { b.Method("TenjinConnect", &TenjinManager::TenjinConnect); }

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/input/PointerEvents.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/PointerEvents.h"
 
 namespace engine {
 class Node;

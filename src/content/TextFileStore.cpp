@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Device.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "content/RemoteDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Services.h"
+#include "engine/scene/Services.h"
 
 namespace {
 

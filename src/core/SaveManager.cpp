@@ -5,12 +5,12 @@
 #include <mutex>
 
 #include "core/GameProgress.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/JsonParse.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileWriter.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Services.h"
 
 COMPONENT_CLASS(SaveManager, b) {}
 

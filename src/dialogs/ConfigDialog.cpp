@@ -8,9 +8,9 @@
 #include "dialogs/DialogKit.h"
 #include "dialogs/ShareManager.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Services.h"
 #include "engine/widgets/Image.h"
 #include "ui/SoundSwitch.h"
 

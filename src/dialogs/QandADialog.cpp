@@ -10,9 +10,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Services.h"
 #include "engine/widgets/Text.h"
 #include "ui/UIManager.h"
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
-#include "engine/platform/AtomicFile.h"
 
 namespace sdk {
 

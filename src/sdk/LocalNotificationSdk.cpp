@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/AtomicFile.h"
 #include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
-#include "engine/platform/AtomicFile.h"
 
 namespace sdk {
 namespace {

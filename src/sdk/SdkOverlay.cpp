@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Services.h"
 #include "engine/widgets/Canvas.h"
 #include "sdk/AdgSdk.h"
 #include "sdk/AttributionSdk.h"

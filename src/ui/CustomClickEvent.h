@@ -4,8 +4,8 @@
 #include <map>
 
 #include "engine/base/Math.h"
-#include "engine/input/PointerEvents.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/PointerEvents.h"
 
 /// Routes the five pointer events of a pressable node to registered actions and gives every press a
 /// small shrink-and-restore animation. Under the mouse the node's picture darkens a little, as desktop

@@ -4,10 +4,10 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Services.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/ParticleEmitter.h"
 

@@ -12,9 +12,9 @@
 #include "engine/HostileJson.h"
 #include "engine/TempDir.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
-#include "engine/platform/AtomicFile.h"
-#include "engine/platform/Services.h"
+#include "engine/scene/Services.h"
 
 namespace {
 

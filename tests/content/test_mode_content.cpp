@@ -7,7 +7,7 @@
 
 #include "content/RemoteData.h"
 #include "engine/assets/Assets.h"
-#include "engine/platform/AtomicFile.h"
+#include "engine/base/AtomicFile.h"
 #include "screens/common/ScreenKit.h"
 #include "screens/modes/ModeKit.h"
 #include "screens/modes/ScoreLayer.h"

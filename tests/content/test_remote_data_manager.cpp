@@ -12,8 +12,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Http.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Services.h"
 
 namespace {
 

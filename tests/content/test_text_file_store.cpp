@@ -2,10 +2,10 @@
 
 #include "content/TextFileStore.h"
 #include "engine/TempDir.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Services.h"
+#include "engine/scene/Services.h"
 
 namespace {
 

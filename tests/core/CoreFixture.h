@@ -13,7 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Services.h"
+#include "engine/scene/Services.h"
 
 namespace coretest {
 

@@ -12,7 +12,7 @@
 #include "core/CoreFixture.h"
 #include "core/GameManager.h"
 #include "core/SaveManager.h"
-#include "engine/platform/AtomicFile.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/scene/Node.h"
 
 using coretest::CoreTest;

@@ -9,8 +9,8 @@
 #include "core/MilestoneServices.h"
 #include "e2e/FrontFixture.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/platform/AppLifecycle.h"
-#include "engine/platform/AtomicFile.h"
 #include "sdk/SdkOverlay.h"
 
 namespace {

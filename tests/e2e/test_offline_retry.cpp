@@ -3,7 +3,7 @@
 #include "e2e/FrontFixture.h"
 #include "engine/LoopbackServer.h"
 #include "engine/assets/Assets.h"
-#include "engine/platform/AtomicFile.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/platform/Http.h"
 
 TEST_F(FrontTest, EachRetryOfAStalledServerReplacesTheTransferInsteadOfAddingOne) {

@@ -9,7 +9,7 @@
 
 #include "e2e/FrontFixture.h"
 #include "engine/TempDir.h"
-#include "engine/platform/AtomicFile.h"
+#include "engine/base/AtomicFile.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/PointerEvents.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/PointerEvents.h"
 
 namespace pointer_kit {
 

@@ -8,8 +8,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Services.h"
 
 /// A running engine with the bundled assets and a silent audio player, and an empty canvas node.
 class UiFixture : public ::testing::Test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/PointerEvents.h"
+#include "engine/scene/PointerEvents.h"
 #include "ui/CustomClickEvent.h"
 #include "ui/ModelManager.h"
 #include "ui/UiFixture.h"

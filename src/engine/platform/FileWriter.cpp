@@ -1,6 +1,6 @@
 #include "engine/platform/FileWriter.h"
 
-#include "engine/platform/AtomicFile.h"
+#include "engine/base/AtomicFile.h"
 
 namespace engine {
 

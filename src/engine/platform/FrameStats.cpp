@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/platform/AtomicFile.h"
+#include "engine/base/AtomicFile.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/platform/Prefs.h"
 
+#include "engine/base/AtomicFile.h"
 #include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileWriter.h"
 
 #include <limits>

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <system_error>
 
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/platform/AppLifecycle.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Services.h"

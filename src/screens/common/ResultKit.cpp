@@ -7,7 +7,7 @@
 #include "core/GameManager.h"
 #include "core/MilestoneServices.h"
 #include "engine/Engine.h"
-#include "engine/platform/Services.h"
+#include "engine/scene/Services.h"
 #include "screens/common/ScreenKit.h"
 
 namespace ResultKit {

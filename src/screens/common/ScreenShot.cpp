@@ -9,12 +9,12 @@
 #include "core/CaptureServices.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Services.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/Services.h"
 
 using engine::Log;
 

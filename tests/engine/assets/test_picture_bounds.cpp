@@ -8,8 +8,8 @@
 #include "engine/TempDir.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/PictureBounds.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
-#include "engine/platform/AtomicFile.h"
 
 using enginetest::TempDir;
 

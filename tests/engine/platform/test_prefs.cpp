@@ -1,6 +1,6 @@
 #include "engine/TempDir.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileWriter.h"
 #include "engine/platform/Prefs.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/TempDir.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/RunLog.h"
 
 using engine::Log;
