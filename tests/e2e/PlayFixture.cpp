@@ -47,6 +47,17 @@ void PlayTest::CloseQuestion() {
     ASSERT_TRUE(Game().Flow().IsPlaying());
 }
 
+void PlayTest::OpenPlay(double questionSeconds) {
+    STEP(H().UntilDialog("QuestionDialog", questionSeconds));
+    STEP(H().Wait(0.6));
+    for (int i = 0; i < 3 && !UI().ShownDialogs().empty(); ++i) {
+        STEP(H().KeyBack());
+        STEP(H().Wait(0.6));
+    }
+    ASSERT_TRUE(UI().ShownDialogs().empty());
+    ASSERT_TRUE(Game().Flow().IsPlaying());
+}
+
 engine::StepResult PlayTest::TapAnswer() {
     const Section& s = Current();
     return H().TapIllust({static_cast<float>(s.AnswerX), static_cast<float>(s.AnswerY)});

@@ -19,6 +19,9 @@ protected:
     void EnterPlay();
     /// Until the question is up, then closes it and waits until play is live.
     void CloseQuestion();
+    /// Until the question is up (at most `questionSeconds`), then closes it and whatever opened over it (a
+    /// review request, the how-to) with the back key, until play is live.
+    void OpenPlay(double questionSeconds = 6);
     /// Taps the centre of the current section's answer rectangle.
     engine::StepResult TapAnswer();
     /// Taps an illustration pixel well away from the current section's answer rectangle.

@@ -44,19 +44,6 @@ protected:
         return *Node("Layers/" + name)->GetComponent<T>();
     }
 
-    /// Until the question is up, then closes it and whatever opened over it (a review request), until play
-    /// is live.
-    void OpenPlay() {
-        STEP(H().UntilDialog("QuestionDialog", 6));
-        STEP(H().Wait(0.6));
-        for (int i = 0; i < 3 && !UI().ShownDialogs().empty(); ++i) {
-            STEP(H().KeyBack());
-            STEP(H().Wait(0.6));
-        }
-        ASSERT_TRUE(UI().ShownDialogs().empty());
-        ASSERT_TRUE(Game().Flow().IsPlaying());
-    }
-
     /// Leaves a result screen as a player does: a trap is waited for and closed, then "next".
     void PassResult(ResultLayerBase& screen) {
         if (screen.IsTrap()) {

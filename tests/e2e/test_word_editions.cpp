@@ -43,17 +43,7 @@ protected:
     }
     [[nodiscard]] PlayScreenBase& PlayScreen() { return Shown<PlayScreenBase>("PlayLayer"); }
 
-    /// The question is up: it is closed, with whatever opened over it, until play is live.
-    void OpenPlay() {
-        STEP(H().UntilDialog("QuestionDialog", 8));
-        STEP(H().Wait(0.6));
-        for (int i = 0; i < 3 && !UI().ShownDialogs().empty(); ++i) {
-            STEP(H().KeyBack());
-            STEP(H().Wait(0.6));
-        }
-        ASSERT_TRUE(UI().ShownDialogs().empty());
-        ASSERT_TRUE(Game().Flow().IsPlaying());
-    }
+    void OpenPlay() { PlayTest::OpenPlay(8); }
 
     /// Taps, for each character of `word`, a free tile carrying it; `wrongLast` takes a tile carrying something
     /// else for the last one.
