@@ -77,7 +77,7 @@ public:
     explicit FontFile(const std::string& path) {
         const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) return;
-        struct stat info{};
+        struct stat info {};
         if (fstat(fd, &info) == 0 && info.st_size > 0) {
             void* bytes = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
             if (bytes != MAP_FAILED) {
