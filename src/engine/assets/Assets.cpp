@@ -268,6 +268,10 @@ std::optional<std::filesystem::path> Assets::RasterOf(const std::filesystem::pat
 std::shared_ptr<const Picture> Assets::LoadPicture(const std::string& path) {
     auto cached = _pictures.find(path);
     if (cached != _pictures.end()) return cached->second;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto spent = [&] {
+        _loadNs += (SDL_GetPerformanceCounter() - start) * 1000000000 / SDL_GetPerformanceFrequency();
+    };
     Decoded decoded;
     {
         std::unique_lock lock(_mutex);
@@ -288,12 +292,14 @@ std::shared_ptr<const Picture> Assets::LoadPicture(const std::string& path) {
     if (!decoded.picture && _picturesArrive) {
         if (std::shared_ptr<const Picture> arriving = ArrivingPicture(path)) {
             _pictures.emplace(path, arriving);
+            spent();
             return arriving;
         }
     }
     if (!decoded.picture) decoded = OpenPicture(path);
     std::shared_ptr<const Picture> picture = decoded.picture;
     Adopt(path, std::move(decoded));
+    spent();
     return picture;
 }
 

@@ -152,6 +152,8 @@ public:
     void Poll();
     /// Pictures queued or being decoded ahead.
     [[nodiscard]] std::size_t Pending() const;
+    /// Nanoseconds LoadPicture has spent on the calling thread reading files and waiting for the worker.
+    [[nodiscard]] std::uint64_t LoadNs() const { return _loadNs; }
 
     /// Drops the pixels of cached pictures, least recently drawn first, until those in memory, the ones decoded
     /// ahead and waiting included, fit `bytes`; a picture drawn at or after `keepSince` (the frame on screen)
@@ -265,6 +267,7 @@ private:
     std::size_t _cachedBytes = 0; // pixels of cached pictures in memory, as the main thread last counted them
     bool _stopping = false;
     bool _picturesArrive = false;
+    std::uint64_t _loadNs = 0;
     std::function<void(const std::string&)> _beforeDecode;
     std::thread _worker;
     std::string _settingsEdition;
