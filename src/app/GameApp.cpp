@@ -347,6 +347,7 @@ void GameApp::RenderStage(bool draws) {
     if (draws) {
         UpdateOverlay();
         presented = _options.headless ? _window->DrawOffscreenIfChanged() : _window->Present();
+        PlacePictures();
     }
     KeepToBudgets();
     if (draws) {
@@ -362,6 +363,19 @@ void GameApp::RenderStage(bool draws) {
     const double spent = SecondsSince(_lastPresent);
     if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
     _lastPresent = SDL_GetPerformanceCounter();
+}
+
+void GameApp::PlacePictures() {
+    // The next screen's pictures are scaled as they are decoded for the target that draws them, when it scales
+    // them once (a software renderer).
+    engine::Renderer* r = _options.headless ? _window->OffscreenRenderer() : _window->WindowRenderer();
+    if (!r || !r->Textures().ScalesOnce()) {
+        _assets->SetPlacement({});
+        return;
+    }
+    const auto [w, h] = _options.headless ? std::pair{750, 1334} : _window->OutputSize();
+    const engine::CanvasPlacement placement = engine::CanvasPlacement::Fit(w, h);
+    _assets->SetPlacement({placement.scale, placement.left, placement.top, static_cast<std::int64_t>(w) * h});
 }
 
 engine::FrameWork GameApp::WorkSoFar() const {

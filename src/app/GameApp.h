@@ -65,6 +65,8 @@ public:
     /// After a frame is drawn: the textures, decoded pictures and glyphs back within their budgets, what the
     /// frame drew kept. The render stage does it; a benchmark that draws frames its own way calls it too.
     void KeepToBudgets();
+    /// Tells the asset loader where pictures land, so that it scales those of the next screen ahead.
+    void PlacePictures();
     /// What the game thread has spent on each kind of work since the start, for the frame figures.
     [[nodiscard]] engine::FrameWork WorkSoFar() const;
     /// Shows or hides the frame-time overlay (F3).

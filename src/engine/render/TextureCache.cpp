@@ -184,7 +184,11 @@ SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const Picture>& pictu
 
     MakeRoom(static_cast<std::size_t>(w) * h * 4);
     Entry entry{picture, nullptr, 0, _frame};
-    entry.texture = Scale(picture, {sx, sy, sw, sh}, w, h, entry.bytes);
+    // Scaled ahead by the worker that decoded it: only uploaded here.
+    SDL_Surface* ahead =
+        sx == 0 && sy == 0 && sw == picture->Width() && sh == picture->Height() ? picture->ScaledCopy(w, h) : nullptr;
+    entry.texture = ahead ? Upload(*picture, ahead, entry.bytes) : Scale(picture, {sx, sy, sw, sh}, w, h, entry.bytes);
+    if (entry.texture && ahead) picture->DropScaledCopy();
     _bytes += entry.bytes;
     if (entry.texture) {
         picture->HoldByTexture(1);

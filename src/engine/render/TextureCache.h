@@ -45,6 +45,8 @@ public:
     /// it also follows the sizes the picture is drawn at.
     [[nodiscard]] SDL_Texture* GetScaled(const std::shared_ptr<const Picture>& picture, int sx, int sy, int sw, int sh,
                                          int w, int h);
+    /// Whether pictures drawn at another size are scaled once into a copy (a software renderer).
+    [[nodiscard]] bool ScalesOnce() const { return _software; }
     /// Whether the picture's drawn size changed within the last few frames (it is being scaled by a tween).
     [[nodiscard]] bool Resizing(std::uint64_t pictureId) const;
     /// Marks the start of a frame: what is used from now on counts as on screen.
