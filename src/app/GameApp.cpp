@@ -220,6 +220,8 @@ bool GameApp::Boot(int& exitCode, std::unique_ptr<engine::Node> scene) {
     // edition has a folder of its own (its records are keyed by stage index too) and may bring its own settings.
     const std::string ownFolder = _options.edition == "standard" ? std::string() : _options.edition;
     _assets->SetSettingsEdition(ownFolder);
+    // The window's icon is set as the window opens; read it while the layout loads.
+    if (!_options.headless) _assets->Prefetch({WINDOW_ICON});
     std::optional<std::filesystem::path> dataDir;
     if (!_options.dataDir.empty()) dataDir = std::filesystem::path(_options.dataDir);
     _device = std::make_unique<engine::Device>(dataDir, ownFolder);
