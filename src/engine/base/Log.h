@@ -24,7 +24,7 @@ class LogLines {
 public:
     static constexpr std::size_t MAX_KEPT_LINES = 20000;
     /// Text kept, whatever the count: a long session keeps a few laps' worth, not megabytes.
-    static constexpr std::size_t MAX_KEPT_BYTES = 256 * 1024;
+    static constexpr std::size_t MAX_KEPT_BYTES = 128 * 1024;
 
     void Push(LogLevel level, std::string_view text);
     /// A copy of every line kept so far.
