@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace engine {
@@ -169,6 +170,15 @@ void Audio::Update(float dt) {
             _music.updatedSinceStart = true;
         }
     }
+}
+
+double Audio::NextStartIn() const {
+    double next = std::numeric_limits<double>::infinity();
+    if (_paused) return next;
+    for (const auto& [id, playback] : _playbacks) {
+        if (!playback.started) next = std::min(next, std::max(0.0, static_cast<double>(playback.delay)));
+    }
+    return next;
 }
 
 int Audio::Play(const std::string& name, float volume, bool loop) { return PlayDelayed(name, 0, volume, loop); }
