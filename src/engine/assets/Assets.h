@@ -60,6 +60,11 @@ public:
     /// Stops waiting for the worker: the pixels are read when first asked for after all, or, when `readable` is
     /// false (the decode failed), never.
     void StopWaiting(bool readable) const;
+    /// Waits for the worker to read the pixels it let go of again (drawn as nothing until Refill brings them),
+    /// rather than reading them on the caller's thread when next drawn.
+    void AwaitPixels() const {
+        if (!_surface && _reload) _arriving = true;
+    }
     [[nodiscard]] std::uint64_t Id() const { return _id; }
 
     /// Whether the pixels are in memory now, and whether they may be dropped.
@@ -185,6 +190,9 @@ public:
     void Poll();
     /// Pictures queued or being decoded ahead.
     [[nodiscard]] std::size_t Pending() const;
+    /// True while the worker decodes or has a picture it may decode now (wanted, or within the budget); false
+    /// when what is queued waits for room that only a later trim can make.
+    [[nodiscard]] bool Busy() const;
     /// Nanoseconds LoadPicture has spent on the calling thread reading files and waiting for the worker.
     [[nodiscard]] std::uint64_t LoadNs() const { return _loadNs; }
 
@@ -292,6 +300,8 @@ private:
     [[nodiscard]] std::size_t BacklogBytes() const;
     /// Whether decoding `bytes` more ahead keeps within the budget (always, with nothing in memory); with _mutex held.
     [[nodiscard]] bool Fits(std::size_t bytes) const;
+    /// The worker has a picture to decode now; with _mutex held.
+    [[nodiscard]] bool FrontReady() const;
     /// Drops the waiting pictures that `paths` does not name; with _mutex held.
     void DropWaitingBut(const std::vector<std::string>& paths);
     std::condition_variable _wake;
