@@ -55,6 +55,8 @@ public:
     [[nodiscard]] engine::Device& GetDevice() { return *_device; }
     [[nodiscard]] engine::Prefs& GetPrefs() { return *_prefs; }
     [[nodiscard]] engine::Window& GetWindow() { return *_window; }
+    /// Milliseconds this frame spent headless keeping its virtual step in real time: waiting, not work.
+    [[nodiscard]] double PacedMs() const { return _pacedMs; }
     [[nodiscard]] engine::Node* Canvas() const { return _canvas; }
     [[nodiscard]] const engine::RunOptions& Options() const { return _options; }
     /// The world's ads and analytics.
@@ -99,6 +101,7 @@ private:
     std::uint64_t _lastPresent = 0;  // performance counter at the last presented frame
     std::uint64_t _frameStart = 0;   // performance counter when this frame's input stage began
     std::uint64_t _lastServices = 0; // performance counter at the last frame's services stage
+    double _pacedMs = 0;             // this frame's wait in KeepPaceWithTransfers
     engine::FrameStats _stats;
     std::unique_ptr<engine::Node> _overlay;
     engine::Text* _overlayText = nullptr;
@@ -114,7 +117,8 @@ private:
     /// The render stage: draw (leaving out a frame in which nothing changed), keep the memory budgets,
     /// count the frame, then wait for the next one in a window.
     void RenderStage(bool draws);
-    /// Headless, while a transfer is live: the frame lasts its virtual step in real time too.
+    /// Headless, while a transfer is live or the content document is being read and parsed: the frame lasts its
+    /// virtual step in real time too.
     void KeepPaceWithTransfers();
     void UpdateOverlay();
 };
