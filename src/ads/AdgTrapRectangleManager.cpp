@@ -2,15 +2,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 
-COMPONENT_CLASS(AdgTrapRectangleManager, b) {
-    b.Method("SetupADG", &AdgTrapRectangleManager::SetupADG);
-    b.Method("LoadADGRectangle", &AdgTrapRectangleManager::LoadADGRectangle);
-    b.Method("ADGReceiveAd", &AdgTrapRectangleManager::ADGReceiveAd);
-    b.Method("ADGFailedToReceiveAd", &AdgTrapRectangleManager::ADGFailedToReceiveAd);
-    b.Method("ADGExceedErrorLimit", &AdgTrapRectangleManager::ADGExceedErrorLimit);
-    b.Method("ADGNeedConnection", &AdgTrapRectangleManager::ADGNeedConnection);
-}
+COMPONENT_CLASS(AdgTrapRectangleManager, b) { AdgTrapRectangleManager::BindSlotMethods(b); }
 
-AdgTrapRectangleManager::AdgTrapRectangleManager() : _slot({"ADG Trap", NODE_NAME, "CENTER", true}) {}
+AdgTrapRectangleManager::AdgTrapRectangleManager() : AdgSlotManager({"ADG Trap", NODE_NAME, "CENTER", true}) {}
 
 void AdgTrapRectangleManager::SetupADG() { _slot.SetupADG(*this, false); }

@@ -23,6 +23,24 @@ void Field(const char* label, const std::optional<std::string>& value) {
     if (value) Log::Info(std::string(label) + *value);
 }
 
+/// The lines of a tracking callback, in the SDK's order; only events carry a token and a callback id.
+template <class Report> void Fields(const Report& r) {
+    Field("AdjustManager = Message: ", r.message);
+    Field("AdjustManager = Timestamp: ", r.timestamp);
+    Field("AdjustManager = Adid: ", r.adid);
+    if constexpr (requires { r.eventToken; }) {
+        Field("AdjustManager = EventToken: ", r.eventToken);
+        Field("AdjustManager = CallbackId: ", r.callbackId);
+    }
+    Field("AdjustManager = JsonResponse: ", r.jsonResponse);
+}
+
+template <class Report> void Failure(const char* what, const Report& r) {
+    Log::Info(what);
+    Fields(r);
+    Log::Info(std::string("AdjustManager = WillRetry: ") + (r.willRetry ? "True" : "False"));
+}
+
 } // namespace
 
 void AdjustManager::AwakeSingleton() {
@@ -47,37 +65,17 @@ void AdjustManager::Start() {
     config.logDelegate = [](const std::string& message) { Log::Info(message); };
     config.eventSuccess = [](const sdk::AttributionEventSuccess& e) {
         Log::Info("AdjustManager Event tracked successfully!");
-        Field("AdjustManager = Message: ", e.message);
-        Field("AdjustManager = Timestamp: ", e.timestamp);
-        Field("AdjustManager = Adid: ", e.adid);
-        Field("AdjustManager = EventToken: ", e.eventToken);
-        Field("AdjustManager = CallbackId: ", e.callbackId);
-        Field("AdjustManager = JsonResponse: ", e.jsonResponse);
+        Fields(e);
     };
     config.eventFailure = [](const sdk::AttributionEventFailure& e) {
-        Log::Info("AdjustManager Event tracking failed!");
-        Field("AdjustManager = Message: ", e.message);
-        Field("AdjustManager = Timestamp: ", e.timestamp);
-        Field("AdjustManager = Adid: ", e.adid);
-        Field("AdjustManager = EventToken: ", e.eventToken);
-        Field("AdjustManager = CallbackId: ", e.callbackId);
-        Field("AdjustManager = JsonResponse: ", e.jsonResponse);
-        Log::Info(std::string("AdjustManager = WillRetry: ") + (e.willRetry ? "True" : "False"));
+        Failure("AdjustManager Event tracking failed!", e);
     };
     config.sessionSuccess = [](const sdk::AttributionSessionSuccess& s) {
         Log::Info("AdjustManager Session tracked successfully!");
-        Field("AdjustManager = Message: ", s.message);
-        Field("AdjustManager = Timestamp: ", s.timestamp);
-        Field("AdjustManager = Adid: ", s.adid);
-        Field("AdjustManager = JsonResponse: ", s.jsonResponse);
+        Fields(s);
     };
     config.sessionFailure = [](const sdk::AttributionSessionFailure& s) {
-        Log::Info("AdjustManager Session tracking failed!");
-        Field("AdjustManager = Message: ", s.message);
-        Field("AdjustManager = Timestamp: ", s.timestamp);
-        Field("AdjustManager = Adid: ", s.adid);
-        Field("AdjustManager = JsonResponse: ", s.jsonResponse);
-        Log::Info(std::string("AdjustManager = WillRetry: ") + (s.willRetry ? "True" : "False"));
+        Failure("AdjustManager Session tracking failed!", s);
     };
     // Only logged: a deferred link opens nothing.
     config.deferredDeeplink = [](const std::optional<std::string>& link) {

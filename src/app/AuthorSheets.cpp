@@ -1,7 +1,6 @@
 #include "app/AuthorSheets.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "content/RemoteData.h"
 #include "content/RemoteDataManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/ImageLibrary.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "screens/common/PlayKit.h"
@@ -168,8 +168,7 @@ void DrawAnswer(SDL_Surface& sheet, const Section& s, SDL_Point at, float scale)
 }
 
 std::string Write(SDL_Surface& sheet, const std::filesystem::path& file) {
-    if (IMG_SavePNG(&sheet, file.string().c_str()) != 0)
-        return "could not write " + file.string() + ": " + SDL_GetError();
+    if (!engine::WritePng(&sheet, file)) return "could not write " + file.string() + ": " + SDL_GetError();
     return {};
 }
 

@@ -126,6 +126,50 @@ TEST_F(AnalyticsTest, AFailedAttributionEventIsNotSentAgain) {
     EXPECT_EQ(LogCount("### Adjust Token = abc123"), 1u) << "the marker is set whatever the outcome";
 }
 
+// The lines of each report, in order: what a support engineer reads back from a player's log.
+TEST_F(AnalyticsTest, TrackingReportsLogTheirFieldsInOrder) {
+    struct Case {
+        bool fails;
+        int turn; // a turn of its own: each milestone goes once per installation
+        Lines lines;
+    };
+    const Case cases[] = {
+        {false,
+         2,
+         {"AdjustManager Session tracked successfully!", "AdjustManager = Message: session tracked",
+          "AdjustManager Event tracked successfully!", "AdjustManager = Message: event tracked",
+          "AdjustManager = EventToken: abc123"}},
+        {true,
+         3,
+         {"AdjustManager Session tracking failed!", "AdjustManager = Message: session failed",
+          "AdjustManager = WillRetry: True", "AdjustManager Event tracking failed!",
+          "AdjustManager = Message: event failed", "AdjustManager = EventToken: abc123",
+          "AdjustManager = WillRetry: False"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fails ? "failing" : "succeeding");
+        engine::Log::Clear();
+        RemoteStatus().AdjustStageId1st = c.turn;
+        RemoteStatus().AdjustEventToken1st = "abc123";
+        settings.attributionFails = c.fails;
+        Start();
+        Seconds(1); // the session's report first
+        Analytics().SendClearMilestones(c.turn);
+        Seconds(1);
+        Lines seen;
+        for (const engine::LogLine& line : engine::Log::Lines()) {
+            const bool report = line.text.starts_with("AdjustManager Session") ||
+                                line.text.starts_with("AdjustManager Event") ||
+                                line.text.starts_with("AdjustManager = Message") ||
+                                line.text.starts_with("AdjustManager = EventToken") ||
+                                line.text.starts_with("AdjustManager = WillRetry");
+            if (report) seen.push_back(line.text);
+        }
+        EXPECT_EQ(seen, c.lines);
+        EXPECT_EQ(LogCount("AdjustManager = CallbackId: "), 0u) << "an empty field is left out";
+    }
+}
+
 TEST_F(AnalyticsTest, TheAttributionSdkStartsInItsEnvironmentAndNoKeyIsLogged) {
     Start();
     Seconds(1);

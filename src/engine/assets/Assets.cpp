@@ -6,7 +6,6 @@
 #include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
 
-#include <SDL_image.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -159,7 +158,6 @@ Assets::Assets(std::filesystem::path bundledRoot, std::optional<std::filesystem:
     _rootIsBundled = std::filesystem::equivalent(_root, BundledRoot(), ec);
     _realRoot = std::filesystem::canonical(_root, ec);
     if (_overlay) _realOverlay = std::filesystem::canonical(*_overlay, ec);
-    IMG_Init(IMG_INIT_PNG); // before the worker decodes, so the two never start the decoder at once
     _worker = std::thread([this] { WorkerLoop(); });
 }
 
@@ -580,7 +578,7 @@ namespace {
 Picture::Reloader ReaderOf(std::filesystem::path file, bool raster, std::filesystem::path svg) {
     return [file = std::move(file), raster, svg = std::move(svg)] {
         Picture::SurfacePtr pixels = ReadSource(file, raster, svg);
-        if (!pixels) Log::Warning("could not decode picture " + file.string() + ": " + IMG_GetError());
+        if (!pixels) Log::Warning("could not decode picture " + file.string() + ": " + SDL_GetError());
         return pixels;
     };
 }
@@ -638,7 +636,7 @@ Assets::Decoded Assets::DecodePicture(const std::string& path) const {
     }
     if (!surface) {
         return {std::make_shared<const Picture>(),
-                "could not decode picture " + file->string() + ": " + IMG_GetError()};
+                "could not decode picture " + file->string() + ": " + SDL_GetError()};
     }
     auto picture =
         std::make_shared<const Picture>(std::move(surface), [source, raster] { return ReadPixels(source, raster); });

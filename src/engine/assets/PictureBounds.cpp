@@ -1,6 +1,7 @@
 #include "engine/assets/PictureBounds.h"
 
-#include <SDL_image.h>
+#include "engine/assets/ImageLibrary.h"
+
 #include <charconv>
 #include <cstring>
 
@@ -151,8 +152,8 @@ SDL_Surface* DecodeBounded(std::string_view bytes, std::uint64_t maxPixels, std:
         return nullptr;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    if (!surface) error = IMG_GetError();
+    SDL_Surface* surface = stream ? DecodeImage(stream) : nullptr;
+    if (!surface) error = SDL_GetError();
     return surface;
 }
 

@@ -1,9 +1,8 @@
 #include "engine/platform/Http.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SharedLibrary.h"
 #include "engine/platform/HttpFileRequest.h"
-
-#include <dlfcn.h>
 
 #include <array>
 #include <cstring>
@@ -42,32 +41,22 @@ struct CurlApi {
     CURLMsg* (*multi_info_read)(CURLM*, int*) = nullptr;
     CURLMcode (*multi_cleanup)(CURLM*) = nullptr;
 
-    /// Maps libcurl (it stays mapped for the process's life: its global state cannot be taken down safely);
-    /// an empty string, or why it could not.
+    /// Maps libcurl; an empty string, or why it could not.
     std::string Load() {
-        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (lib == nullptr) {
-            const char* why = dlerror();
-            return std::string("the network library could not be loaded: ") + (why ? why : "unknown error");
-        }
-        bool found = true;
-        const auto bind = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-            found = found && fn != nullptr;
-        };
-        bind(global_init, "curl_global_init");
-        bind(easy_init, "curl_easy_init");
-        bind(easy_setopt, "curl_easy_setopt");
-        bind(easy_getinfo, "curl_easy_getinfo");
-        bind(easy_cleanup, "curl_easy_cleanup");
-        bind(easy_strerror, "curl_easy_strerror");
-        bind(multi_init, "curl_multi_init");
-        bind(multi_add_handle, "curl_multi_add_handle");
-        bind(multi_remove_handle, "curl_multi_remove_handle");
-        bind(multi_perform, "curl_multi_perform");
-        bind(multi_info_read, "curl_multi_info_read");
-        bind(multi_cleanup, "curl_multi_cleanup");
-        if (!found) return "the network library lacks a function it should have";
+        SharedLibrary lib("libcurl.so.4", "the network library");
+        lib.Bind(global_init, "curl_global_init");
+        lib.Bind(easy_init, "curl_easy_init");
+        lib.Bind(easy_setopt, "curl_easy_setopt");
+        lib.Bind(easy_getinfo, "curl_easy_getinfo");
+        lib.Bind(easy_cleanup, "curl_easy_cleanup");
+        lib.Bind(easy_strerror, "curl_easy_strerror");
+        lib.Bind(multi_init, "curl_multi_init");
+        lib.Bind(multi_add_handle, "curl_multi_add_handle");
+        lib.Bind(multi_remove_handle, "curl_multi_remove_handle");
+        lib.Bind(multi_perform, "curl_multi_perform");
+        lib.Bind(multi_info_read, "curl_multi_info_read");
+        lib.Bind(multi_cleanup, "curl_multi_cleanup");
+        if (!lib.Error().empty()) return lib.Error();
         // Process-wide by libcurl's own rule: its global init runs once per process, whatever the worlds.
         static std::once_flag once;
         std::call_once(once, [this] { global_init(CURL_GLOBAL_DEFAULT); });

@@ -1,7 +1,6 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ImageLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
@@ -376,10 +376,10 @@ bool Window::Screenshot(const std::filesystem::path& path) {
     if (!frame) return false;
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    const int saved = IMG_SavePNG(const_cast<SDL_Surface*>(frame), path.string().c_str());
+    const bool saved = WritePng(const_cast<SDL_Surface*>(frame), path);
     ReleaseOffscreen();
-    if (saved != 0) {
-        Log::Error("screenshot " + path.string() + " could not be written: " + IMG_GetError());
+    if (!saved) {
+        Log::Error("screenshot " + path.string() + " could not be written: " + SDL_GetError());
         return false;
     }
     return true;

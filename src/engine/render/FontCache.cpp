@@ -222,7 +222,7 @@ void FontCache::TrimGlyphs(std::size_t bytes) {
 }
 
 FontCache& FontCache::Get() {
-    // The fonts found through fontconfig: the same files for every world, opened once per process.
+    // The same font files for every world, opened once per process.
     static FontCache cache;
     return cache;
 }

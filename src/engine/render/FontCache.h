@@ -105,9 +105,10 @@ struct FontFace {
     GlyphRasteriser* rasteriser = nullptr;
 };
 
-/// The fonts of the process, opened once per file and style through SDL2_ttf and set to each size in use. Files are
-/// found through fontconfig: the default chain is the Japanese font fontconfig picks for ":lang=ja", then DejaVu Sans
-/// for the Latin and symbol glyphs the first lacks. Main thread only (its rasteriser's workers keep their own faces).
+/// The fonts of the process, opened once per file and style through SDL2_ttf and set to each size in use. The default
+/// chain is the Japanese font for ":lang=ja", then DejaVu Sans for the Latin and symbol glyphs the first lacks: each at
+/// its package's usual place, else the file fontconfig picks (loaded only then), as is any other family. Main thread
+/// only (its rasteriser's workers keep their own faces).
 class FontCache {
 public:
     static FontCache& Get();
@@ -121,8 +122,13 @@ public:
     /// Null when no font can be opened at all (logged once).
     [[nodiscard]] const FontFace* Face(const std::string& family, int pixelSize, FontStyle style);
 
-    /// The file fontconfig matches for a pattern, or "" when it has none.
+    /// The file for a pattern: the default chain's fonts at their usual places (UsualFile), else the one
+    /// fontconfig matches; "" when there is none.
     [[nodiscard]] static std::string MatchFile(const std::string& pattern);
+    /// The default chain's font for ":lang=ja" or "DejaVu Sans" where its package puts it (no lookup), or "".
+    [[nodiscard]] static std::string UsualFile(const std::string& pattern);
+    /// Sets fontconfig up (loading it first), as a lookup that needs it would.
+    static void SetUpLookup();
 
     /// Fontconfig setting itself up on `warmUp` (WarmUpFontLookup) while the app starts: the first lookup joins
     /// it first, so that fontconfig is never set up and asked on two threads at once.

@@ -7,7 +7,9 @@ namespace engine {
 // The browser has no fontconfig and no system fonts the page can open: the page's data package carries the
 // two default fonts, and the patterns the game asks for name them. A family that is not bundled matches
 // nothing, so its texts fall back to the defaults as a missing system font does.
-std::string FontCache::MatchFile(const std::string& pattern) {
+std::string FontCache::MatchFile(const std::string& pattern) { return UsualFile(pattern); }
+
+std::string FontCache::UsualFile(const std::string& pattern) {
     struct Bundled {
         std::string_view pattern;
         const char* file;
@@ -21,5 +23,7 @@ std::string FontCache::MatchFile(const std::string& pattern) {
     }
     return {};
 }
+
+void FontCache::SetUpLookup() {}
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #include "screens/common/ScreenShot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "core/CaptureServices.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/ImageLibrary.h"
 #include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
@@ -89,7 +89,7 @@ std::string EncodeBlock(const engine::Picture& frame, const Block& block) {
     std::vector<char> buffer(static_cast<std::size_t>(block.side) * static_cast<std::size_t>(block.side) * 4 + 65536);
     SDL_RWops* out = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
     if (!out) return {};
-    const bool saved = IMG_SavePNG_RW(square.get(), out, 0) == 0;
+    const bool saved = engine::WritePng(square.get(), out, false);
     const Sint64 length = SDL_RWtell(out);
     SDL_RWclose(out);
     if (!saved || length <= 0) return {};
