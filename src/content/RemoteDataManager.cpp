@@ -180,15 +180,14 @@ void RemoteDataManager::Complete(engine::HttpRequest& request) {
     try {
         auto handOver = std::make_shared<std::promise<ParseResult>>();
         std::future<ParseResult> result = handOver->get_future();
-        std::future<void> worker =
-            std::async(std::launch::async, [handOver, body = request.TakeBody()]() mutable {
-                const std::string text = std::move(body);
-                JsonReadError error;
-                JsonMapping<RemoteData>::Parse(text, error, CONTENT_LIMITS, [&](std::optional<RemoteData> document) {
-                    std::string problem = document ? std::string() : error.Text();
-                    handOver->set_value({std::move(document), std::move(problem)});
-                });
+        std::future<void> worker = std::async(std::launch::async, [handOver, body = request.TakeBody()]() mutable {
+            const std::string text = std::move(body);
+            JsonReadError error;
+            JsonMapping<RemoteData>::Parse(text, error, CONTENT_LIMITS, [&](std::optional<RemoteData> document) {
+                std::string problem = document ? std::string() : error.Text();
+                handOver->set_value({std::move(document), std::move(problem)});
             });
+        });
         _parses.push_back({request.Url(), std::move(result), std::move(worker)});
     } catch (const std::exception& e) {
         // No thread: the same failed download as any other.
