@@ -243,7 +243,6 @@ bool GameApp::Boot(int& exitCode, std::unique_ptr<engine::Node> scene) {
     _prefs->WriteInBackground();
     _http = std::make_unique<engine::Http>();
     _audio = std::make_unique<engine::Audio>(*_assets);
-    _audio->Open();
 
     _engine =
         std::make_unique<engine::Engine>(_options.headless ? engine::ClockMode::Virtual : engine::ClockMode::Real);
@@ -357,6 +356,8 @@ void GameApp::RenderStage(bool draws) {
         presented = _options.headless ? _window->DrawOffscreenIfChanged() : _window->Present();
     }
     KeepToBudgets();
+    // The sound library and device start once the first frame is out, beside the frames after it.
+    _audio->OpenInBackground();
     if (draws) {
         const auto [w, h] = _options.headless ? std::pair{750, 1334} : _window->OutputSize();
         _stats.SetWindow(w, h);

@@ -1,11 +1,13 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/base/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <type_traits>
 
@@ -17,6 +19,8 @@ constexpr int FIRST_CHANNELS = 16;
 constexpr std::uintmax_t STREAM_FROM_BYTES = 256 * 1024;
 constexpr std::size_t MAX_HISTORY = 10000;
 const std::vector<std::string> SOUND_EXTENSIONS = {".ogg", ".wav"};
+
+const MixerLibrary& Mix() { return MixerLibrary::Get(); }
 
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 int MixerVolume(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
@@ -34,44 +38,86 @@ void WarnUnloaded(std::string_view what, std::string_view kind, const std::files
 
 } // namespace
 
-void Audio::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-void Audio::MusicDeleter::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+void Audio::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix().FreeChunk(chunk); }
+void Audio::MusicDeleter::operator()(Mix_Music* music) const { Mix().FreeMusic(music); }
 
 Audio::Audio(Assets& assets) : _assets(assets) {}
 
 Audio::~Audio() { Close(); }
 
-bool Audio::Open() {
-    if (_open) return true;
+Audio::Opened Audio::OpenDevice() {
+    // Any thread: touches nothing of an Audio, and takes SDL's error text on the thread that set it.
+    Opened opened;
+    const MixerLibrary& mix = Mix();
+    if (!mix.error.empty()) {
+        opened.problem = "no audio (" + mix.error + "); playing silently";
+        return opened;
+    }
     QuietenDriverMessages();
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log::Warning(std::string("no audio (SDL audio did not start: ") + SDL_GetError() + "); playing silently");
-            return false;
+            opened.problem =
+                std::string("no audio (SDL audio did not start: ") + SDL_GetError() + "); playing silently";
+            return opened;
         }
-        _ownsAudioSubsystem = true;
+        opened.ownsSubsystem = true;
     }
     // No decoder is started here: a clip's own is, when the first clip of its kind is loaded (NeedDecoderOf).
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        Log::Warning(std::string("no audio (could not open the device: ") + Mix_GetError() + "); playing silently");
-        Mix_Quit();
-        if (_ownsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        _ownsAudioSubsystem = false;
+    if (mix.OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        opened.problem = std::string("no audio (could not open the device: ") + Mix_GetError() + "); playing silently";
+        mix.Quit();
+        if (opened.ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        opened.ownsSubsystem = false;
+    }
+    return opened;
+}
+
+bool Audio::Open() {
+    if (_open) return true;
+    return Adopt(_opening.valid() ? _opening.get() : OpenDevice());
+}
+
+void Audio::OpenInBackground() {
+    if (_open || _openingAsked) return;
+    _openingAsked = true;
+    if (!CanOpenOffThread()) {
+        Open();
+        return;
+    }
+    _opening = std::async(std::launch::async, &Audio::OpenDevice);
+}
+
+bool Audio::Adopt(Opened opened) {
+    if (!opened.problem.empty()) {
+        Log::Warning(opened.problem);
         return false;
     }
     _open = true;
-    _channelOwner.assign(static_cast<std::size_t>(Mix_AllocateChannels(FIRST_CHANNELS)), 0);
-    Mix_VolumeMusic(MixerVolume(_musicVolume));
+    _ownsAudioSubsystem = opened.ownsSubsystem;
+    _channelOwner.assign(static_cast<std::size_t>(Mix().AllocateChannels(FIRST_CHANNELS)), 0);
+    Mix().VolumeMusic(MixerVolume(_musicVolume));
     // Clips looked up while silent were not loaded; look them up again now that they can be.
     _clips.clear();
     _tracks.clear();
+    // What was asked for while the device opened and still plays: the loops and the music, heard from now on.
+    std::vector<int> loops;
+    for (const auto& [id, playback] : _playbacks) {
+        if (playback.started && playback.loop && playback.channel < 0 && !playback.streaming) loops.push_back(id);
+    }
+    for (int id : loops) {
+        if (auto it = _playbacks.find(id); it != _playbacks.end()) Sound(id, it->second);
+    }
+    if (_music.running && !_music.mixing) {
+        if (const Track* track = FindTrack(_music.name)) MixMusic(*track);
+    }
     return true;
 }
 
 void Audio::Close() {
+    if (_opening.valid()) Adopt(_opening.get());
     if (!_open) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    Mix().HaltChannel(-1);
+    Mix().HaltMusic();
     for (auto& [id, playback] : _playbacks) {
         playback.channel = -1;
         playback.streaming = false;
@@ -81,8 +127,8 @@ void Audio::Close() {
     _clips.clear();
     _tracks.clear();
     _channelOwner.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mix().CloseAudio();
+    Mix().Quit();
     if (_ownsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     _ownsAudioSubsystem = false;
     _open = false;
@@ -108,7 +154,7 @@ const Entry* Audio::FindLoaded(std::map<std::string, Entry>& cache, const std::s
         if constexpr (std::is_same_v<Entry, Clip>) {
             entry.streamed = file && std::filesystem::file_size(*file, ec) > STREAM_FROM_BYTES;
             if (entry.streamed && _open) {
-                entry.stream.reset(Mix_LoadMUS(file->c_str()));
+                entry.stream.reset(Mix().LoadMUS(file->c_str()));
                 if (!entry.stream) {
                     WarnUnloaded("could not open ", kind, *file);
                     entry.found = false;
@@ -129,20 +175,23 @@ const Entry* Audio::FindLoaded(std::map<std::string, Entry>& cache, const std::s
 
 void Audio::NeedDecoderOf(const std::filesystem::path& file) {
     // WAV is SDL's own; the others are the mixer's optional decoders.
-    if (file.extension() == ".ogg" && (Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+    if (file.extension() == ".ogg" && (Mix().Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
         Log::Warning(std::string("no Ogg decoder for ") + file.string() + ": " + Mix_GetError());
     }
 }
 
 const Audio::Clip* Audio::FindClip(const std::string& name) {
-    return FindLoaded(_clips, name, "sound", [](const char* file) { return Mix_LoadWAV(file); });
+    return FindLoaded(_clips, name, "sound", [](const char* file) { return Mix().LoadWAV(file); });
 }
 
 const Audio::Track* Audio::FindTrack(const std::string& name) {
-    return FindLoaded(_tracks, name, "music", [](const char* file) { return Mix_LoadMUS(file); });
+    return FindLoaded(_tracks, name, "music", [](const char* file) { return Mix().LoadMUS(file); });
 }
 
 void Audio::Update(float dt) {
+    if (_opening.valid() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Adopt(_opening.get());
+    }
     _time += dt;
     _inUpdate = true;
     for (auto it = _playbacks.begin(); it != _playbacks.end();) {
@@ -162,7 +211,7 @@ void Audio::Update(float dt) {
     _inUpdate = false;
     if (_music.running) {
         bool paused = _music.heldByHand || _paused;
-        bool ended = _music.mixing ? Mix_PlayingMusic() == 0 : !paused && !_music.loop && _music.updatedSinceStart;
+        bool ended = _music.mixing ? Mix().PlayingMusic() == 0 : !paused && !_music.loop && _music.updatedSinceStart;
         if (ended) {
             _music = {};
         } else {
@@ -190,28 +239,32 @@ void Audio::Start(int id, Playback& playback) {
     // Silent clips end on the Update after the one they start in, or on the next one when started outside.
     playback.updatedSinceStart = !_inUpdate;
     Record(playback.name, false, playback.loop, playback.volume);
+    Sound(id, playback);
+}
+
+void Audio::Sound(int id, Playback& playback) {
     const Clip* clip = FindClip(playback.name);
     if (!_open || clip == nullptr) return;
     if (clip->streamed) {
         // The music channel plays one stream; a second long clip waits silent until it is free.
         if (!clip->stream || _music.mixing || _streamOwner != 0) return;
-        if (Mix_PlayMusic(clip->stream.get(), playback.loop ? -1 : 0) != 0) {
+        if (Mix().PlayMusic(clip->stream.get(), playback.loop ? -1 : 0) != 0) {
             Log::Warning("could not play sound \"" + playback.name + "\": " + Mix_GetError());
             return;
         }
-        Mix_VolumeMusic(ChannelVolume(playback));
+        Mix().VolumeMusic(ChannelVolume(playback));
         playback.streaming = true;
         _streamOwner = id;
         ApplyPause(playback);
         return;
     }
     if (!clip->data) return;
-    int channel = Mix_PlayChannel(-1, clip->data.get(), playback.loop ? -1 : 0);
+    int channel = Mix().PlayChannel(-1, clip->data.get(), playback.loop ? -1 : 0);
     if (channel < 0) {
         // Every channel is busy: make room rather than drop the sound.
-        _channelOwner.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(_channelOwner.size()) * 2)),
-                             0);
-        channel = Mix_PlayChannel(-1, clip->data.get(), playback.loop ? -1 : 0);
+        _channelOwner.resize(
+            static_cast<std::size_t>(Mix().AllocateChannels(static_cast<int>(_channelOwner.size()) * 2)), 0);
+        channel = Mix().PlayChannel(-1, clip->data.get(), playback.loop ? -1 : 0);
     }
     if (channel < 0) {
         Log::Warning("could not play sound \"" + playback.name + "\": " + Mix_GetError());
@@ -223,28 +276,28 @@ void Audio::Start(int id, Playback& playback) {
     if (int previous = _channelOwner[slot]; previous != 0 && previous != id) _playbacks.erase(previous);
     _channelOwner[slot] = id;
     playback.channel = channel;
-    Mix_Volume(channel, ChannelVolume(playback));
+    Mix().Volume(channel, ChannelVolume(playback));
     ApplyPause(playback);
 }
 
 bool Audio::Finished(const Playback& playback) const {
     if (!playback.started) return false;
-    if (playback.streaming) return Mix_PlayingMusic() == 0;
-    if (playback.channel >= 0) return Mix_Playing(playback.channel) == 0;
+    if (playback.streaming) return Mix().PlayingMusic() == 0;
+    if (playback.channel >= 0) return Mix().Playing(playback.channel) == 0;
     bool paused = playback.heldByHand || _paused;
     return !paused && !playback.loop && playback.updatedSinceStart;
 }
 
 void Audio::Halt(Playback& playback) {
     if (playback.streaming) {
-        Mix_HaltMusic();
+        Mix().HaltMusic();
         playback.streaming = false;
         _streamOwner = 0;
-        Mix_VolumeMusic(MixerVolume(_musicVolume));
+        Mix().VolumeMusic(MixerVolume(_musicVolume));
         return;
     }
     if (playback.channel < 0) return;
-    Mix_HaltChannel(playback.channel);
+    Mix().HaltChannel(playback.channel);
     _channelOwner[static_cast<std::size_t>(playback.channel)] = 0;
     playback.channel = -1;
 }
@@ -277,8 +330,8 @@ bool Audio::IsPausedByHand(int id) const {
 
 bool Audio::Audible(const Playback& playback) {
     // A silent playback lasts until Update collects it; a mixed one until the mixer is done with it.
-    if (playback.streaming) return Mix_PlayingMusic() != 0;
-    return playback.channel < 0 || Mix_Playing(playback.channel) != 0;
+    if (playback.streaming) return Mix().PlayingMusic() != 0;
+    return playback.channel < 0 || Mix().Playing(playback.channel) != 0;
 }
 
 bool Audio::IsPlaying(int id) const {
@@ -295,17 +348,17 @@ int Audio::PlayingCount(const std::string& name) const {
 void Audio::ApplyPause(const Playback& playback) const {
     if (playback.streaming) {
         if (playback.heldByHand || _paused) {
-            Mix_PauseMusic();
+            Mix().PauseMusic();
         } else {
-            Mix_ResumeMusic();
+            Mix().ResumeMusic();
         }
         return;
     }
     if (playback.channel < 0) return;
     if (playback.heldByHand || _paused) {
-        Mix_Pause(playback.channel);
+        Mix().Pause(playback.channel);
     } else {
-        Mix_Resume(playback.channel);
+        Mix().Resume(playback.channel);
     }
 }
 
@@ -323,15 +376,18 @@ bool Audio::PlayMusic(const std::string& name, bool loop) {
     _music.running = true;
     _music.updatedSinceStart = true;
     Record(name, true, loop, 1);
-    if (_open && track->data) {
-        if (Mix_PlayMusic(track->data.get(), loop ? -1 : 0) == 0) {
-            _music.mixing = true;
-            ApplyMusicPause();
-        } else {
-            Log::Warning("could not play music \"" + name + "\": " + Mix_GetError());
-        }
-    }
+    MixMusic(*track);
     return true;
+}
+
+void Audio::MixMusic(const Track& track) {
+    if (!_open || !track.data) return;
+    if (Mix().PlayMusic(track.data.get(), _music.loop ? -1 : 0) == 0) {
+        _music.mixing = true;
+        ApplyMusicPause();
+    } else {
+        Log::Warning("could not play music \"" + _music.name + "\": " + Mix_GetError());
+    }
 }
 
 void Audio::PauseMusic() {
@@ -347,7 +403,7 @@ void Audio::ResumeMusic() {
 }
 
 void Audio::StopMusic() {
-    if (_music.mixing) Mix_HaltMusic();
+    if (_music.mixing) Mix().HaltMusic();
     _music = {};
 }
 
@@ -356,9 +412,9 @@ bool Audio::IsMusicPlaying() const { return _music.running && !_music.heldByHand
 void Audio::ApplyMusicPause() const {
     if (!_music.mixing) return;
     if (_music.heldByHand || _paused) {
-        Mix_PauseMusic();
+        Mix().PauseMusic();
     } else {
-        Mix_ResumeMusic();
+        Mix().ResumeMusic();
     }
 }
 
@@ -388,14 +444,14 @@ int Audio::ChannelVolume(const Playback& playback) const { return MixerVolume(pl
 void Audio::SetVolume(float volume) {
     _volume = Clamp01(volume);
     for (const auto& [id, playback] : _playbacks) {
-        if (playback.channel >= 0) Mix_Volume(playback.channel, ChannelVolume(playback));
-        if (playback.streaming) Mix_VolumeMusic(ChannelVolume(playback));
+        if (playback.channel >= 0) Mix().Volume(playback.channel, ChannelVolume(playback));
+        if (playback.streaming) Mix().VolumeMusic(ChannelVolume(playback));
     }
 }
 
 void Audio::SetMusicVolume(float volume) {
     _musicVolume = Clamp01(volume);
-    if (_open && _streamOwner == 0) Mix_VolumeMusic(MixerVolume(_musicVolume));
+    if (_open && _streamOwner == 0) Mix().VolumeMusic(MixerVolume(_musicVolume));
 }
 
 bool Audio::WasPlayed(const std::string& name) const {

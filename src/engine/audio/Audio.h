@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +40,10 @@ public:
 
     /// Opens the audio device with the SDL audio driver in use; false (with one warning) plays silently.
     bool Open();
+    /// Opens it on a thread of its own (where the platform allows; else as Open does), so that loading the sound
+    /// library and starting the device hold up no frame; the Update after it is done takes it up. Until then
+    /// clips play silently, and the loops and the music still playing then are heard from there on.
+    void OpenInBackground();
     /// The sound libraries under SDL (ALSA) print lines of their own to standard error when there is no
     /// device; this sends them nowhere, so that Open's warning is the one line a player sees. Call it before
     /// SDL's audio starts; Open does.
@@ -92,6 +97,16 @@ public:
     [[nodiscard]] float Time() const { return _time; }
 
 private:
+    /// What opening the device came to: why not (a warning's text), or whether SDL's audio is ours to stop.
+    struct Opened {
+        std::string problem;
+        bool ownsSubsystem = false;
+    };
+    [[nodiscard]] static Opened OpenDevice();
+    /// Whether the platform's audio may be started off the main thread.
+    [[nodiscard]] static bool CanOpenOffThread();
+    bool Adopt(Opened opened);
+
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;
     };
@@ -136,6 +151,9 @@ private:
     void NeedDecoderOf(const std::filesystem::path& file);
     [[nodiscard]] std::optional<std::filesystem::path> SoundFile(const std::string& name);
     void Start(int id, Playback& playback);
+    /// Puts a started playback on the device (nothing without one).
+    void Sound(int id, Playback& playback);
+    void MixMusic(const Track& track);
     void Halt(Playback& playback);
     void ApplyPause(const Playback& playback) const;
     void ApplyMusicPause() const;
@@ -145,6 +163,8 @@ private:
     void Record(const std::string& name, bool music, bool loop, float volume);
 
     Assets& _assets;
+    std::future<Opened> _opening; // OpenInBackground's, until taken up
+    bool _openingAsked = false;   // OpenInBackground tries once
     bool _open = false;
     bool _ownsAudioSubsystem = false;
     bool _paused = false;

@@ -20,4 +20,6 @@ void Audio::QuietenDriverMessages() {
     // Kept loaded: the handler must outlive every use SDL makes of the library.
 }
 
+bool Audio::CanOpenOffThread() { return true; }
+
 } // namespace engine

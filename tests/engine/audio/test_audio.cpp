@@ -250,6 +250,7 @@ TEST(AudioDevice, WithoutOneThereIsOneWarningAndNothingFromTheSoundLibrary) {
     // The real driver of a Linux desktop: on a machine without a sound card it fails, and ALSA says so at length.
     setenv("SDL_AUDIODRIVER", "alsa", 1);
     Log::Clear();
+    Log::Flush(); // lines of earlier tests still held back for the echo are not this one's
     testing::internal::CaptureStderr();
     bool opened = false;
     {
@@ -266,5 +267,53 @@ TEST(AudioDevice, WithoutOneThereIsOneWarningAndNothingFromTheSoundLibrary) {
     if (!opened) {
         EXPECT_EQ(Log::CountOf("no audio ("), 1u);
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line, the warning:\n" << err;
+    }
+}
+
+TEST(AudioDevice, OpenedInTheBackgroundItTakesUpTheLoopsAndMusicAskedForMeanwhile) {
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "SDL audio already runs in this process";
+    TempDir dir;
+    dir.Write("sound/btn_click.wav", Wav(0.05f));
+    dir.Write("sound/jingle.wav", Wav(0.5f));
+    dir.Write("sound/bgk_music.wav", Wav(2.0f));
+    Assets assets(dir.Path());
+    const char* saved = std::getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> savedDriver = saved ? std::optional<std::string>(saved) : std::nullopt;
+    struct Case {
+        const char* driver;
+        bool opens;
+    };
+    for (const Case c : {Case{"dummy", true}, Case{"no-such-driver", false}}) {
+        SCOPED_TRACE(c.driver);
+        setenv("SDL_AUDIODRIVER", c.driver, 1);
+        Log::Clear();
+        Audio audio(assets);
+        const int loop = audio.Play("btn_click", 1, true);
+        audio.Play("jingle"); // over by the time it could be heard: not played late
+        ASSERT_TRUE(audio.PlayMusic("bgk_music"));
+        audio.OpenInBackground();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!audio.IsOpen() && Log::CountOf("no audio (") == 0 && std::chrono::steady_clock::now() < deadline) {
+            audio.Update(FRAME);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        for (int i = 0; i < 3; ++i) {
+            audio.OpenInBackground(); // asked again (every frame): tried once
+            audio.Update(FRAME);
+        }
+        EXPECT_EQ(audio.IsOpen(), c.opens);
+        EXPECT_TRUE(audio.IsPlaying(loop));
+        EXPECT_TRUE(audio.IsMusicPlaying());
+        if (c.opens) {
+            EXPECT_EQ(Mix_Playing(-1), 1) << "the loop on a channel, the clip that ended not";
+            EXPECT_EQ(Mix_PlayingMusic(), 1);
+        } else {
+            EXPECT_EQ(Log::CountOf("no audio ("), 1u);
+        }
+    }
+    if (savedDriver) {
+        setenv("SDL_AUDIODRIVER", savedDriver->c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
     }
 }
