@@ -220,6 +220,8 @@ bool GameApp::Boot(int& exitCode, std::unique_ptr<engine::Node> scene) {
     // edition has a folder of its own (its records are keyed by stage index too) and may bring its own settings.
     const std::string ownFolder = _options.edition == "standard" ? std::string() : _options.edition;
     _assets->SetSettingsEdition(ownFolder);
+    // The window's icon is set as the window opens; read it while the layout loads.
+    if (!_options.headless) _assets->Prefetch({WINDOW_ICON});
     std::optional<std::filesystem::path> dataDir;
     if (!_options.dataDir.empty()) dataDir = std::filesystem::path(_options.dataDir);
     _device = std::make_unique<engine::Device>(dataDir, ownFolder);
@@ -279,6 +281,7 @@ bool GameApp::Boot(int& exitCode, std::unique_ptr<engine::Node> scene) {
     _dispatcher = std::make_unique<engine::PointerDispatcher>();
     _engine->SetInputStage([this, stage = _platform->InputStage(*_engine, *_dispatcher)] {
         _frameStart = SDL_GetPerformanceCounter();
+        if (!_options.frameStats.empty()) _workAtStart = WorkSoFar();
         stage();
     });
     _engine->SetServicesStage([this] {
@@ -354,6 +357,7 @@ void GameApp::RenderStage(bool draws) {
     if (draws) {
         UpdateOverlay();
         presented = _options.headless ? _window->DrawOffscreenIfChanged() : _window->Present();
+        PlacePictures();
     }
     KeepToBudgets();
     // The sound library and device start once the first frame is out, beside the frames after it.
@@ -361,7 +365,10 @@ void GameApp::RenderStage(bool draws) {
     if (draws) {
         const auto [w, h] = _options.headless ? std::pair{750, 1334} : _window->OutputSize();
         _stats.SetWindow(w, h);
-        _stats.Record(_host.ShownLayer().name, SecondsSince(_frameStart) * 1000 - _pacedMs, presented);
+        // Headless waits that keep the virtual clock to real time while content arrives are not work.
+        const double ms = SecondsSince(_frameStart) * 1000 - _pacedMs;
+        _stats.Record(_host.ShownLayer().name, ms, presented,
+                      _options.frameStats.empty() ? engine::FrameWork{} : WorkSoFar() - _workAtStart);
     }
     if (_options.headless) return;
     // Present may not wait for the display; keep to the frame rate the game asked for.
@@ -369,6 +376,34 @@ void GameApp::RenderStage(bool draws) {
     const double spent = SecondsSince(_lastPresent);
     if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
     _lastPresent = SDL_GetPerformanceCounter();
+}
+
+void GameApp::PlacePictures() {
+    // The next screen's pictures are scaled as they are decoded for the target that draws them, when it scales
+    // them once (a software renderer).
+    engine::Renderer* r = _options.headless ? _window->OffscreenRenderer() : _window->WindowRenderer();
+    if (!r || !r->Textures().ScalesOnce()) {
+        _assets->SetPlacement({});
+        return;
+    }
+    const auto [w, h] = _options.headless ? std::pair{750, 1334} : _window->OutputSize();
+    const engine::CanvasPlacement placement = engine::CanvasPlacement::Fit(w, h);
+    _assets->SetPlacement({placement.scale, placement.left, placement.top, static_cast<std::int64_t>(w) * h});
+}
+
+engine::FrameWork GameApp::WorkSoFar() const {
+    engine::FrameWork work;
+    auto& ms = work.ms;
+    ms[engine::FrameWork::Load] = static_cast<double>(_assets->LoadNs()) / 1e6;
+    for (engine::Renderer* r : {_window->WindowRenderer(), _window->OffscreenRenderer()}) {
+        if (!r) continue;
+        const engine::TextureCache::Spent& spent = r->Textures().TimeSpent();
+        ms[engine::FrameWork::Read] += static_cast<double>(spent.readNs) / 1e6;
+        ms[engine::FrameWork::Scale] += static_cast<double>(spent.scaleNs) / 1e6;
+        ms[engine::FrameWork::Upload] += static_cast<double>(spent.uploadNs) / 1e6;
+    }
+    ms[engine::FrameWork::Glyphs] = static_cast<double>(engine::FontCache::Get().GlyphNs()) / 1e6;
+    return work;
 }
 
 void GameApp::KeepToBudgets() {

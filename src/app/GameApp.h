@@ -67,6 +67,10 @@ public:
     /// After a frame is drawn: the textures, decoded pictures and glyphs back within their budgets, what the
     /// frame drew kept. The render stage does it; a benchmark that draws frames its own way calls it too.
     void KeepToBudgets();
+    /// Tells the asset loader where pictures land, so that it scales those of the next screen ahead.
+    void PlacePictures();
+    /// What the game thread has spent on each kind of work since the start, for the frame figures.
+    [[nodiscard]] engine::FrameWork WorkSoFar() const;
     /// Shows or hides the frame-time overlay (F3).
     void ToggleStatsOverlay();
     [[nodiscard]] bool StatsOverlayShown() const { return _overlayShown; }
@@ -100,6 +104,7 @@ private:
     bool _shutDown = false;
     std::uint64_t _lastPresent = 0;  // performance counter at the last presented frame
     std::uint64_t _frameStart = 0;   // performance counter when this frame's input stage began
+    engine::FrameWork _workAtStart;  // what the game thread had spent on each kind of work by then
     std::uint64_t _lastServices = 0; // performance counter at the last frame's services stage
     double _pacedMs = 0;             // this frame's wait in KeepPaceWithTransfers
     engine::FrameStats _stats;

@@ -53,9 +53,11 @@ constexpr RoleEntry ROLES[] = {
     {ScreenRole::Confirm, "Confirm", "ConfirmLayer"},
 };
 
-// Decodes a screen's pictures on the asset loader's worker, so that showing it only uploads them.
+// Decodes a screen's pictures on the asset loader's worker, scaled to the size they are drawn at, so that showing
+// it only uploads them.
 void DecodeAhead(const engine::Services& services, const engine::Node& layer) {
-    if (engine::Assets* assets = services.assets) assets->Prefetch(engine::PicturePathsShownBy(layer));
+    if (engine::Assets* assets = services.assets)
+        assets->PrefetchDrawn(engine::PicturesShownBy(layer, assets->GetPlacement()));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -86,12 +87,27 @@ SDL_Surface* Picture::Surface() const {
 }
 
 void Picture::Release() const {
-    if (_reload) _surface.reset();
+    if (_reload) {
+        _surface.reset();
+        _scaled.reset();
+    }
+}
+
+SDL_Surface* Picture::ScaledCopy(int w, int h) const {
+    return _scaled && _scaled->w == w && _scaled->h == h ? _scaled.get() : nullptr;
+}
+
+void Picture::MakeScaledCopy(int w, int h) const {
+    if (!_surface || w <= 0 || h <= 0) return;
+    SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, _surface->format->format));
+    SDL_Rect to{0, 0, w, h};
+    if (scaled && SDL_SoftStretchLinear(_surface.get(), nullptr, scaled.get(), &to) == 0) _scaled = std::move(scaled);
 }
 
 bool Picture::Refill(const Picture& read) const {
     if (_surface || !read._surface || read._width != _width || read._height != _height) return false;
     _surface = std::move(read._surface);
+    _scaled = std::move(read._scaled);
     _arriving = false;
     if (_opaque < 0 && read._opaque >= 0) { // found on the worker
         _opaque = read._opaque;
@@ -266,6 +282,10 @@ std::optional<std::filesystem::path> Assets::RasterOf(const std::filesystem::pat
 std::shared_ptr<const Picture> Assets::LoadPicture(const std::string& path) {
     auto cached = _pictures.find(path);
     if (cached != _pictures.end()) return cached->second;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto spent = [&] {
+        _loadNs += (SDL_GetPerformanceCounter() - start) * 1000000000 / SDL_GetPerformanceFrequency();
+    };
     Decoded decoded;
     {
         std::unique_lock lock(_mutex);
@@ -286,12 +306,14 @@ std::shared_ptr<const Picture> Assets::LoadPicture(const std::string& path) {
     if (!decoded.picture && _picturesArrive) {
         if (std::shared_ptr<const Picture> arriving = ArrivingPicture(path)) {
             _pictures.emplace(path, arriving);
+            spent();
             return arriving;
         }
     }
     if (!decoded.picture) decoded = OpenPicture(path);
     std::shared_ptr<const Picture> picture = decoded.picture;
     Adopt(path, std::move(decoded));
+    spent();
     return picture;
 }
 
@@ -301,10 +323,23 @@ void Assets::Adopt(const std::string& path, Decoded decoded) {
 }
 
 void Assets::Prefetch(const std::vector<std::string>& paths) {
+    std::vector<Wanted> pictures;
+    pictures.reserve(paths.size());
+    for (const std::string& path : paths)
+        pictures.push_back({path});
+    PrefetchDrawn(pictures);
+}
+
+void Assets::PrefetchDrawn(const std::vector<Wanted>& pictures) {
+    std::vector<std::string> paths;
+    paths.reserve(pictures.size());
+    for (const Wanted& wanted : pictures)
+        paths.push_back(wanted.path);
     {
         std::lock_guard lock(_mutex);
         if (!Fits(1)) DropWaitingBut(paths);
-        for (const std::string& path : paths) {
+        for (const Wanted& wanted : pictures) {
+            const std::string& path = wanted.path;
             if (path.empty() || _done.contains(path) || path == _decoding) continue;
             if (std::any_of(_queue.begin(), _queue.end(), [&](const Ahead& ahead) { return ahead.path == path; })) {
                 continue;
@@ -318,7 +353,7 @@ void Assets::Prefetch(const std::vector<std::string>& paths) {
                 }
                 bytes = picture->Bytes();
             }
-            _queue.push_back({path, bytes});
+            _queue.push_back({path, bytes, false, wanted});
         }
     }
     _wake.notify_one();
@@ -437,6 +472,8 @@ void Assets::WorkerLoop() {
             }
             continue;
         }
+        const Wanted drawn = _queue.front().drawn;
+        const std::int64_t targetPixels = _placement.targetPixels;
         _decoding = std::move(_queue.front().path);
         _queue.pop_front();
         const std::string path = _decoding;
@@ -444,11 +481,24 @@ void Assets::WorkerLoop() {
         lock.unlock();
         if (beforeDecode) beforeDecode(path);
         Decoded decoded = DecodePicture(path);
+        if (decoded.picture) ScaleAhead(*decoded.picture, drawn, targetPixels);
         lock.lock();
         _done.emplace(path, std::move(decoded));
         _decoding.clear();
         _finished.notify_all();
     }
+}
+
+void Assets::ScaleAhead(const Picture& picture, const Wanted& drawn, std::int64_t targetPixels) {
+    SDL_Color colour;
+    if (drawn.w <= 0 || drawn.h <= 0 || picture.Empty() || picture.Uniform(colour)) return; // a fill scales nothing
+    // The texture cache's rules: within half a pixel of its own size a side is drawn one to one, and a copy of
+    // more pixels than the target has is not made.
+    const int w = std::fabs(drawn.boxW - static_cast<float>(picture.Width())) < 0.51f ? picture.Width() : drawn.w;
+    const int h = std::fabs(drawn.boxH - static_cast<float>(picture.Height())) < 0.51f ? picture.Height() : drawn.h;
+    if (w == picture.Width() && h == picture.Height()) return;
+    if (targetPixels > 0 && static_cast<std::int64_t>(w) * h > targetPixels) return;
+    picture.MakeScaledCopy(w, h);
 }
 
 void Assets::TrimPictures(std::size_t bytes, std::int64_t keepSince) {
@@ -604,8 +654,14 @@ std::shared_ptr<const Picture> Assets::ArrivingPicture(const std::string& path) 
         std::lock_guard lock(_mutex);
         // Unless the worker has it in hand already (or done, for the next Poll), it is decoded next.
         if (path != _decoding && !_done.contains(path)) {
-            std::erase_if(_queue, [&](const Ahead& ahead) { return ahead.path == path; });
-            _queue.push_front({path, static_cast<std::size_t>(size->first) * size->second * 4, true});
+            // Queued ahead already: it keeps the size it is drawn at.
+            Wanted drawn{};
+            std::erase_if(_queue, [&](const Ahead& ahead) {
+                if (ahead.path != path) return false;
+                drawn = ahead.drawn;
+                return true;
+            });
+            _queue.push_front({path, static_cast<std::size_t>(size->first) * size->second * 4, true, drawn});
         }
     }
     _wake.notify_one();

@@ -83,11 +83,21 @@ public:
     void HoldByTexture(int delta) const { _textureHolds += delta; }
     [[nodiscard]] bool HeldByTexture() const { return _textureHolds > 0; }
     /// Takes over the pixels of `read` (its file read again, or decoded while this one was arriving) when this
-    /// one has none and they have the same size; true when it did.
+    /// one has none and they have the same size, with its scaled copy; true when it did.
     bool Refill(const Picture& read) const;
+
+    /// The whole picture scaled to w x h ahead of its first draw (on the worker that decoded it), when it has
+    /// that copy; null otherwise. Release drops it, and so does TakeScaledCopy.
+    [[nodiscard]] SDL_Surface* ScaledCopy(int w, int h) const;
+    /// Scales the pixels to w x h (the way a software renderer's texture cache scales them) and keeps the copy;
+    /// on the thread making the picture, before it is handed out.
+    void MakeScaledCopy(int w, int h) const;
+    /// Lets go of the scaled copy (its texture holds it now).
+    void DropScaledCopy() const { _scaled.reset(); }
 
 private:
     mutable SurfacePtr _surface;
+    mutable SurfacePtr _scaled;
     mutable Reloader _reload; // dropped when it fails, so that a broken file warns once, not every frame
     std::uint64_t _id;
     int _width = 0;
@@ -142,6 +152,29 @@ public:
     /// decode or declare more than maxPixels (PictureBounds.h), which gives an empty picture.
     [[nodiscard]] static std::shared_ptr<const Picture>
     DecodePictureBytes(std::string_view bytes, const std::string& source, std::uint64_t maxPixels = MAX_PICTURE_PIXELS);
+    /// Where pictures land on the target that draws them: `scale` target pixels per canvas unit, the canvas's top
+    /// left at (left, top), and the target's pixels; scale 0 when pictures are not scaled ahead (a GPU scales
+    /// as it draws).
+    struct Placement {
+        float scale = 0;
+        float left = 0, top = 0;
+        std::int64_t targetPixels = 0;
+    };
+    /// A picture to decode ahead and, when w > 0, the pixels it is drawn at: the box it covers on the target
+    /// (boxW x boxH) and that box rounded to whole pixels (w x h).
+    struct Wanted {
+        std::string path;
+        float boxW = 0, boxH = 0;
+        int w = 0, h = 0;
+    };
+    void SetPlacement(Placement placement) {
+        std::lock_guard lock(_mutex); // the worker reads the target's size
+        _placement = placement;
+    }
+    [[nodiscard]] const Placement& GetPlacement() const { return _placement; }
+    /// Prefetch, with each picture drawn at another size than its own also scaled to that size on the worker,
+    /// so that its first draw only uploads it.
+    void PrefetchDrawn(const std::vector<Wanted>& pictures);
     /// Decodes pictures ahead on a worker thread, so that showing them later only uploads them. Paths queued,
     /// and cached pictures with their pixels or a texture, are skipped; a cached one that has released both is
     /// read again. The worker decodes only while what it adds keeps the pictures in memory within the budget
@@ -152,6 +185,8 @@ public:
     void Poll();
     /// Pictures queued or being decoded ahead.
     [[nodiscard]] std::size_t Pending() const;
+    /// Nanoseconds LoadPicture has spent on the calling thread reading files and waiting for the worker.
+    [[nodiscard]] std::uint64_t LoadNs() const { return _loadNs; }
 
     /// Drops the pixels of cached pictures, least recently drawn first, until those in memory, the ones decoded
     /// ahead and waiting included, fit `bytes`; a picture drawn at or after `keepSince` (the frame on screen)
@@ -207,6 +242,7 @@ private:
         std::string path;
         std::size_t bytes;
         bool wanted = false; // a picture handed out is waiting for it: decoded first, whatever the budget
+        Wanted drawn{};      // the size it is drawn at, when known
     };
     static constexpr std::size_t UNKNOWN_BYTES = SIZE_MAX;
     /// Thread-safe: touches no state of this object but the immutable roots.
@@ -237,6 +273,8 @@ private:
     [[nodiscard]] std::optional<TextFile> ReadText(const std::string& path, std::string_view kind);
     void Adopt(const std::string& path, Decoded decoded);
     void WorkerLoop();
+    /// Makes the picture's scaled copy for the size it is drawn at, when it is drawn scaled.
+    static void ScaleAhead(const Picture& picture, const Wanted& drawn, std::int64_t targetPixels);
 
     std::filesystem::path _root;
     std::optional<std::filesystem::path> _overlay;
@@ -265,6 +303,8 @@ private:
     std::size_t _cachedBytes = 0; // pixels of cached pictures in memory, as the main thread last counted them
     bool _stopping = false;
     bool _picturesArrive = false;
+    std::uint64_t _loadNs = 0;
+    Placement _placement;
     std::function<void(const std::string&)> _beforeDecode;
     std::thread _worker;
     std::string _settingsEdition;

@@ -32,6 +32,24 @@ double ProcessStartSeconds() {
     return -1;
 }
 
+const std::string NONE = "(none)";
+
+nlohmann::json FrameJson(const FrameStats::Frame& frame) {
+    nlohmann::json out = {{"screen", frame.screen},
+                          {"frame", frame.index},
+                          {"screen_frame", frame.screenIndex},
+                          {"ms", frame.ms},
+                          {"presented", frame.presented}};
+    double named = 0;
+    for (std::size_t i = 0; i < FrameWork::KINDS; ++i) {
+        out[std::string(FrameWork::NAMES[i]) + "_ms"] = frame.work.ms[i];
+        named += frame.work.ms[i];
+    }
+    // What the kinds above do not account for: logic, layout of the tree, drawing and presenting.
+    out["other_ms"] = std::max(0.0, frame.ms - named);
+    return out;
+}
+
 double Percentile(std::vector<float> values, double share) {
     if (values.empty()) return 0;
     const auto at = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
@@ -52,9 +70,18 @@ double FrameStats::ProcessMs() {
     return -1;
 }
 
-void FrameStats::Record(const std::string& screen, double ms, bool presented) {
+void FrameStats::Record(const std::string& screen, double ms, bool presented, const FrameWork& work) {
     if (presented && _startMs < 0) _startMs = std::max(0.0, ProcessMs());
-    Series& s = _screens[screen.empty() ? "(none)" : screen];
+    const std::string& name = screen.empty() ? NONE : screen;
+    Series& s = _screens[name];
+    const std::size_t index = _frames++;
+    if (s.frames == 0 || ms > s.worst) s.worstFrame = {name, index, s.frames, ms, presented, work};
+    if (_worst.size() < WORST_KEPT || ms > _worst.back().ms) {
+        const auto at =
+            std::upper_bound(_worst.begin(), _worst.end(), ms, [](double v, const Frame& f) { return v > f.ms; });
+        _worst.insert(at, {name, index, s.frames, ms, presented, work});
+        if (_worst.size() > WORST_KEPT) _worst.pop_back();
+    }
     ++s.frames;
     s.worst = std::max(s.worst, ms);
     if (s.samples.size() < MAX_SAMPLES) {
@@ -65,7 +92,7 @@ void FrameStats::Record(const std::string& screen, double ms, bool presented) {
 }
 
 FrameStats::Summary FrameStats::Of(const std::string& screen) const {
-    auto it = _screens.find(screen.empty() ? "(none)" : screen);
+    auto it = _screens.find(screen.empty() ? NONE : screen);
     if (it == _screens.end()) return {};
     // Samples are kept as floats; the figures never read above the exact worst.
     const double worst = it->second.worst;
@@ -84,10 +111,18 @@ std::string FrameStats::Json() const {
     nlohmann::json screens = nlohmann::json::object();
     for (const auto& [name, series] : _screens) {
         const Summary s = Of(name);
-        screens[name] = {{"frames", s.frames}, {"median_ms", s.median}, {"p99_ms", s.p99}, {"worst_ms", s.worst}};
+        screens[name] = {{"frames", s.frames},
+                         {"median_ms", s.median},
+                         {"p99_ms", s.p99},
+                         {"worst_ms", s.worst},
+                         {"worst_frame", FrameJson(series.worstFrame)}};
     }
+    nlohmann::json worst = nlohmann::json::array();
+    for (const Frame& frame : _worst)
+        worst.push_back(FrameJson(frame));
     const nlohmann::json out = {{"start_ms", _startMs < 0 ? nlohmann::json(nullptr) : nlohmann::json(_startMs)},
                                 {"screens", std::move(screens)},
+                                {"worst_frames", std::move(worst)},
                                 {"window", {_width, _height}}};
     return out.dump(2) + "\n";
 }

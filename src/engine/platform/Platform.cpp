@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 
-#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/platform/AppLifecycle.h"
@@ -42,8 +41,8 @@ bool Platform::Init(bool headless) {
             return false;
         }
     }
-    Audio::QuietenDriverMessages();
-    SDL_InitSubSystem(SDL_INIT_AUDIO); // failure is reported once, by the audio player
+    // SDL's audio is left to the audio player, which starts it beside the frames (probing a sound server or
+    // card can take longer than a first frame) and reports a failure once.
     return true;
 }
 

@@ -210,6 +210,8 @@ void FontFace::DropGlyphs() const {
     glyphBytes = 0;
 }
 
+std::uint64_t FontCache::GlyphNs() const { return _rasteriser->SpentNs(); }
+
 void FontCache::TrimGlyphs(std::size_t bytes) {
     std::size_t total = 0;
     for (const auto& [key, face] : _faces) {

@@ -140,6 +140,8 @@ public:
     void Clear();
     /// Lets go of the rasterised glyphs of every face once they take more than `bytes`.
     void TrimGlyphs(std::size_t bytes);
+    /// Nanoseconds spent rasterising glyphs on the calling thread since creation (workers' time inside).
+    [[nodiscard]] std::uint64_t GlyphNs() const;
 
 private:
     using FaceKey = std::tuple<std::string, int, FontStyle>;

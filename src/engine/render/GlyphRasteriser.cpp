@@ -6,6 +6,7 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <map>
 
@@ -20,6 +21,19 @@ constexpr std::size_t CHUNK = 8;
 constexpr int MAX_WORKERS = 3;
 // tan(12 degrees) in 16.16, the shear SDL_ttf gives italic glyphs.
 constexpr FT_Fixed ITALIC_SHEAR = 0x0366A;
+
+// Adds the time from `start` to the counter when the batch returns, whichever way.
+struct Spent {
+    std::uint64_t& total;
+    std::chrono::steady_clock::time_point start;
+    Spent(std::uint64_t& counter, std::chrono::steady_clock::time_point from) : total(counter), start(from) {}
+    Spent(const Spent&) = delete;
+    Spent& operator=(const Spent&) = delete;
+    ~Spent() {
+        total += static_cast<std::uint64_t>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
+    }
+};
 
 int Ceil26Dot6(FT_Pos v) { return static_cast<int>(((v + 63) & -64) / 64); }
 
@@ -213,6 +227,7 @@ void GlyphRasteriser::Serve(Lane& lane) {
 }
 
 void GlyphRasteriser::Run(std::vector<GlyphJob>& jobs) {
+    const Spent spent(_spentNs, std::chrono::steady_clock::now());
     // A forked child has none of the parent's workers: it does the batch alone.
     if (jobs.size() < SHARED_FROM || _workers == 0 || (!_lanes.empty() && getpid() != _startedIn)) {
         for (GlyphJob& job : jobs)

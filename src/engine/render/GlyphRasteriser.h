@@ -44,6 +44,8 @@ public:
     void Run(std::vector<GlyphJob>& jobs);
     /// Closes every face (they open again on the next use).
     void CloseFaces();
+    /// Nanoseconds Run has taken since creation, on the caller's thread.
+    [[nodiscard]] std::uint64_t SpentNs() const { return _spentNs; }
 
     /// Worker threads a machine of this many cores gets: the caller's core is left to the caller.
     [[nodiscard]] static int WorkersFor(unsigned cores);
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<Faces> _own; // the calling thread's
     std::vector<Lane> _lanes;
     int _workers = 0;
+    std::uint64_t _spentNs = 0;
 
     std::mutex _mutex;
     std::condition_variable _wake;

@@ -394,6 +394,8 @@ void Renderer::Submit() { Submit({}); }
 
 void Renderer::Submit(std::span<const SDL_Rect> areas) {
     _textures.BeginFrame();
+    for (const std::shared_ptr<const Picture>& picture : _pictures)
+        _textures.Keep(picture->Id());
     _output = _placement.PixelRect();
     if (int w = 0, h = 0; SDL_GetRendererOutputSize(_renderer, &w, &h) == 0) _output = {0, 0, w, h};
     const std::int64_t tick = std::chrono::steady_clock::now().time_since_epoch().count();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -14,6 +15,14 @@ namespace {
 // A picture drawn at a new size within this many frames is still resizing: scaling a copy for each step
 // of a tween would cost a whole scale and upload a frame.
 constexpr std::uint64_t STILL_AFTER_FRAMES = 4;
+
+std::uint64_t NowNs() { return SDL_GetPerformanceCounter(); }
+
+// Performance counter ticks as nanoseconds.
+std::uint64_t Ns(std::uint64_t ticks) {
+    static const double perTick = 1e9 / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<std::uint64_t>(static_cast<double>(ticks) * perTick);
+}
 
 } // namespace
 
@@ -83,8 +92,18 @@ SDL_Texture* TextureCache::MakeTexture(SDL_Surface* pixels) {
     return texture;
 }
 
+SDL_Surface* TextureCache::PixelsOf(const Picture& picture) {
+    if (picture.Resident()) return picture.Surface();
+    const std::uint64_t start = NowNs();
+    SDL_Surface* pixels = picture.Surface();
+    _spent.readNs += Ns(NowNs() - start);
+    return pixels;
+}
+
 SDL_Texture* TextureCache::Upload(const Picture& picture, SDL_Surface* pixels, std::size_t& bytes) {
+    const std::uint64_t start = NowNs();
     SDL_Texture* texture = MakeTexture(pixels);
+    _spent.uploadNs += Ns(NowNs() - start);
     if (!texture) {
         Log::Warning("picture " + std::to_string(picture.Id()) + " (" + std::to_string(picture.Width()) + "x" +
                      std::to_string(picture.Height()) + ") could not become a texture: " + SDL_GetError());
@@ -105,7 +124,7 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Picture>& picture) {
     }
     MakeRoom(picture->Bytes());
     Entry entry{picture, nullptr, 0, _frame};
-    if (SDL_Surface* pixels = picture->Surface()) {
+    if (SDL_Surface* pixels = PixelsOf(*picture)) {
         // The facts about the pixels are found while they are here.
         SDL_Color unused;
         (void)picture->Opaque();
@@ -165,7 +184,11 @@ SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const Picture>& pictu
 
     MakeRoom(static_cast<std::size_t>(w) * h * 4);
     Entry entry{picture, nullptr, 0, _frame};
-    entry.texture = Scale(picture, {sx, sy, sw, sh}, w, h, entry.bytes);
+    // Scaled ahead by the worker that decoded it: only uploaded here.
+    SDL_Surface* ahead =
+        sx == 0 && sy == 0 && sw == picture->Width() && sh == picture->Height() ? picture->ScaledCopy(w, h) : nullptr;
+    entry.texture = ahead ? Upload(*picture, ahead, entry.bytes) : Scale(picture, {sx, sy, sw, sh}, w, h, entry.bytes);
+    if (entry.texture && ahead) picture->DropScaledCopy();
     _bytes += entry.bytes;
     if (entry.texture) {
         picture->HoldByTexture(1);
@@ -184,12 +207,15 @@ SDL_Texture* TextureCache::Scale(const std::shared_ptr<const Picture>& picture, 
     SDL_Surface* source =
         own ? SDL_CreateRGBSurfaceWithFormatFrom(ownPixels, picture->Width(), picture->Height(), 32, ownPitch, _format)
             : nullptr;
-    SDL_Surface* pixels = source ? source : picture->Surface();
+    SDL_Surface* pixels = source ? source : PixelsOf(*picture);
     SDL_Texture* texture = nullptr;
     if (pixels) {
+        const std::uint64_t start = NowNs();
         if (SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, pixels->format->format)) {
             SDL_Rect to{0, 0, w, h};
-            if (SDL_SoftStretchLinear(pixels, &from, scaled, &to) == 0) texture = Upload(*picture, scaled, bytes);
+            const bool done = SDL_SoftStretchLinear(pixels, &from, scaled, &to) == 0;
+            _spent.scaleNs += Ns(NowNs() - start);
+            if (done) texture = Upload(*picture, scaled, bytes);
             SDL_FreeSurface(scaled);
         }
     }
@@ -199,6 +225,13 @@ SDL_Texture* TextureCache::Scale(const std::shared_ptr<const Picture>& picture, 
 }
 
 void TextureCache::BeginFrame() { ++_frame; }
+
+void TextureCache::Keep(std::uint64_t pictureId) {
+    if (auto it = _entries.find(pictureId); it != _entries.end()) it->second.lastFrame = _frame;
+    for (auto it = _scaled.lower_bound({pictureId, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+         it != _scaled.end() && std::get<0>(it->first) == pictureId; ++it)
+        it->second.lastFrame = _frame;
+}
 
 void TextureCache::Destroy(Entry& entry) {
     if (entry.texture) {

@@ -45,10 +45,16 @@ public:
     /// it also follows the sizes the picture is drawn at.
     [[nodiscard]] SDL_Texture* GetScaled(const std::shared_ptr<const Picture>& picture, int sx, int sy, int sw, int sh,
                                          int w, int h);
+    /// Whether pictures drawn at another size are scaled once into a copy (a software renderer).
+    [[nodiscard]] bool ScalesOnce() const { return _software; }
     /// Whether the picture's drawn size changed within the last few frames (it is being scaled by a tween).
     [[nodiscard]] bool Resizing(std::uint64_t pictureId) const;
     /// Marks the start of a frame: what is used from now on counts as on screen.
     void BeginFrame();
+    /// Counts the textures of a picture as on screen in this frame before it is drawn, so that making room for
+    /// another picture of the same frame never destroys one the frame is about to draw (which would read its
+    /// file again at once).
+    void Keep(std::uint64_t pictureId);
     /// Destroys the textures of pictures that no longer exist.
     void Prune();
     /// Destroys textures, least recently drawn first, until the rest fit `bytes`; those drawn this frame stay.
@@ -62,6 +68,12 @@ public:
     [[nodiscard]] std::size_t Bytes() const { return _bytes; }
     /// Pictures uploaded since creation (a cache hit does not count; scaled copies do not either).
     [[nodiscard]] std::uint64_t Uploads() const { return _uploads; }
+    /// Time spent on the calling thread since creation, in nanoseconds: reading the pixels of a picture that had
+    /// none in memory (read), scaling copies (scale) and making textures (upload).
+    struct Spent {
+        std::uint64_t readNs = 0, scaleNs = 0, uploadNs = 0;
+    };
+    [[nodiscard]] const Spent& TimeSpent() const { return _spent; }
 
 private:
     struct Entry {
@@ -87,11 +99,14 @@ private:
     std::map<ScaledKey, Entry> _scaled;
     std::unordered_map<std::uint64_t, Resize> _resizes;
     std::uint64_t _uploads = 0;
+    Spent _spent;
     std::uint64_t _frame = 1;
     std::size_t _bytes = 0;
     std::size_t _budget = SIZE_MAX;
 
     [[nodiscard]] SDL_Texture* Upload(const Picture& picture, SDL_Surface* pixels, std::size_t& bytes);
+    /// The picture's pixels, counting the time when they had to be read.
+    [[nodiscard]] SDL_Surface* PixelsOf(const Picture& picture);
     /// A texture of _format holding the pixels, converted on the way when their format differs; null on failure.
     [[nodiscard]] SDL_Texture* MakeTexture(SDL_Surface* pixels);
     /// Trims so that a texture of `bytes` more fits the budget.

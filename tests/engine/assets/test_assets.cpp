@@ -2,7 +2,10 @@
 #include "engine/TempDir.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/test_render_kit.h"
+#include "engine/widgets/PicturePrefetch.h"
 
 #include <SDL_image.h>
 #include <chrono>
@@ -506,4 +509,42 @@ TEST(Assets, BundledSvgArtIsReadFromItsBmpOrPngRaster) {
             EXPECT_NE(corner, 0x10203040u);
         }
     }
+}
+
+// A screen's pictures decoded ahead are scaled on the worker to the pixels they are drawn at, so that their first
+// draw only uploads them; what it shows is what scaling at the draw shows.
+TEST(Assets, PicturesDecodedAheadAreScaledToTheSizeTheyAreDrawnAt) {
+    struct Case {
+        const char* name;
+        bool sized; // the prefetch knows where the picture is drawn
+    };
+    std::vector<std::vector<Uint8>> frames;
+    for (const Case& c : {Case{"scaled ahead", true}, Case{"scaled at the draw", false}}) {
+        SCOPED_TRACE(c.name);
+        Pictures roots(1);
+        Assets assets(roots.bundled, roots.overlay);
+        render_test::Scene scene;
+        // Off whole pixels on every edge, at less than the picture's size.
+        engine::Image* image = render_test::Scene::AddImage(scene.canvas, "picture", {10.3f, -20.2f}, {40.6f, 37.4f},
+                                                            engine::Color{1, 1, 1, 1});
+        image->picture.path = "p/a";
+        const engine::CanvasPlacement placement = engine::CanvasPlacement::Fit(750, 1334);
+        assets.SetPlacement({c.sized ? placement.scale : 0, placement.left, placement.top, 750 * 1334});
+        const std::vector<Assets::Wanted> wanted = engine::PicturesShownBy(*scene.canvas, assets.GetPlacement());
+        ASSERT_EQ(wanted.size(), 1u);
+        EXPECT_EQ(wanted[0].w > 0, c.sized);
+        assets.PrefetchDrawn(wanted);
+        ASSERT_TRUE(PollUntil(assets, [&] { return assets.Pending() == 0; }));
+        std::shared_ptr<const Picture> picture = assets.LoadPicture("p/a");
+        image->SetPicture(picture);
+        EXPECT_EQ(picture->ScaledCopy(wanted[0].w, wanted[0].h) != nullptr, c.sized);
+
+        const SDL_Surface* frame = scene.Frame();
+        ASSERT_NE(frame, nullptr);
+        const engine::TextureCache::Spent& spent = scene.window.OffscreenRenderer()->Textures().TimeSpent();
+        EXPECT_EQ(spent.scaleNs == 0, c.sized);
+        const auto* bytes = static_cast<const Uint8*>(frame->pixels);
+        frames.emplace_back(bytes, bytes + static_cast<std::ptrdiff_t>(frame->pitch) * frame->h);
+    }
+    EXPECT_TRUE(frames[0] == frames[1]) << "the copy made ahead draws as the one made at the draw";
 }

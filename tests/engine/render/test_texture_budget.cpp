@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/test_render_kit.h"
 
@@ -57,4 +58,41 @@ TEST(TextureCache, AnUploadMakesRoomWithinTheBudgetButKeepsWhatThisFrameDraws) {
     cache.Clear();
     for (const auto& p : {a, b, c, d})
         EXPECT_FALSE(p->HeldByTexture());
+}
+
+// A frame whose pictures do not fit the budget: a picture new to it, drawn before the others, must not push out
+// the textures the same frame draws next, or each of them is read from its file again on the game thread.
+TEST(TextureCache, AFrameOverTheBudgetReadsEachOfItsPicturesOnce) {
+    render_test::Scene scene;
+    std::vector<int> reads(4, 0);
+    std::vector<std::shared_ptr<const engine::Picture>> pictures;
+    for (std::size_t i = 0; i < reads.size(); ++i) {
+        pictures.push_back(std::make_shared<const engine::Picture>(SIDE, SIDE, [&reads, i] {
+            ++reads[i];
+            engine::Picture::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGBA32));
+            // Two colours: a picture of one is drawn as a fill, without a texture.
+            SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 10, 20, static_cast<Uint8>(40 * i), 255));
+            const SDL_Rect half{0, 0, SIDE / 2, SIDE};
+            SDL_FillRect(s.get(), &half, SDL_MapRGBA(s->format, 200, 20, 10, 255));
+            return s;
+        }));
+    }
+    // The first one comes in on the second frame, ahead of the others in drawing order.
+    std::vector<engine::Node*> nodes;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        engine::Image* image = render_test::Scene::AddImage(scene.canvas, "p" + std::to_string(i),
+                                                            {-300.0f + 100.0f * static_cast<float>(i), 0}, {SIDE, SIDE},
+                                                            engine::Color{1, 1, 1, 1});
+        image->SetPicture(pictures[i]);
+        nodes.push_back(image->GetNode());
+    }
+    nodes[0]->SetActive(false);
+    ASSERT_NE(scene.Frame(), nullptr);
+    engine::TextureCache& textures = scene.window.OffscreenRenderer()->Textures();
+    textures.Trim(ONE);
+    textures.SetBudget(ONE);
+
+    nodes[0]->SetActive(true);
+    ASSERT_NE(scene.Frame(), nullptr);
+    EXPECT_EQ(reads, (std::vector<int>{1, 1, 1, 1}));
 }
