@@ -3,7 +3,7 @@
 //                with a miss, a retry, clears, a trap on a clear and on a miss, an interstitial, the review
 //                request), and in a second run the network notice offline, each a child process: its peak
 //                resident memory against 52 MB, and the worst frame of every screen it showed (its own
-//                --frame-stats) against 16.7 ms.
+//                --frame-stats) against 16.7 ms; the label names the slowest frame and what it spent its time on.
 //   Memory_Laps  a case missed and retried again and again in this process (the game's allocator settings):
 //                resident memory after the last lap against 1.02x that after the first. MYSTERY_BENCH_LAPS
 //                sets the laps (100); each lap passes through the miss, retry and play screens, with the trap
@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,7 +40,25 @@ struct LoopRun {
     bool ok = false;
     double peakMb = 0;
     nlohmann::json screens;
+    nlohmann::json slowest; // the run's slowest frame, with its screen, place and work
 };
+
+/// "NextLayer frame 64, 17.3 ms: read 4.8, scale 1.7, ...": the slowest frame as the label shows it.
+std::string Describe(const nlohmann::json& frame) {
+    if (!frame.is_object()) return {};
+    char head[160];
+    std::snprintf(head, sizeof head, "slowest: %s frame %d, %.1f ms:", frame.value("screen", "?").c_str(),
+                  frame.value("screen_frame", -1), frame.value("ms", 0.0));
+    std::string out = head;
+    for (const auto& [key, value] : frame.items()) {
+        if (key == "ms" || key.size() < 4 || key.substr(key.size() - 3) != "_ms" || !value.is_number()) continue;
+        if (value.get<double>() < 0.05) continue;
+        char part[64];
+        std::snprintf(part, sizeof part, " %s %.1f", key.substr(0, key.size() - 3).c_str(), value.get<double>());
+        out += part;
+    }
+    return out;
+}
 
 LoopRun PlayScript(const std::filesystem::path& dir, const std::string& script, bool offline) {
     std::filesystem::remove_all(dir);
@@ -57,6 +76,8 @@ LoopRun PlayScript(const std::filesystem::path& dir, const std::string& script, 
     std::ifstream in(dir / "frames.json");
     const nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
     if (report.is_object() && report["screens"].is_object()) run.screens = report["screens"];
+    if (report.is_object() && report["worst_frames"].is_array() && !report["worst_frames"].empty())
+        run.slowest = report["worst_frames"][0];
     return run;
 }
 
@@ -66,6 +87,7 @@ void Memory_Loop(benchmark::State& state) {
     std::ofstream(notice) << "until dialog NetworkDialog 10\nwait 1\n";
     double peak = 0, worst = 0;
     std::map<std::string, double> screenWorst;
+    nlohmann::json slowest;
     for (auto _ : state) {
         for (const bool offline : {false, true}) {
             const LoopRun run = PlayScript(
@@ -75,6 +97,9 @@ void Memory_Loop(benchmark::State& state) {
                 return;
             }
             peak = std::max(peak, run.peakMb);
+            if (run.slowest.is_object() &&
+                (!slowest.is_object() || run.slowest.value("ms", 0.0) > slowest.value("ms", 0.0)))
+                slowest = run.slowest;
             for (const auto& [screen, figures] : run.screens.items()) {
                 const double ms = figures.value("worst_ms", 0.0);
                 screenWorst[screen] = std::max(screenWorst[screen], ms);
@@ -86,6 +111,7 @@ void Memory_Loop(benchmark::State& state) {
     std::filesystem::remove(notice);
     for (const auto& [screen, ms] : screenWorst)
         state.counters[screen + "_worst_ms"] = ms;
+    state.SetLabel(Describe(slowest));
     bench::Goal(state, "peak_mb", peak, PEAK_GOAL_MB);
     bench::Goal(state, "worst_frame_ms", worst, FRAME_GOAL_MS);
 }

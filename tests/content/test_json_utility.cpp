@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <pthread.h>
 #include <string>
@@ -174,15 +175,33 @@ TEST(JsonUtility, DumpLogOfADeepValueNeedsNoDeepStack) {
     }
     engine::Log::Clear();
     engine::Log::SetEcho(false);
+    // The deeper lines are indented by their depth: megabytes in all, more than the log keeps, so they are counted
+    // in a log file.
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    engine::Log::SetFile(file);
     // A recursive dump takes some hundred bytes of stack a level: a megabyte here, four times what the thread has.
     OnSmallStack(
         256 * 1024, [](void* value) { JsonUtility_QZ::DumpLog(*static_cast<json*>(value), ""); }, &deep);
+    engine::Log::SetFile(nullptr);
     engine::Log::SetEcho(true);
-    EXPECT_EQ(engine::Log::CountOf("----- start"), static_cast<std::size_t>(DEPTH));
-    EXPECT_EQ(engine::Log::CountOf("----- end"), static_cast<std::size_t>(DEPTH));
-    const std::vector<engine::LogLine> lines = engine::Log::Lines();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back().text, "====== END ========================");
+    std::rewind(file);
+    std::size_t starts = 0, ends = 0;
+    std::string line, last;
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
+        if (c != '\n') {
+            line.push_back(static_cast<char>(c));
+            continue;
+        }
+        starts += line.find("----- start") != std::string::npos ? 1 : 0;
+        ends += line.find("----- end") != std::string::npos ? 1 : 0;
+        last = std::move(line);
+        line.clear();
+    }
+    std::fclose(file);
+    EXPECT_EQ(starts, static_cast<std::size_t>(DEPTH));
+    EXPECT_EQ(ends, static_cast<std::size_t>(DEPTH));
+    EXPECT_EQ(last, "====== END ========================");
 }
 
 } // namespace

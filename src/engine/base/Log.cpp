@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -39,9 +40,13 @@ thread_local LogLines* capturing = nullptr;
 } // namespace
 
 void LogLines::Push(LogLevel level, std::string_view text) {
+    // A line longer than the whole budget keeps its start.
+    const std::size_t size = std::min(text.size(), MAX_KEPT_BYTES);
     std::lock_guard lock(_mutex);
-    _lines.push_back({level, std::string(text)});
-    if (_lines.size() > MAX_KEPT_LINES) {
+    _text.insert(_text.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(size));
+    _lines.push_back({static_cast<std::uint32_t>(size), level});
+    while (_lines.size() > MAX_KEPT_LINES || _text.size() > MAX_KEPT_BYTES) {
+        _text.erase(_text.begin(), _text.begin() + _lines.front().size);
         _lines.pop_front();
         ++_dropped;
     }
@@ -49,7 +54,15 @@ void LogLines::Push(LogLevel level, std::string_view text) {
 
 std::vector<LogLine> LogLines::Lines() const {
     std::lock_guard lock(_mutex);
-    return {_lines.begin(), _lines.end()};
+    std::vector<LogLine> out;
+    out.reserve(_lines.size());
+    auto at = _text.begin();
+    for (const Kept& kept : _lines) {
+        const auto next = at + kept.size;
+        out.push_back({kept.level, std::string(at, next)});
+        at = next;
+    }
+    return out;
 }
 
 std::size_t LogLines::Count() const {
@@ -57,26 +70,45 @@ std::size_t LogLines::Count() const {
     return _lines.size() + _dropped;
 }
 
+std::size_t LogLines::FindKept(std::string_view text, std::size_t from) const {
+    auto at = _text.begin();
+    for (std::size_t i = 0; i < from && i < _lines.size(); ++i)
+        at += _lines[i].size;
+    for (std::size_t i = from; i < _lines.size(); ++i) {
+        const auto next = at + _lines[i].size;
+        if (std::search(at, next, text.begin(), text.end()) != next) return i;
+        at = next;
+    }
+    return _lines.size();
+}
+
 bool LogLines::Contains(std::string_view text, std::size_t from) const {
     std::lock_guard lock(_mutex);
-    std::size_t start = from > _dropped ? from - _dropped : 0;
-    for (std::size_t i = start; i < _lines.size(); ++i) {
-        if (_lines[i].text.find(text) != std::string::npos) return true;
-    }
-    return false;
+    const std::size_t start = from > _dropped ? from - _dropped : 0;
+    return start < _lines.size() && FindKept(text, start) < _lines.size();
+}
+
+std::size_t LogLines::Find(std::string_view text, std::size_t from) const {
+    std::lock_guard lock(_mutex);
+    const std::size_t start = from > _dropped ? from - _dropped : 0;
+    return FindKept(text, start) + _dropped;
 }
 
 std::size_t LogLines::CountOf(std::string_view text) const {
     std::lock_guard lock(_mutex);
     std::size_t n = 0;
-    for (const LogLine& line : _lines) {
-        if (line.text.find(text) != std::string::npos) ++n;
+    auto at = _text.begin();
+    for (const Kept& kept : _lines) {
+        const auto next = at + kept.size;
+        if (std::search(at, next, text.begin(), text.end()) != next) ++n;
+        at = next;
     }
     return n;
 }
 
 void LogLines::Clear() {
     std::lock_guard lock(_mutex);
+    _text.clear();
     _lines.clear();
     _dropped = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -22,6 +23,8 @@ struct LogLine {
 class LogLines {
 public:
     static constexpr std::size_t MAX_KEPT_LINES = 20000;
+    /// Text kept, whatever the count: a long session keeps a few laps' worth, not megabytes.
+    static constexpr std::size_t MAX_KEPT_BYTES = 256 * 1024;
 
     void Push(LogLevel level, std::string_view text);
     /// A copy of every line kept so far.
@@ -30,6 +33,9 @@ public:
     [[nodiscard]] std::size_t Count() const;
     /// True when a kept line at index >= from contains text.
     [[nodiscard]] bool Contains(std::string_view text, std::size_t from = 0) const;
+    /// The index (counted as Count counts) of the first kept line at or after `from` that contains text, or
+    /// Count() when none does.
+    [[nodiscard]] std::size_t Find(std::string_view text, std::size_t from = 0) const;
     /// Number of kept lines that contain text.
     [[nodiscard]] std::size_t CountOf(std::string_view text) const;
     void Clear();
@@ -48,9 +54,19 @@ public:
     };
 
 private:
+    // The texts back to back in one queue of bytes: a string and a queue slot of its own per line took about
+    // twice the text itself.
+    struct Kept {
+        std::uint32_t size;
+        LogLevel level;
+    };
     mutable std::mutex _mutex;
-    std::deque<LogLine> _lines;
+    std::deque<char> _text;
+    std::deque<Kept> _lines;
     std::size_t _dropped = 0; // lines pushed out of the front since the last Clear
+
+    /// The first kept line at or after `from` (an index into _lines) that contains text, or _lines.size().
+    [[nodiscard]] std::size_t FindKept(std::string_view text, std::size_t from) const;
 };
 
 /// The platform log: every line goes into an in-memory sink, so that tests and scripts can assert on the system's

@@ -10,6 +10,9 @@
 #include <cstring>
 #include <map>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -81,15 +84,64 @@ void Embolden(GlyphJob& job, int overhang) {
 
 } // namespace
 
+/// A font file mapped once, read-only, for the faces of every lane: FreeType would map it again for each face,
+/// and the pages each lane touches would count once per mapping (a CJK font is megabytes).
+class GlyphRasteriser::FontFile {
+public:
+    explicit FontFile(const std::string& path) {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat info {};
+        if (fstat(fd, &info) == 0 && info.st_size > 0) {
+            void* bytes = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (bytes != MAP_FAILED) {
+                _bytes = static_cast<const FT_Byte*>(bytes);
+                _size = static_cast<std::size_t>(info.st_size);
+            }
+        }
+        close(fd);
+    }
+    ~FontFile() {
+        if (_bytes) munmap(const_cast<FT_Byte*>(_bytes), _size);
+    }
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+
+    /// A face of the mapped file, or of the file read by FreeType itself when it could not be mapped.
+    [[nodiscard]] FT_Face Open(FT_Library library, const std::string& path) const {
+        FT_Face face = nullptr;
+        const FT_Error error = _bytes ? FT_New_Memory_Face(library, _bytes, static_cast<FT_Long>(_size), 0, &face)
+                                      : FT_New_Face(library, path.c_str(), 0, &face);
+        return error == 0 ? face : nullptr;
+    }
+
+private:
+    const FT_Byte* _bytes = nullptr;
+    std::size_t _size = 0;
+};
+
+std::shared_ptr<const GlyphRasteriser::FontFile> GlyphRasteriser::File(const std::string& path) {
+    std::lock_guard lock(_filesMutex);
+    std::weak_ptr<const FontFile>& slot = _files[path];
+    std::shared_ptr<const FontFile> file = slot.lock();
+    if (!file) {
+        file = std::make_shared<const FontFile>(path);
+        slot = file;
+    }
+    return file;
+}
+
 struct GlyphRasteriser::Faces {
     struct Open {
         FT_Face face = nullptr;
         int pixelSize = 0;
+        std::shared_ptr<const FontFile> file; // outlives the face, which reads from it
     };
+    GlyphRasteriser& owner;
     FT_Library library = nullptr;
     std::map<std::string, Open> faces; // by file; a face that failed to open is kept as null
 
-    Faces() {
+    explicit Faces(GlyphRasteriser& rasteriser) : owner(rasteriser) {
         if (FT_Init_FreeType(&library) != 0) library = nullptr;
     }
     ~Faces() {
@@ -111,7 +163,8 @@ struct GlyphRasteriser::Faces {
         auto it = faces.find(file);
         if (it == faces.end()) {
             Open open;
-            if (FT_New_Face(library, file.c_str(), 0, &open.face) != 0) open.face = nullptr;
+            open.file = owner.File(file);
+            open.face = open.file->Open(library, file);
             if (open.face) (void)FT_Select_Charmap(open.face, FT_ENCODING_UNICODE);
             it = faces.emplace(file, open).first;
         }
@@ -159,7 +212,7 @@ struct GlyphRasteriser::Faces {
 };
 
 GlyphRasteriser::GlyphRasteriser(int workers)
-    : _own(std::make_unique<Faces>()), _workers(std::clamp(workers, 0, MAX_WORKERS)) {}
+    : _own(std::make_unique<Faces>(*this)), _workers(std::clamp(workers, 0, MAX_WORKERS)) {}
 
 GlyphRasteriser::~GlyphRasteriser() {
     {
@@ -186,7 +239,7 @@ void GlyphRasteriser::Start() {
     _startedIn = getpid();
     _lanes.resize(static_cast<std::size_t>(_workers));
     for (Lane& lane : _lanes) {
-        lane.faces = std::make_unique<Faces>();
+        lane.faces = std::make_unique<Faces>(*this);
         lane.thread = std::thread([this, &lane] { Serve(lane); });
     }
 }

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -51,7 +52,8 @@ public:
     [[nodiscard]] static int WorkersFor(unsigned cores);
 
 private:
-    struct Faces; // one thread's FreeType library and open faces
+    class FontFile; // a font file's bytes, mapped once for every lane's faces
+    struct Faces;   // one thread's FreeType library and open faces
     struct Lane {
         std::unique_ptr<Faces> faces;
         std::thread thread;
@@ -71,6 +73,12 @@ private:
     std::uint64_t _round = 0; // batches handed out so far
     bool _stopping = false;
     int _startedIn = 0; // the process the workers were started in
+
+    std::mutex _filesMutex;
+    std::map<std::string, std::weak_ptr<const FontFile>> _files; // mapped while a face reads it
+
+    /// The file mapped, shared with every face that has it open; any lane's thread.
+    [[nodiscard]] std::shared_ptr<const FontFile> File(const std::string& path);
 
     void Start();
     void Work(Faces& faces);

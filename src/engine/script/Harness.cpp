@@ -133,22 +133,22 @@ StepResult Harness::UntilDialog(const std::string& name, double timeoutSeconds) 
 }
 
 StepResult Harness::UntilLog(const std::string& text, double timeoutSeconds) {
-    std::size_t& consumed = _logConsumed[text];
-    // Count the matches only when a line written since the last look contains the text.
-    bool first = true;
-    std::size_t seen = 0;
+    // Each wait takes the first line with the text after the one the last wait for it took: counted by place, not
+    // by matches, so that lines pushed out of the bounded log do not take back what was consumed.
+    std::size_t& after = _logConsumed[text];
     // This world's lines only: another world in the process may log the same text.
     const LogLines& log = _engine.GetLog();
+    std::size_t found = 0;
+    std::size_t from = after; // the lines before it were looked through already
     auto logged = [&] {
-        std::size_t now = log.Count();
-        bool fresh = first || log.Contains(text, seen);
-        first = false;
-        seen = now;
-        return fresh && log.CountOf(text) > consumed;
+        const std::size_t count = log.Count();
+        found = log.Find(text, from);
+        from = std::max(from, count);
+        return found < count;
     };
     StepResult r = RunUntil("until log " + Quoted(text), logged, timeoutSeconds,
                             [&] { return "not logged within " + Num(timeoutSeconds) + " s"; });
-    if (r) ++consumed;
+    if (r) after = found + 1;
     return r;
 }
 

@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -111,6 +113,24 @@ TEST(Glyphs, ManyNewGlyphsComeInFewPagesAndBlanksInNone) {
     EXPECT_EQ(face->GlyphBytes(), 0u);
     ASSERT_NE(kept.page, nullptr);
     EXPECT_GT(kept.page->Bytes(), 0u);
+}
+
+// Every lane reads the font from one mapping: a mapping of its own each would count the megabytes of the pages it
+// touched once more in the process's resident memory.
+TEST(Glyphs, TheLanesShareOneMappingOfTheFontFile) {
+    const FontFace* face = FontCache::Get().Face("", 37, FontStyle::Normal);
+    ASSERT_NE(face, nullptr);
+    std::u32string ideographs;
+    for (char32_t c = 0x7000; c < 0x7000 + 300; ++c)
+        ideographs += c;
+    face->Prepare(ideographs);
+    const std::string file = std::filesystem::canonical(face->fonts.front()->file).string();
+    std::ifstream maps("/proc/self/maps");
+    int mappings = 0;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.size() >= file.size() && line.compare(line.size() - file.size(), file.size(), file) == 0) ++mappings;
+    }
+    EXPECT_EQ(mappings, 1) << file;
 }
 
 TEST(Glyphs, TintedPagesCarryTheColourAndTheCoverage) {

@@ -266,6 +266,16 @@ TEST_F(ScriptRun, UntilLogWaitsForOneMoreLineEachTime) {
     EXPECT_TRUE(harness.UntilLog("### Saved", 0.1));
     EXPECT_TRUE(harness.ExpectLog("(first)"));
     EXPECT_FALSE(harness.ExpectLog("### never"));
+
+    // Once the bounded log has pushed both out, the next wait still waits for a third line.
+    const std::string filler(1000, '.');
+    for (std::size_t i = 0; i <= engine::LogLines::MAX_KEPT_BYTES / filler.size(); ++i)
+        logHere(filler.c_str());
+    EXPECT_FALSE(harness.ExpectLog("(first)"));
+    r = harness.UntilLog("### Saved", 0.1);
+    EXPECT_EQ(r.message, "until log \"### Saved\": not logged within 0.1 s");
+    logHere("### Saved (third)");
+    EXPECT_TRUE(harness.UntilLog("### Saved", 0.1));
 }
 
 TEST_F(ScriptRun, UntilLogSeesOnlyTheLinesOfItsOwnWorld) {
