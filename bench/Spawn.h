@@ -19,10 +19,10 @@ struct ChildRun {
     double cpuSeconds = 0;
 };
 
-/// Runs `program` with `args`, this process's environment changed by `env` (NAME=VALUE each), its error output
-/// dropped; waits for it.
-inline ChildRun Spawn(const std::string& program, const std::vector<std::string>& args,
-                      const std::vector<std::string>& env) {
+/// Starts `program` with `args`, this process's environment changed by `env` (NAME=VALUE each), its error
+/// output dropped; its process id, or -1.
+inline pid_t Start(const std::string& program, const std::vector<std::string>& args,
+                   const std::vector<std::string>& env) {
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e)
         environment.emplace_back(*e);
@@ -42,8 +42,13 @@ inline ChildRun Spawn(const std::string& program, const std::vector<std::string>
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : -1;
+}
+
+/// Waits for a child Start made.
+inline ChildRun Finish(pid_t pid) {
     ChildRun run;
-    if (spawned != 0) return run;
+    if (pid < 0) return run;
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return run;
@@ -52,6 +57,12 @@ inline ChildRun Spawn(const std::string& program, const std::vector<std::string>
     run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return run;
+}
+
+/// Runs `program` as Start does and waits for it.
+inline ChildRun Spawn(const std::string& program, const std::vector<std::string>& args,
+                      const std::vector<std::string>& env) {
+    return Finish(Start(program, args, env));
 }
 
 } // namespace bench

@@ -5,7 +5,9 @@
 //                resident memory against 52 MB, and the worst frame of every screen it showed (its own
 //                --frame-stats) against 16.7 ms; the label names the slowest frame and what it spent its time on.
 //   Memory_Laps  a case missed and retried again and again in this process (the game's allocator settings):
-//                resident memory after the last lap against 1.02x that after the first. MYSTERY_BENCH_LAPS
+//                resident memory after the last laps against 1.02x that after the first, each the median of five
+//                laps' figures (what the picture worker has decoded ahead when a lap ends moves one figure by a
+//                picture's megabytes either way). MYSTERY_BENCH_LAPS
 //                sets the laps (100); each lap passes through the miss, retry and play screens, with the trap
 //                every third result and the interstitial every fourth retry screen (without rectangle ads; why is told
 //                below).
@@ -14,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -176,6 +179,11 @@ std::string Lap(bench::GameRun& run) {
     return {};
 }
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
 void Memory_Laps(benchmark::State& state) {
     TuneAllocator();
     const char* lapsSetting = std::getenv("MYSTERY_BENCH_LAPS");
@@ -197,18 +205,21 @@ void Memory_Laps(benchmark::State& state) {
             state.SkipWithError("the first case did not come up");
             return;
         }
+        std::vector<double> resident;
         for (int lap = 1; lap <= laps; ++lap) {
             if (const std::string failed = Lap(run); !failed.empty()) {
                 state.SkipWithError(("lap " + std::to_string(lap) + ": " + failed).c_str());
                 return;
             }
-            if (lap == 1) first = bench::ResidentMb();
+            resident.push_back(bench::ResidentMb());
         }
-        last = bench::ResidentMb();
+        const std::size_t kept = std::min<std::size_t>(5, resident.size() / 2);
+        first = Median({resident.begin(), resident.begin() + static_cast<std::ptrdiff_t>(kept)});
+        last = Median({resident.end() - static_cast<std::ptrdiff_t>(kept), resident.end()});
     }
     state.counters["laps"] = laps;
-    state.counters["first_lap_mb"] = first;
-    state.counters["last_lap_mb"] = last;
+    state.counters["first_laps_mb"] = first;
+    state.counters["last_laps_mb"] = last;
     bench::Goal(state, "growth", last / first, LAPS_GOAL);
 }
 BENCHMARK(Memory_Laps)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -3,18 +3,20 @@
 //                           against the floor program beside it (the same window, one 750 x 1000 picture and a
 //                           line of Japanese text in the game's font), timed by the same clock, run by turns;
 //                           at most 1.25x the floor
-//   Idle_Screens            in a window, the processor time of a settled screen (top, profile, the play screen
-//                           under its question, the network notice): a run that stays on it three seconds
-//                           longer, against 0.5 % of one core
+//   Idle_Screens            in a window, the processor time of a settled screen (top, profile, the opening, the
+//                           play screen under its question, a miss, the network notice) over three seconds,
+//                           read from outside while it runs, against 0.5 % of one core
 // Headless by default (the offscreen frame on both sides); MYSTERY_BENCH_WINDOW=1 with a display opens windows.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Goals.h"
@@ -112,42 +114,75 @@ struct IdleScreen {
     bool offline;
 };
 
+/// Processor time the process `pid` has had so far, all its threads, in seconds (scheduler nanoseconds, finer
+/// than the 10 ms ticks of its stat line); negative when it cannot be read.
+double ProcessCpuSeconds(pid_t pid) {
+    std::error_code ec;
+    double total = 0;
+    bool any = false;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::ifstream in(task.path() / "schedstat");
+        unsigned long long ns = 0;
+        if (in >> ns) {
+            total += static_cast<double>(ns) / 1e9;
+            any = true;
+        }
+    }
+    return any ? total : -1;
+}
+
 void Idle_Screens(benchmark::State& state) {
     if (!bench::Windowed()) {
         bench::NotHere(state, "headless frames do not wait for the display; bench_screens measures them");
         return;
     }
+    // What a player leaves on screen: each one's entrance played out (the opening's text typed to its end),
+    // its question or notice up.
     const IdleScreen screens[] = {
         {"top", "until layer TopLayer 10\nwait 1.5\n", false},
         {"profile", "until layer TopLayer 10\nwait 1\ntap btn_profile\nwait 1.5\n", false},
+        {"opening", "until layer TopLayer 10\nwait 1\ntap btn_start\nwait 15\n", false}, // typed to its end
         {"play_question",
          "until layer TopLayer 10\nwait 1\ntap btn_start\nwait 0.3\ntap OpeningLayer\nuntil layer PlayLayer 2\n"
          "until dialog QuestionDialog 6\nwait 1.5\n",
          false},
+        {"miss",
+         "until layer TopLayer 10\nwait 1\ntap btn_start\nwait 0.3\ntap OpeningLayer\nuntil layer PlayLayer 2\n"
+         "until dialog QuestionDialog 6\nwait 0.6\ntap btn_close\nwait 0.6\ntap-illust 700 100\n"
+         "until layer MissLayer 3\nwait 1.5\n",
+         false},
         {"network_dialog", "until dialog NetworkDialog 10\nwait 1.5\n", true},
     };
-    constexpr double LONGER_SECONDS = 3;
+    // The figure is taken from outside while the game runs: from a moment after the screen has settled (the
+    // script leaves a file then) over MEASURED_SECONDS, so that neither start nor exit counts.
+    constexpr double SETTLE_SECONDS = 0.5;
+    constexpr double MEASURED_SECONDS = 3;
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "mystery-bench-idle";
     double worst = 0;
     for (auto _ : state) {
         for (const IdleScreen& screen : screens) {
-            double cpu[2] = {0, 0};
-            for (int longer = 0; longer < 2; ++longer) {
-                std::filesystem::remove_all(dir);
-                std::filesystem::create_directories(dir);
-                std::ofstream(dir / "script.txt")
-                    << screen.reach << (longer ? "wait " + std::to_string(LONGER_SECONDS) + "\n" : "");
-                std::vector<std::string> args{"--data-dir", (dir / "data").string(), "--script",
-                                              (dir / "script.txt").string()};
-                if (screen.offline) args.emplace_back("--offline");
-                const bench::ChildRun run = bench::Spawn(MYSTERY_GAME_BINARY, args, {"SDL_AUDIODRIVER=dummy"});
-                if (!run.ok) {
-                    state.SkipWithError((std::string(screen.name) + ": the run failed").c_str());
-                    return;
-                }
-                cpu[longer] = run.cpuSeconds;
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir);
+            const std::filesystem::path marker = dir / "settled.png";
+            std::ofstream(dir / "script.txt") << screen.reach << "screenshot " << marker.string() << "\nwait "
+                                              << SETTLE_SECONDS + MEASURED_SECONDS + 1 << "\n";
+            std::vector<std::string> args{"--data-dir", (dir / "data").string(), "--script",
+                                          (dir / "script.txt").string()};
+            if (screen.offline) args.emplace_back("--offline");
+            const pid_t pid = bench::Start(MYSTERY_GAME_BINARY, args, {"SDL_AUDIODRIVER=dummy"});
+            const auto settledBy = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (pid >= 0 && !std::filesystem::exists(marker) && std::chrono::steady_clock::now() < settledBy)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::duration<double>(SETTLE_SECONDS));
+            const double before = ProcessCpuSeconds(pid);
+            std::this_thread::sleep_for(std::chrono::duration<double>(MEASURED_SECONDS));
+            const double after = ProcessCpuSeconds(pid);
+            const bench::ChildRun run = bench::Finish(pid);
+            if (!run.ok || before < 0 || after < 0) {
+                state.SkipWithError((std::string(screen.name) + ": the run failed or could not be read").c_str());
+                return;
             }
-            const double share = std::max(0.0, cpu[1] - cpu[0]) / LONGER_SECONDS;
+            const double share = (after - before) / MEASURED_SECONDS;
             state.counters[std::string(screen.name) + "_idle_pct"] = share * 100;
             worst = std::max(worst, share);
         }

@@ -5,6 +5,7 @@
 #include "ads/AdsWiring.h"
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -98,6 +99,11 @@ std::size_t TextureBudget(const engine::Renderer& renderer) {
     return std::clamp(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 * 7 / 2, TEXTURE_FLOOR_BYTES,
                       TEXTURE_BUDGET_BYTES);
 }
+
+// The longest a window sleeps with nothing to draw: what components do in Update (a countdown, content
+// arriving) runs at least this often, and it stays below the clock's longest frame so no time is lost.
+constexpr double MAX_QUIET_SECONDS = 0.25;
+static_assert(MAX_QUIET_SECONDS < engine::Clock::MAX_REAL_DELTA);
 
 double SecondsSince(std::uint64_t counter) {
     return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
@@ -364,8 +370,24 @@ void GameApp::RenderStage(bool draws) {
     // Present may not wait for the display; keep to the frame rate the game asked for.
     const double frame = 1.0 / std::max(1, _device->TargetFrameRate());
     const double spent = SecondsSince(_lastPresent);
-    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
+    const double quiet = presented ? 0 : QuietSeconds();
+    if (quiet > frame - spent) {
+        // Nothing to draw and nothing due: sleep until an event comes or something falls due.
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(quiet * 1000)));
+    } else if (spent < frame) {
+        SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
+    }
     _lastPresent = SDL_GetPerformanceCounter();
+}
+
+double GameApp::QuietSeconds() const {
+#ifdef __EMSCRIPTEN__
+    return 0; // the browser drives the frames
+#else
+    // What arrives from other threads (pictures, transfers) and a finger held down are looked at every frame.
+    if (_engine->GetInput().TouchCount() > 0 || _assets->Busy() || _http->Pending() > 0) return 0;
+    return std::min({MAX_QUIET_SECONDS, _engine->SecondsUntilDue(), _audio->NextStartIn()});
+#endif
 }
 
 void GameApp::PlacePictures() {

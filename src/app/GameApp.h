@@ -119,6 +119,9 @@ private:
     /// The render stage: draw (leaving out a frame in which nothing changed), keep the memory budgets,
     /// count the frame, then wait for the next one in a window.
     void RenderStage(bool draws);
+    /// In a window, after a frame that drew nothing: how long the loop may sleep before the next frame has
+    /// anything to do (input wakes it sooner); 0 while something needs every frame.
+    [[nodiscard]] double QuietSeconds() const;
     /// Headless, while a transfer is live: the frame lasts its virtual step in real time too.
     void KeepPaceWithTransfers();
     void UpdateOverlay();

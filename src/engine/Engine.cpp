@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
@@ -68,6 +70,11 @@ void Engine::Frame(double seconds, bool fixed) {
     _clock.SetStage(FrameStage::Idle);
     _lifecycle.EndFrame(); // 10. a quit asked for during the frame
     Log::Flush();
+}
+
+double Engine::SecondsUntilDue() const {
+    if (_tweens.ActiveCount() > 0) return 0;
+    return std::max(0.0, std::min(_scheduler.NextDue(), _routines.NextDue()) - _clock.Time());
 }
 
 void Engine::RunFor(double seconds) {

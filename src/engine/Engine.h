@@ -102,6 +102,9 @@ public:
     /// Runs frames until done() holds (checked before each frame) or maxSeconds of game time have passed;
     /// returns whether done() held.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds) override;
+    /// Seconds from now until the next frame has something to do of its own: a call or a routine due, a tween
+    /// playing (at once); infinity when nothing is waiting. Input and what Update does are not counted.
+    [[nodiscard]] double SecondsUntilDue() const;
     [[nodiscard]] bool InFrame() const { return _clock.Stage() != FrameStage::Idle; }
 
 private:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,42 @@ TEST_F(FrameOrder, RunForAndRunUntilCountGameTime) {
     engine.RunFrame(0.25);
     EXPECT_FLOAT_EQ(engine.GetClock().DeltaTime(), 0.25f);
     EXPECT_NEAR(Now(), 2.25, 1e-9);
+}
+
+Routine WaitThenEnd(double seconds) { co_await engine::WaitForSeconds(static_cast<float>(seconds)); }
+
+Routine WaitForFlag(const bool& flag) {
+    co_await engine::WaitUntil([&flag] { return flag; });
+}
+
+// What a window may sleep through: nothing of the engine's own falls due before the time it gives.
+TEST_F(FrameOrder, SecondsUntilDueIsTheEarliestCallRoutineOrTween) {
+    Probe* probe = AddProbe(Scene(), "probe");
+    EXPECT_TRUE(std::isinf(engine.SecondsUntilDue())) << "nothing waits";
+
+    probe->Invoke("Later", 2, [] {});
+    EXPECT_NEAR(engine.SecondsUntilDue(), 2, 1e-6);
+    probe->StartRoutine("Pause", WaitThenEnd(0.5));
+    EXPECT_NEAR(engine.SecondsUntilDue(), 0.5, 1e-6);
+    Frames(6); // 0.1 s on
+    EXPECT_NEAR(engine.SecondsUntilDue(), 0.4, 1e-6);
+    engine.RunFor(0.45);
+    EXPECT_NEAR(engine.SecondsUntilDue(), 1.45, 1e-6) << "the routine has ended; the call is next";
+
+    bool flag = false;
+    probe->StartRoutine("Condition", WaitForFlag(flag));
+    EXPECT_EQ(engine.SecondsUntilDue(), 0) << "a condition is looked at every frame";
+    flag = true;
+    Frames(1);
+    EXPECT_NEAR(engine.SecondsUntilDue(), 1.45 - 1.0 / 60, 1e-6);
+
+    float value = 0;
+    engine::To(
+        engine.GetTweens(), [&] { return value; }, [&](float v) { value = v; }, 1, 0.5f);
+    EXPECT_EQ(engine.SecondsUntilDue(), 0) << "a tween plays every frame";
+    engine.RunFor(0.6);
+    engine.RunFor(1);
+    EXPECT_TRUE(std::isinf(engine.SecondsUntilDue())) << "the call fired, the tween ended";
 }
 
 TEST_F(FrameOrder, RunFrameInsideAFrameIsRefused) {

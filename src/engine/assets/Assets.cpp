@@ -452,15 +452,22 @@ std::size_t Assets::Pending() const {
     return _queue.size() + (_decoding.empty() ? 0 : 1);
 }
 
+bool Assets::FrontReady() const {
+    return !_queue.empty() &&
+           (_queue.front().wanted || _queue.front().bytes == UNKNOWN_BYTES || Fits(_queue.front().bytes));
+}
+
+bool Assets::Busy() const {
+    std::lock_guard lock(_mutex);
+    return !_decoding.empty() || FrontReady();
+}
+
 void Assets::WorkerLoop() {
     std::unique_lock lock(_mutex);
     while (true) {
         // The next picture is decoded once it fits beside what is in memory (its size read from its file's
         // header first), so that decoding ahead never takes memory past the budget.
-        _wake.wait(lock, [this] {
-            return _stopping || (!_queue.empty() && (_queue.front().wanted || _queue.front().bytes == UNKNOWN_BYTES ||
-                                                     Fits(_queue.front().bytes)));
-        });
+        _wake.wait(lock, [this] { return _stopping || FrontReady(); });
         if (_stopping) return;
         if (_queue.front().bytes == UNKNOWN_BYTES) {
             const std::string path = _queue.front().path;

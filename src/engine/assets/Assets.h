@@ -185,6 +185,9 @@ public:
     void Poll();
     /// Pictures queued or being decoded ahead.
     [[nodiscard]] std::size_t Pending() const;
+    /// True while the worker decodes or has a picture it may decode now (wanted, or within the budget); false
+    /// when what is queued waits for room that only a later trim can make.
+    [[nodiscard]] bool Busy() const;
     /// Nanoseconds LoadPicture has spent on the calling thread reading files and waiting for the worker.
     [[nodiscard]] std::uint64_t LoadNs() const { return _loadNs; }
 
@@ -292,6 +295,8 @@ private:
     [[nodiscard]] std::size_t BacklogBytes() const;
     /// Whether decoding `bytes` more ahead keeps within the budget (always, with nothing in memory); with _mutex held.
     [[nodiscard]] bool Fits(std::size_t bytes) const;
+    /// The worker has a picture to decode now; with _mutex held.
+    [[nodiscard]] bool FrontReady() const;
     /// Drops the waiting pictures that `paths` does not name; with _mutex held.
     void DropWaitingBut(const std::vector<std::string>& paths);
     std::condition_variable _wake;

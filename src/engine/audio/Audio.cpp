@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace engine {
@@ -218,6 +219,15 @@ void Audio::Update(float dt) {
             _music.updatedSinceStart = true;
         }
     }
+}
+
+double Audio::NextStartIn() const {
+    double next = std::numeric_limits<double>::infinity();
+    if (_paused) return next;
+    for (const auto& [id, playback] : _playbacks) {
+        if (!playback.started) next = std::min(next, std::max(0.0, static_cast<double>(playback.delay)));
+    }
+    return next;
 }
 
 int Audio::Play(const std::string& name, float volume, bool loop) { return PlayDelayed(name, 0, volume, loop); }

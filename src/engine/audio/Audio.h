@@ -53,6 +53,8 @@ public:
 
     /// Advances the audio clock: delayed clips start, finished ones are forgotten. Once a frame.
     void Update(float dt);
+    /// Seconds until the next delayed clip is due to start; infinity when none waits (or all are paused).
+    [[nodiscard]] double NextStartIn() const;
 
     /// Starts a clip; its playback id, or -1 (with a warning) when the clip cannot be found or loaded.
     int Play(const std::string& name, float volume = 1, bool loop = false);

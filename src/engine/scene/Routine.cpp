@@ -1,6 +1,7 @@
 #include "engine/scene/Routine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
@@ -235,6 +236,17 @@ void RoutineRunner::Compact() {
 std::size_t RoutineRunner::Count() const {
     return static_cast<std::size_t>(
         std::count_if(_entries.begin(), _entries.end(), [](const auto& e) { return e->root && !e->stopped; }));
+}
+
+double RoutineRunner::NextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& e : _entries) {
+        if (!e->root || e->stopped) continue;
+        const detail::RoutineWait& w = Leaf(e->root).promise().wait;
+        if (w.kind != detail::WaitKind::Seconds || !w.stamped) return _clock.Time();
+        due = std::min(due, w.until);
+    }
+    return due;
 }
 
 template <class Pred> void RoutineRunner::StopIf(Pred pred) {

@@ -212,6 +212,9 @@ public:
     /// The end-of-frame pass: resumes the routines waiting for the end of this frame.
     void RunEndOfFrame();
     [[nodiscard]] std::size_t Count() const;
+    /// The clock time the earliest routine is due to go on at: a routine waiting for seconds at the end of
+    /// its wait, any other (next frame, end of frame, a condition) at once; infinity when none runs.
+    [[nodiscard]] double NextDue() const;
     /// Destroys every routine; later starts are refused (the engine is shutting down).
     void Shutdown();
 

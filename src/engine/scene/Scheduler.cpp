@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -101,6 +102,10 @@ bool Scheduler::IsInvoking(std::string_view name) const {
 void Scheduler::Clear() {
     _calls.clear();
     _byOwner.clear();
+}
+
+double Scheduler::NextDue() const {
+    return _calls.empty() ? std::numeric_limits<double>::infinity() : _calls.begin()->first.due;
 }
 
 void Scheduler::RunDue() {

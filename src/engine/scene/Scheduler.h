@@ -48,6 +48,8 @@ public:
     void RunDue();
     /// Calls waiting, including those of components that are gone and not yet swept.
     [[nodiscard]] std::size_t PendingCount() const { return _calls.size(); }
+    /// The clock time the earliest pending call is due at; infinity when none is pending.
+    [[nodiscard]] double NextDue() const;
     /// Drops every pending call without running it.
     void Clear();
 
