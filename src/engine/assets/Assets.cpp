@@ -352,6 +352,13 @@ void Assets::PrefetchDrawn(const std::vector<Wanted>& pictures) {
                     continue;
                 }
                 bytes = picture->Bytes();
+                // Shown next: in the game's frames it waits for the worker rather than being read again on the
+                // game thread when it is drawn, as long as it fits the budget (it is read first then).
+                if (_picturesArrive && Fits(bytes)) {
+                    picture->AwaitPixels();
+                    _queue.push_back({path, bytes, true, wanted});
+                    continue;
+                }
             }
             _queue.push_back({path, bytes, false, wanted});
         }

@@ -60,6 +60,11 @@ public:
     /// Stops waiting for the worker: the pixels are read when first asked for after all, or, when `readable` is
     /// false (the decode failed), never.
     void StopWaiting(bool readable) const;
+    /// Waits for the worker to read the pixels it let go of again (drawn as nothing until Refill brings them),
+    /// rather than reading them on the caller's thread when next drawn.
+    void AwaitPixels() const {
+        if (!_surface && _reload) _arriving = true;
+    }
     [[nodiscard]] std::uint64_t Id() const { return _id; }
 
     /// Whether the pixels are in memory now, and whether they may be dropped.

@@ -548,3 +548,33 @@ TEST(Assets, PicturesDecodedAheadAreScaledToTheSizeTheyAreDrawnAt) {
     }
     EXPECT_TRUE(frames[0] == frames[1]) << "the copy made ahead draws as the one made at the draw";
 }
+
+// In the game's frames a cached picture that let go of its pixels and is shown next is read again by the worker,
+// and drawn once they arrive, never read at its draw on the game thread.
+TEST(Assets, APictureReadAgainAheadIsWaitedForNotReadAtItsDraw) {
+    Pictures roots(1);
+    Assets assets(roots.bundled, roots.overlay);
+    assets.SetPicturesArrive(true);
+    std::shared_ptr<const Picture> a = assets.LoadPicture("p/a");
+    ASSERT_TRUE(PollUntil(assets, [&] { return a->Resident(); }));
+    a->Release();
+    DecodeLatch latch;
+    assets.SetBeforeDecode([&](const std::string&) { latch.Hold(); });
+    assets.Prefetch({"p/a"});
+    ASSERT_TRUE(latch.AwaitHeld(1));
+    EXPECT_TRUE(a->Arriving());
+
+    render_test::Scene scene;
+    render_test::Scene::AddImage(scene.canvas, "picture", {0, 0}, {SIDE, SIDE}, engine::Color{1, 1, 1, 1})
+        ->SetPicture(a);
+    const render_test::Rgba white{255, 255, 255, 255};
+    EXPECT_NE(render_test::PixelAt(scene.Frame(), {0, 0}), white) << "drawn as nothing while it is on its way";
+    EXPECT_FALSE(a->Resident());
+    EXPECT_EQ(scene.window.OffscreenRenderer()->Textures().TimeSpent().readNs, 0u) << "not read on this thread";
+
+    latch.Open();
+    ASSERT_TRUE(PollUntil(assets, [&] { return !a->Arriving(); }));
+    EXPECT_TRUE(a->Resident());
+    EXPECT_EQ(render_test::PixelAt(scene.Frame(), {0, 0}), white);
+    EXPECT_EQ(assets.LoadPicture("p/a"), a);
+}
