@@ -17,6 +17,7 @@
 #include "bench_game.h"
 #include "content/RemoteData.h"
 #include "content/RemoteDataManager.h"
+#include "core/GameManager.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ void Content_Ratio(benchmark::State& state) {
 BENCHMARK(Content_Ratio)->Unit(benchmark::kMillisecond);
 
 /// The game launched with a document of `stages` stages (one section each, so that 10,000 stay inside the
-/// content document's size limit), until the content is in and a second after: milliseconds from boot to the
-/// content in, and the worst frame.
+/// content document's size limit), until the game has the content and a second after: milliseconds from boot
+/// to the content in, and the worst frame.
 struct Launch {
     bool ok = false;
     double contentInMs = 0;
@@ -75,11 +76,17 @@ Launch LaunchWith(const std::filesystem::path& file, bool secondLaunch) {
     run.Mark();
     // The document is read and parsed on workers in real time while the virtual clock races ahead: wait in
     // real time.
+    // The content is in once the game has taken it (records made or merged, sections numbered), not when the
+    // parse is handed over.
     engine::Engine& world = run.app->GetEngine();
+    const auto contentIn = [&world] {
+        const GameManager* game = GameManager::Find(&world);
+        return game && game->LoadDone;
+    };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!RemoteDataManager::IsDone(&world) && std::chrono::steady_clock::now() < deadline)
+    while (!contentIn() && std::chrono::steady_clock::now() < deadline)
         world.RunFrame();
-    if (!RemoteDataManager::IsDone(&world)) return launch;
+    if (!contentIn()) return launch;
     launch.contentInMs = bench::Ms(run.bootStart, std::chrono::steady_clock::now());
     (void)run.H().UntilLayer("TopLayer", 10);
     run.Wait(1);

@@ -93,7 +93,8 @@ public:
             if (firstFrameMs < 0) {
                 firstFrameMs = Ms(bootStart, now);
             } else {
-                frames.push_back(Ms(lastFrameEnd, now));
+                // Headless waits that keep the virtual clock to real time while content arrives are not work.
+                frames.push_back(Ms(lastFrameEnd, now) - app->PacedMs());
                 if (drew) drawn.push_back(frames.back());
             }
             lastFrameEnd = now;

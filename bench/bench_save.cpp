@@ -3,7 +3,8 @@
 // Then the start of the game with the bundled content, from the managers' creation to LoadDone, against
 // a plain parse of the same document. And at 10,000 stages, the frame in which a result is recorded (SaveSoon)
 // against building and writing the save's text on the game thread, as every such frame did before; its goal is
-// a quarter of a 60 Hz frame.
+// a quarter of a 60 Hz frame; and the text of a save after one change at 10,000 stages against the whole text made
+// anew.
 
 #include <benchmark/benchmark.h>
 
@@ -161,14 +162,26 @@ void SaveFiles_PlainDumpInPlace(benchmark::State& state) {
 }
 BENCHMARK(SaveFiles_PlainDumpInPlace)->Unit(benchmark::kMillisecond);
 
+BigGame& Game10000() {
+    static BigGame game(10000);
+    return game;
+}
+
+/// One stage's record changed, as a recorded result changes it.
+void ChangeOneStage(BigGame& game, int i) {
+    game.game->GetLevelSaveData((i * 37) % 10000)->hints = i % 2 ? "1,0,0,0,0,0,0,0,0,0" : "0,0,0,0,0,0,0,0,0,0";
+}
+
 /// A frame that records a result at 10,000 stages (the save made and written on the writers' threads)
 /// against the save's record and text made on the game thread.
 void SaveSoon_FrameAt10000Stages(benchmark::State& state) {
-    static BigGame game(10000);
+    BigGame& game = Game10000();
     game.world.RunFrame(1.0 / 60); // the managers' first frame
     (void)game.saves->Flush();
     double frame = 0, here = 0;
+    int changes = 0;
     for (auto _ : state) {
+        ChangeOneStage(game, ++changes);
         auto t0 = std::chrono::steady_clock::now();
         game.saves->SaveSoon();
         game.world.RunFrame(1.0 / 60);
@@ -190,6 +203,32 @@ void SaveSoon_FrameAt10000Stages(benchmark::State& state) {
     engine::Log::Clear();
 }
 BENCHMARK(SaveSoon_FrameAt10000Stages)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// The writer's work for a save after one stage changed at 10,000 stages (the text made anew only for the block of
+/// that stage) against the whole record and text made anew, as every save made them before; the texts must agree.
+void SaveText_OneChangeAt10000Stages(benchmark::State& state) {
+    BigGame& game = Game10000();
+    (void)game.game->SaveRecordTextLater()(); // every block's text made once, as the first save makes them
+    double changed = 0, anew = 0;
+    int changes = 0;
+    for (auto _ : state) {
+        ChangeOneStage(game, ++changes);
+        auto t0 = std::chrono::steady_clock::now();
+        const std::string text = game.game->SaveRecordTextLater()();
+        auto t1 = std::chrono::steady_clock::now();
+        const std::string whole = Utilities::ConvertToJsonString(game.game->SaveRecord());
+        auto t2 = std::chrono::steady_clock::now();
+        changed += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        anew += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        if (text != whole) state.SkipWithError("the text made from blocks is not the record's");
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["changed_ms"] = changed / n;
+    state.counters["anew_ms"] = anew / n;
+    // A quarter of the whole at most: the part of the work that grows with the stages is a copy of the text.
+    bench::Goal(state, "changed_over_anew", changed / anew, 0.25);
+}
+BENCHMARK(SaveText_OneChangeAt10000Stages)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 std::filesystem::path FreshFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "mystery-bench-XXXXXX").string();

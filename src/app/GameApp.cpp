@@ -337,15 +337,24 @@ bool GameApp::Boot(int& exitCode, std::unique_ptr<engine::Node> scene) {
 void GameApp::KeepPaceWithTransfers() {
     // A headless frame takes no real time, so ten one-second polls for the content would pass in milliseconds while
     // its transfer runs in real time: a healthy server would look offline. While a transfer is live the virtual
-    // clock keeps to real time (the transfers' own time-outs bound how long).
+    // clock keeps to real time (the transfers' own time-outs bound how long); so it does while a large document is
+    // read and parsed on a worker, or every screen waiting for it would time out first.
     const double step = _engine->GetClock().DeltaTime();
-    if (_http->Pending() > 0 && _lastServices != 0) {
-        const double spent = SecondsSince(_lastServices);
-        if (spent < step) {
+    const RemoteDataManager* loader = RemoteDataManager::Find(_engine.get());
+    const bool arriving = loader && loader->IsParsing();
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    if ((_http->Pending() > 0 || arriving) && _lastServices != 0) {
+        if (arriving) {
+            // The frame goes on once the document can be taken in, so that it is not taken a frame late.
+            while (SecondsSince(_lastServices) < step && !loader->ArrivalReady())
+                SDL_Delay(1);
+            _http->Poll();
+        } else if (const double spent = SecondsSince(_lastServices); spent < step) {
             SDL_Delay(static_cast<Uint32>((step - spent) * 1000));
             _http->Poll();
         }
     }
+    _pacedMs = SecondsSince(start) * 1000;
     _lastServices = SDL_GetPerformanceCounter();
 }
 
@@ -362,7 +371,8 @@ void GameApp::RenderStage(bool draws) {
     if (draws) {
         const auto [w, h] = _options.headless ? std::pair{750, 1334} : _window->OutputSize();
         _stats.SetWindow(w, h);
-        const double ms = SecondsSince(_frameStart) * 1000;
+        // Headless waits that keep the virtual clock to real time while content arrives are not work.
+        const double ms = SecondsSince(_frameStart) * 1000 - _pacedMs;
         _stats.Record(_host.ShownLayer().name, ms, presented,
                       _options.frameStats.empty() ? engine::FrameWork{} : WorkSoFar() - _workAtStart);
     }

@@ -55,6 +55,8 @@ public:
     [[nodiscard]] engine::Device& GetDevice() { return *_device; }
     [[nodiscard]] engine::Prefs& GetPrefs() { return *_prefs; }
     [[nodiscard]] engine::Window& GetWindow() { return *_window; }
+    /// Milliseconds this frame spent headless keeping its virtual step in real time: waiting, not work.
+    [[nodiscard]] double PacedMs() const { return _pacedMs; }
     [[nodiscard]] engine::Node* Canvas() const { return _canvas; }
     [[nodiscard]] const engine::RunOptions& Options() const { return _options; }
     /// The world's ads and analytics.
@@ -104,6 +106,7 @@ private:
     std::uint64_t _frameStart = 0;   // performance counter when this frame's input stage began
     engine::FrameWork _workAtStart;  // what the game thread had spent on each kind of work by then
     std::uint64_t _lastServices = 0; // performance counter at the last frame's services stage
+    double _pacedMs = 0;             // this frame's wait in KeepPaceWithTransfers
     engine::FrameStats _stats;
     std::unique_ptr<engine::Node> _overlay;
     engine::Text* _overlayText = nullptr;
@@ -122,7 +125,8 @@ private:
     /// In a window, after a frame that drew nothing: how long the loop may sleep before the next frame has
     /// anything to do (input wakes it sooner); 0 while something needs every frame.
     [[nodiscard]] double QuietSeconds() const;
-    /// Headless, while a transfer is live: the frame lasts its virtual step in real time too.
+    /// Headless, while a transfer is live or the content document is being read and parsed: the frame lasts its
+    /// virtual step in real time too.
     void KeepPaceWithTransfers();
     void UpdateOverlay();
 };

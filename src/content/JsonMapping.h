@@ -82,6 +82,10 @@ public:
     /// a value cannot be converted, the records outgrow the budget for the text's size, or memory runs out.
     [[nodiscard]] static std::optional<R> Parse(std::string_view text, JsonReadError& error,
                                                 const engine::JsonLimits& limits = {});
+    /// The same, handing the record (or nothing) to `take` while the parsed tree is still held: freeing a large
+    /// tree costs a third of its parse, which a worker can spend after the game has the record.
+    static void Parse(std::string_view text, JsonReadError& error, const engine::JsonLimits& limits,
+                      const std::function<void(std::optional<R>)>& take);
 
 private:
     std::vector<Field> _fields;
@@ -298,20 +302,29 @@ template <class R> bool JsonMapping<R>::Read(nlohmann::json& object, R& record, 
 
 template <class R>
 std::optional<R> JsonMapping<R>::Parse(std::string_view text, JsonReadError& error, const engine::JsonLimits& limits) {
+    std::optional<R> out;
+    Parse(text, error, limits, [&out](std::optional<R> record) { out = std::move(record); });
+    return out;
+}
+
+template <class R>
+void JsonMapping<R>::Parse(std::string_view text, JsonReadError& error, const engine::JsonLimits& limits,
+                           const std::function<void(std::optional<R>)>& take) {
+    nlohmann::json document;
+    std::optional<R> record;
     try {
-        nlohmann::json document;
-        if (!engine::ParseJson(text, document, error.message, limits)) {
+        if (engine::ParseJson(text, document, error.message, limits)) {
+            const std::size_t budget = text.size() > MIN_RECORD_BUDGET / RECORD_BYTES_PER_TEXT_BYTE
+                                           ? text.size() * RECORD_BYTES_PER_TEXT_BYTE
+                                           : MIN_RECORD_BUDGET;
+            record.emplace();
+            if (!Of().Read(document, *record, error, budget)) record.reset();
+        } else {
             error.path.clear();
-            return std::nullopt;
         }
-        const std::size_t budget = text.size() > MIN_RECORD_BUDGET / RECORD_BYTES_PER_TEXT_BYTE
-                                       ? text.size() * RECORD_BYTES_PER_TEXT_BYTE
-                                       : MIN_RECORD_BUDGET;
-        std::optional<R> record(std::in_place);
-        if (!Of().Read(document, *record, error, budget)) return std::nullopt;
-        return record;
     } catch (const std::bad_alloc&) {
+        record.reset();
         error = {"", "out of memory"};
-        return std::nullopt;
     }
+    take(std::move(record));
 }

@@ -89,18 +89,32 @@ void RemoteDataManager::AwakeSingleton() {
 RemoteDataManager::~RemoteDataManager() {
     // A parse still running finishes before the manager goes; its result is dropped.
     for (Parse& parse : _parses) {
-        if (parse.result.valid()) parse.result.wait();
+        if (parse.worker.valid()) parse.worker.wait();
     }
+    for (std::future<void>& worker : _releasing)
+        worker.wait();
 }
 
 void RemoteDataManager::Update() {
+    std::erase_if(_releasing, [](const std::future<void>& worker) {
+        return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     for (auto it = _parses.begin(); it != _parses.end();) {
         if (it->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++it;
             continue;
         }
-        auto [document, error] = it->result.get();
+        ParseResult parsed;
+        try {
+            parsed = it->result.get();
+        } catch (const std::exception& e) {
+            // The worker ended without a result (it ran out of memory past the parse's own guard).
+            parsed.second = e.what();
+        }
+        auto& [document, error] = parsed;
         const std::string source = std::move(it->source);
+        // Dropping the worker's future here would wait for it to free the tree.
+        _releasing.push_back(std::move(it->worker));
         it = _parses.erase(it);
         Keep(std::move(document), error, source);
     }
@@ -117,9 +131,19 @@ void RemoteDataManager::Update() {
 
 bool RemoteDataManager::IsParsing() const {
     if (!_parses.empty()) return true;
+    // A local document read but not yet taken in has arrived as well.
     return std::any_of(_downloads.begin(), _downloads.end(), [](const std::shared_ptr<engine::HttpRequest>& download) {
-        return download->Url().starts_with(FILE_SCHEME) && !download->IsDone();
+        return download->Url().starts_with(FILE_SCHEME);
     });
+}
+
+bool RemoteDataManager::ArrivalReady() const {
+    const bool parsed = std::any_of(_parses.begin(), _parses.end(), [](const Parse& parse) {
+        return parse.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    return parsed || std::any_of(_downloads.begin(), _downloads.end(), [](const auto& download) {
+               return download->Url().starts_with(FILE_SCHEME) && download->IsDone();
+           });
 }
 
 void RemoteDataManager::RetryDownload() { Download(m_RemoteUrl); }
@@ -152,13 +176,19 @@ void RemoteDataManager::Complete(engine::HttpRequest& request) {
         return;
     }
     // The worker owns the text, handed over without a copy, and touches nothing else; no log line is written there.
+    // It hands the document over as soon as it is mapped, then frees the text and the parsed tree on its own time.
     try {
-        _parses.push_back({request.Url(), std::async(std::launch::async, [text = request.TakeBody()] {
-                               JsonReadError error;
-                               std::optional<RemoteData> document =
-                                   JsonMapping<RemoteData>::Parse(text, error, CONTENT_LIMITS);
-                               return std::pair{std::move(document), document ? std::string() : error.Text()};
-                           })});
+        auto handOver = std::make_shared<std::promise<ParseResult>>();
+        std::future<ParseResult> result = handOver->get_future();
+        std::future<void> worker = std::async(std::launch::async, [handOver, body = request.TakeBody()]() mutable {
+            const std::string text = std::move(body);
+            JsonReadError error;
+            JsonMapping<RemoteData>::Parse(text, error, CONTENT_LIMITS, [&](std::optional<RemoteData> document) {
+                std::string problem = document ? std::string() : error.Text();
+                handOver->set_value({std::move(document), std::move(problem)});
+            });
+        });
+        _parses.push_back({request.Url(), std::move(result), std::move(worker)});
     } catch (const std::exception& e) {
         // No thread: the same failed download as any other.
         LogFailure(std::string("could not parse the content document: ") + e.what());

@@ -67,9 +67,11 @@ public:
 
     /// Completes the downloads whose requests have finished (the HTTP client is polled by the frame loop).
     void Update() override;
-    /// True while a fetched document is still being parsed off the main thread, or a local one read: it has
-    /// arrived.
+    /// True while a fetched document is still being parsed off the main thread, or a local one read or waiting
+    /// to be taken in: it has arrived.
     [[nodiscard]] bool IsParsing() const;
+    /// A local document read, or a parse done, waits for the next Update to take it in.
+    [[nodiscard]] bool ArrivalReady() const;
 
     /// Fetches the document again from the same address, in place of any fetch still in flight.
     void RetryDownload();
@@ -107,9 +109,11 @@ protected:
     [[nodiscard]] std::size_t ParsesPending() const { return _parses.size(); }
 
 private:
+    using ParseResult = std::pair<std::optional<RemoteData>, std::string>; // document, or the error
     struct Parse {
         std::string source;
-        std::future<std::pair<std::optional<RemoteData>, std::string>> result; // document, or the error
+        std::future<ParseResult> result;
+        std::future<void> worker; // still freeing what the parse made once the result is in
     };
 
     void Complete(engine::HttpRequest& request);
@@ -119,4 +123,5 @@ private:
 
     std::vector<std::shared_ptr<engine::HttpRequest>> _downloads;
     std::vector<Parse> _parses;
+    std::vector<std::future<void>> _releasing;
 };

@@ -127,12 +127,14 @@ void GameManager::CheckSaveData() {
         // A document being parsed has arrived: waiting for it is not being offline (a virtual clock can run
         // ten polls in less real time than a large parse takes).
         const RemoteDataManager* loader = RemoteDataManager::Find(*this);
-        const int polls = loader && loader->IsParsing() ? getRemoteCount : getRemoteCount++;
+        const bool arrived = loader && loader->IsParsing();
+        const int polls = arrived ? getRemoteCount : getRemoteCount++;
         if (polls >= OFFLINE_AFTER_POLLS) {
             getRemoteCount = 0;
             Invoke("ShowOffLinePopup", 0.001f, [this] { ShowOffLinePopup(); });
         } else {
-            Invoke("CheckSaveData", 1.0f, [this] { CheckSaveData(); });
+            // An arrived document is taken in the frame after it is parsed, not up to a second later.
+            Invoke("CheckSaveData", arrived ? 0.0f : 1.0f, [this] { CheckSaveData(); });
         }
         return;
     }

@@ -46,6 +46,8 @@ public:
     [[nodiscard]] Utilities::JsonValue Save() override { return SaveRecord(); }
     /// A copy of the stage records, made into the record on the save's writer.
     [[nodiscard]] std::function<Utilities::JsonValue()> SaveLater() override { return SaveRecordLater(); }
+    /// The record's text on the save's writer, made again only for the stages changed since the last save.
+    [[nodiscard]] std::function<std::string()> SaveTextLater() override { return SaveRecordTextLater(); }
     /// A result was recorded (a clear, a hint, a review): the save files follow within the frame, as well as at
     /// pause and shutdown, so a crash loses nothing the player saw recorded.
     void SaveProgress();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
 #include <unordered_set>
 
 #include "content/RemoteDataManager.h"
@@ -112,18 +113,18 @@ struct RecordState {
     bool reviewDone = false, tutorialPlayed = false;
 };
 
-Json RecordOf(const RecordState& state) {
-    Json stages = Json::array();
-    stages.get_ref<Json::array_t&>().reserve(state.stages.size());
-    for (const auto& [key, record] : state.stages) {
-        Json entry = Json::object();
-        entry["level_number"] = key;
-        entry["stage_id"] = record.stageId;
-        entry["status"] = record.status;
-        entry["hint"] = record.hints;
-        entry["clearLevel"] = record.clearLevel;
-        stages.push_back(std::move(entry));
-    }
+Json EntryOf(int key, const LevelSaveData& record) {
+    Json entry = Json::object();
+    entry["level_number"] = key;
+    entry["stage_id"] = record.stageId;
+    entry["status"] = record.status;
+    entry["hint"] = record.hints;
+    entry["clearLevel"] = record.clearLevel;
+    return entry;
+}
+
+/// The record with the stage list as given.
+Json RecordOf(const RecordState& state, Json stages) {
     Json record = Json::object();
     record["last_level_completed"] = state.lastLevel;
     record["last_section_completed"] = state.lastSection;
@@ -135,7 +136,37 @@ Json RecordOf(const RecordState& state) {
     return record;
 }
 
+Json RecordOf(const RecordState& state) {
+    Json stages = Json::array();
+    stages.get_ref<Json::array_t&>().reserve(state.stages.size());
+    for (const auto& [key, record] : state.stages)
+        stages.push_back(EntryOf(key, record));
+    return RecordOf(state, std::move(stages));
+}
+
+/// Stages per block handed over: a change copies and writes anew this many stages.
+constexpr std::size_t STAGES_PER_BLOCK = 64;
+
 } // namespace
+
+struct GameProgress::StageBlock {
+    std::vector<std::pair<int, LevelSaveData>> stages;
+    /// The entries' text, comma-separated; made once, by whichever save first needs it.
+    mutable std::once_flag made;
+    mutable std::string text;
+
+    const std::string& Text() const {
+        std::call_once(made, [this] {
+            for (const auto& [key, record] : stages) {
+                if (!text.empty()) text += ',';
+                text += Utilities::ConvertToJsonString(EntryOf(key, record));
+            }
+        });
+        return text;
+    }
+};
+
+namespace {} // namespace
 
 std::function<Json()> GameProgress::SaveRecordLater() const {
     auto state = std::make_shared<RecordState>();
@@ -150,6 +181,63 @@ std::function<Json()> GameProgress::SaveRecordLater() const {
     state->reviewCount = ReviewCount;
     state->hintCount = HintCount;
     return [state] { return RecordOf(*state); };
+}
+
+std::function<std::string()> GameProgress::SaveRecordTextLater() const {
+    RecordState scalars;
+    scalars.lastLevel = LastCompletedLevel;
+    scalars.lastSection = LastCompletedSection;
+    scalars.reviewDone = IsReviewDone;
+    scalars.tutorialPlayed = IsTutorialPlayed;
+    scalars.reviewCount = ReviewCount;
+    scalars.hintCount = HintCount;
+
+    std::vector<std::shared_ptr<const StageBlock>> blocks;
+    blocks.reserve(levelSaveDatas.Size() / STAGES_PER_BLOCK + 1);
+    std::vector<std::pair<int, const LevelSaveData*>> window;
+    window.reserve(STAGES_PER_BLOCK);
+    const auto close = [&] {
+        if (window.empty()) return;
+        const std::size_t at = blocks.size();
+        const StageBlock* saved = at < _savedBlocks.size() ? _savedBlocks[at].get() : nullptr;
+        const bool same =
+            saved && saved->stages.size() == window.size() &&
+            std::equal(window.begin(), window.end(), saved->stages.begin(), [](const auto& now, const auto& then) {
+                return now.first == then.first && *now.second == then.second;
+            });
+        if (same) {
+            blocks.push_back(_savedBlocks[at]);
+        } else {
+            auto block = std::make_shared<StageBlock>();
+            block->stages.reserve(window.size());
+            for (const auto& [key, record] : window)
+                block->stages.emplace_back(key, *record);
+            blocks.push_back(std::move(block));
+        }
+        window.clear();
+    };
+    for (const auto& [key, record] : levelSaveDatas) {
+        if (!record) continue;
+        window.emplace_back(key, record.get());
+        if (window.size() == STAGES_PER_BLOCK) close();
+    }
+    close();
+    _savedBlocks = blocks;
+
+    return [scalars, blocks = std::move(blocks)] {
+        // The record's own keys written by the same writer around an empty list, the stages spliced in.
+        std::string text = Utilities::ConvertToJsonString(RecordOf(scalars, Json::array()));
+        static constexpr std::string_view LIST = "\"level_save_data\":[";
+        std::string stages;
+        for (const auto& block : blocks) {
+            const std::string& part = block->Text();
+            if (part.empty()) continue;
+            if (!stages.empty()) stages += ',';
+            stages += part;
+        }
+        text.insert(text.find(LIST) + LIST.size(), stages);
+        return text;
+    };
 }
 
 Json GameProgress::SaveRecord() const { return SaveRecordLater()(); }

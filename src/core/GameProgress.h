@@ -82,6 +82,10 @@ public:
     /// The same record built later, on any thread, from a copy of the current state taken now (the copy of a
     /// stage's record is far cheaper than its part of the record).
     [[nodiscard]] std::function<Utilities::JsonValue()> SaveRecordLater() const;
+    /// The text of SaveRecord, made later on any thread from the state as it is now. Stages are handed over in
+    /// blocks: a block whose stages have not changed since the last call is the same block again, with the text
+    /// made for it then, so a recorded result copies and writes anew only the block of the stage it changed.
+    [[nodiscard]] std::function<std::string()> SaveRecordTextLater() const;
     /// Takes the progress from a loaded "game_manager" record; false when there is none. A record with
     /// fewer stages than the content keeps every loaded stage and adds the missing ones.
     bool LoadSaveRecord(const std::optional<Utilities::JsonValue>& record);
@@ -148,7 +152,10 @@ protected:
     [[nodiscard]] int SectionCount(int stage) const;
 
 private:
+    struct StageBlock;
     engine::Engine* _progressWorld = nullptr;
+    /// The stage blocks last handed to a save; shared, never changed once made.
+    mutable std::vector<std::shared_ptr<const StageBlock>> _savedBlocks;
     /// Handed the content of the progress world on every access.
     mutable PlayFlow _flow;
     std::map<std::string, bool> _firstCheck;

@@ -19,6 +19,11 @@ public:
     [[nodiscard]] virtual std::function<Utilities::JsonValue()> SaveLater() {
         return [record = Save()] { return record; };
     }
+    /// The JSON text of what SaveLater makes, made later on another thread: a participant with a large record
+    /// makes again only the text of what changed since it was last asked. By default the text of SaveLater's.
+    [[nodiscard]] virtual std::function<std::string()> SaveTextLater() {
+        return [make = SaveLater()] { return Utilities::ConvertToJsonString(make()); };
+    }
     /// False while the participant's records are yet to be loaded (the game manager waits for the
     /// content); until every participant says true the save manager leaves the files as they are.
     [[nodiscard]] virtual bool SaveLoaded() const { return true; }

@@ -155,7 +155,7 @@ bool SaveManager::Write(bool wait) {
     // What is on disk is known before anything replaces it.
     (void)ReadSaveFile();
     // Each part's record, or, in a save that does not wait, what makes it on the writer's thread.
-    std::vector<std::pair<std::string, std::function<Json()>>> parts;
+    std::vector<std::pair<std::string, std::function<std::string()>>> parts;
     for (Participant& p : _saveables) {
         // A participant destroyed before us (shutdown order) still has its last record written.
         ISaveable* live = p.Live();
@@ -176,9 +176,9 @@ bool SaveManager::Write(bool wait) {
             continue;
         }
         if (live && !wait) {
-            parts.emplace_back(p.saveId, live->SaveLater());
+            parts.emplace_back(p.saveId, live->SaveTextLater());
         } else {
-            parts.emplace_back(p.saveId, [record = *p.lastRecord] { return record; });
+            parts.emplace_back(p.saveId, [record = *p.lastRecord] { return Utilities::ConvertToJsonString(record); });
         }
     }
     // Parts no participant holds (one that has not registered yet, or one this build does not know) stay.
@@ -190,13 +190,22 @@ bool SaveManager::Write(bool wait) {
                 kept[key] = item.value();
         }
     }
+    // The object the writer would make of the parts, put together from their texts.
     auto make = [parts = std::move(parts), kept = std::move(kept)] {
-        Json root = Json::object();
+        std::string text = "{";
+        const auto add = [&text](const std::string& key, const std::string& value) {
+            if (text.size() > 1) text += ',';
+            text += '"';
+            Utilities::AppendJsonEscaped(text, key);
+            text += "\":";
+            text += value;
+        };
         for (const auto& [saveId, record] : parts)
-            root[saveId] = record();
+            add(saveId, record());
         for (const auto& [key, value] : kept.items())
-            root[key] = value;
-        return Utilities::ConvertToJsonString(root);
+            add(key, Utilities::ConvertToJsonString(value));
+        text += '}';
+        return text;
     };
     const std::filesystem::path savePath = SaveFilePath();
     engine::Log::Info("Save : " + savePath.string());

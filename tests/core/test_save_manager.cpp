@@ -521,3 +521,39 @@ TEST_F(SaveManagerTest, ASaveThatDoesNotWaitMakesItsRecordsOnTheWriter) {
     EXPECT_EQ(noting.madeOn.load(), std::this_thread::get_id()) << "a save that waits makes it here";
     node->Destroy();
 }
+
+// A save hands over the stage records in blocks and makes anew only the text of blocks with a change: whatever
+// changed, and wherever, the text is that of the whole record, and it is the record of the state when it was
+// asked for.
+TEST_F(SaveManagerTest, TheRecordTextMadeFromChangedBlocksIsTheTextOfTheWholeRecord) {
+    SetContent(std::vector<int>(200, 3));
+    Game g{engine};
+    g.game->CreateLevelSaveData();
+    GameManager& game = *g.game;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"nothing", [] {}},
+        {"a hint in the first block", [&] { game.GetLevelSaveData(3)->hints = "1,0,0,0,0,0,0,0,0,0"; }},
+        {"a clear in a middle block", [&] { game.AddClearCount(100, 2); }},
+        {"the last stage opened", [&] { game.GetLevelSaveData(199)->status = LevelSaveData::STATUS_OPEN; }},
+        {"a record replaced",
+         [&] {
+             auto record = std::make_shared<LevelSaveData>(*game.GetLevelSaveData(64));
+             record->clearLevel = 3;
+             game.levelSaveDatas.Set(64, record);
+         }},
+        {"a record added past the content", [&] { game.GetLevelSaveData(250)->stageId = 251; }},
+        {"a counter only", [&] { game.HintCount = 4; }},
+        {"a hint back as it was", [&] { game.GetLevelSaveData(3)->hints = LevelSaveData::DEFAULT_HINTS; }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        const std::function<std::string()> later = game.SaveRecordTextLater();
+        const std::string whole = Utilities::ConvertToJsonString(game.SaveRecord());
+        game.GetLevelSaveData(130)->clearLevel += 1; // after it was asked for: not in it
+        EXPECT_EQ(later(), whole);
+    }
+}

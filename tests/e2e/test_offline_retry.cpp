@@ -72,3 +72,32 @@ TEST_F(FrontTest, AHeadlessRunLoadsTheContentOfAServerThatTakesSecondsToAnswer) 
     STEP(H().UntilLayer("TopLayer", 20));
     EXPECT_GE(E().GetClock().Time(), 3.0) << "the game time the answer took is the time it took";
 }
+
+// A local document large enough to be read and parsed on workers: the clock keeps to real time while it is, so
+// the screens waiting for it do not time out first, and the game takes it in the frame after the parse instead of
+// at its next one-second poll.
+TEST_F(FrontTest, AHeadlessRunTakesInALargeLocalDocumentAsSoonAsItIsParsed) {
+    const std::optional<std::string> bundled =
+        engine::ReadFile(engine::Assets::BundledRoot() / "content" / "standard.json");
+    ASSERT_TRUE(bundled);
+    nlohmann::json document = nlohmann::json::parse(*bundled);
+    const nlohmann::json first = document["data"][0];
+    nlohmann::json stages = nlohmann::json::array();
+    for (int i = 1; i <= 2000; ++i) {
+        nlohmann::json stage = first;
+        stage["stageId"] = i;
+        stages.push_back(std::move(stage));
+    }
+    document["data"] = std::move(stages);
+    const std::filesystem::path file = data.Path() / "large.json";
+    ASSERT_TRUE(engine::WriteFileAtomic(file, document.dump()));
+    ASSERT_GT(std::filesystem::file_size(file), 1u << 20);
+
+    engine::RunOptions options;
+    options.content = "file://" + file.string();
+    Boot(options);
+    ASSERT_TRUE(E().RunUntil([&] { return Game().LoadDone; }, 5));
+    EXPECT_LT(E().GetClock().Time(), 0.9) << "taken in at a later poll";
+    EXPECT_EQ(RemoteDataManager::GetData(&E()).size(), 2000u);
+    STEP(H().UntilLayer("TopLayer", 10));
+}

@@ -35,7 +35,8 @@ TEST(SaveFiles, ARunEndedBeforeTheRecordsLoadLeavesEveryFileAsItWas) {
         const char* script;
         const char* options;
     } cases[] = {
-        {"quit half a second in", "wait 0.5\nquit\n", ""},
+        // The bundled document is taken in within the first frames: quitting in the first one comes before.
+        {"quit as the first command", "quit\n", ""},
         {"paused as the first command", "pause\nquit\n", ""},
         {"paused offline, the content never there", "wait 3\npause\nwait 1\nquit\n",
          "--offline --content file:///nonexistent/content.json"},

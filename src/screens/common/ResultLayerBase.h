@@ -49,8 +49,6 @@ protected:
     virtual void OnResultRecorded(GameManager&) {}
     /// What only this screen does on every showing, before the sound.
     virtual void OnResultShown(GameManager&) {}
-    /// The save record is rebuilt on showing while the stage is open (the next screen rebuilds it anyway).
-    [[nodiscard]] virtual bool SavesWhileOpen() const { return true; }
 
     void OnCreate() override;
     void OnInitialize() override;

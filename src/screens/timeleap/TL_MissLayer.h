@@ -3,8 +3,5 @@
 #include "screens/results/MissLayer.h"
 
 /// The time-leap miss screen: the standard one, its switch to the next screen named "_isNextLayer" in the
-/// layout, leaving the save record to the next screen.
-class TL_MissLayer : public MissLayer {
-protected:
-    [[nodiscard]] bool SavesWhileOpen() const override { return false; }
-};
+/// layout.
+class TL_MissLayer : public MissLayer {};
