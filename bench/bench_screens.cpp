@@ -54,6 +54,10 @@ struct Screen {
     std::string name;
     bool offline = false;
     std::function<void(GameRun&)> reach;
+    /// The layer still shown when its idle time has been measured; empty where a dialog is what is measured.
+    std::string layer;
+    /// How long it is left before its idle time is measured.
+    double settleSeconds = 1;
 };
 
 void ToTop(GameRun& run) {
@@ -63,14 +67,17 @@ void ToTop(GameRun& run) {
 
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
-        {"splash", false, [](GameRun& run) { run.Wait(0.1); }},
-        {"top", false, ToTop},
+        // The splash sends on two seconds after the content is in, which is at once with the bundled content:
+        // its idle second must end before that.
+        {"splash", false, [](GameRun& run) { run.Wait(0.1); }, "SplashLayer", 0.2},
+        {"top", false, ToTop, "TopLayer"},
         {"profile", false,
          [](GameRun& run) {
              ToTop(run);
              (void)run.H().Tap("btn_profile");
              run.Wait(1);
-         }},
+         },
+         "ProfileLayer"},
         {"opening", false,
          [](GameRun& run) {
              ToTop(run);
@@ -228,12 +235,19 @@ void Screens_Idle(benchmark::State& state) {
         for (const Screen& screen : Screens()) {
             auto run = Booted("idle", screen.offline);
             screen.reach(*run);
-            run->Wait(1);
+            run->Wait(screen.settleSeconds);
             run->Mark();
             const double cpu0 = CpuSeconds();
             const Clock::time_point t0 = Clock::now();
             run->Wait(1);
             const double cpu = CpuSeconds() - cpu0;
+            // A screen that left while it was measured was changing, not idle.
+            if (!screen.layer.empty()) {
+                if (engine::StepResult shown = run->H().ExpectLayer(screen.layer); !shown) {
+                    state.SkipWithError((screen.name + ": " + shown.message).c_str());
+                    return;
+                }
+            }
             const double span =
                 bench::Windowed() ? Ms(t0, Clock::now()) / 1000 : static_cast<double>(run->frames.size()) / 60;
             const double share = span > 0 ? cpu / span : 0;
