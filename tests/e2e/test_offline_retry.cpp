@@ -96,8 +96,15 @@ TEST_F(FrontTest, AHeadlessRunTakesInALargeLocalDocumentAsSoonAsItIsParsed) {
     engine::RunOptions options;
     options.content = "file://" + file.string();
     Boot(options);
-    ASSERT_TRUE(E().RunUntil([&] { return Game().LoadDone; }, 5));
-    EXPECT_LT(E().GetClock().Time(), 0.9) << "taken in at a later poll";
+    // Counted in frames from the parse's end, not in seconds: how long the parse takes is the machine's.
+    int framesAfterParse = -1;
+    ASSERT_TRUE(E().RunUntil(
+        [&] {
+            if (framesAfterParse >= 0 || RemoteDataManager::IsDone(&E())) ++framesAfterParse;
+            return Game().LoadDone;
+        },
+        30));
+    EXPECT_LE(framesAfterParse, 2) << "taken in at a later poll";
     EXPECT_EQ(RemoteDataManager::GetData(&E()).size(), 2000u);
     STEP(H().UntilLayer("TopLayer", 10));
 }
