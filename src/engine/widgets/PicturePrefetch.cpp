@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
@@ -43,9 +44,9 @@ bool InsideCanvas(const Box& b) {
 
 // Where the renderer draws the box: its edges in target pixels, each rounded to the nearest.
 void PlaceOn(const Box& b, const Assets::Placement& placement, Assets::Wanted& wanted) {
-    const auto x = [&](float cx) { return placement.left + (cx + Canvas::DESIGN_WIDTH / 2) * placement.scale; };
-    const auto y = [&](float cy) { return placement.top + (Canvas::DESIGN_HEIGHT / 2 - cy) * placement.scale; };
-    const float x0 = x(b.minX), x1 = x(b.maxX), y0 = y(b.maxY), y1 = y(b.minY);
+    const CanvasPlacement target{placement.scale, placement.left, placement.top};
+    const Vec2 topLeft = target.ToPixels({b.minX, b.maxY}), bottomRight = target.ToPixels({b.maxX, b.minY});
+    const float x0 = topLeft.x, x1 = bottomRight.x, y0 = topLeft.y, y1 = bottomRight.y;
     wanted.boxW = x1 - x0;
     wanted.boxH = y1 - y0;
     wanted.w = static_cast<int>(std::lround(x1) - std::lround(x0));
